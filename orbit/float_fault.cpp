@@ -1,0 +1,31 @@
+// Construction and raising of floating-point faults.
+#include "float_fault.h"
+
+namespace orbit {
+namespace {
+
+const char *messageOf(FloatingPointFault::Kind kind) {
+    switch (kind) {
+        case FloatingPointFault::Kind::InvalidOperation:
+            return kInvalidOperationMessage;
+        case FloatingPointFault::Kind::DivisionByZero:
+            return kDivisionByZeroMessage;
+        case FloatingPointFault::Kind::Overflow:
+            return kOverflowMessage;
+    }
+    return kInvalidOperationMessage;
+}
+
+}  // namespace
+
+FloatingPointFault::FloatingPointFault(Kind kind)
+    : std::runtime_error(messageOf(kind)), kind_(kind) {}
+
+namespace checked {
+
+void fault(FloatingPointFault::Kind kind) {
+    throw FloatingPointFault(kind);
+}
+
+}  // namespace checked
+}  // namespace orbit

@@ -1,0 +1,323 @@
+// Number text forms and parses, built on the exact 18-digit generator.
+#include "number_text.h"
+
+#include <locale.h>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+#include "decimal_digits.h"
+
+namespace orbit {
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kGeneralDigits = 15;
+constexpr int kFixedDigits = 15;
+constexpr long double kFixedLimit = 1e15L;
+constexpr long double kPatternLimit = 1e18L;
+
+u128 pow10u(int n) {
+    u128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// Decimal exponent of the leading digit of a non-zero digit string.
+int leadingExponent(DecimalDigits d) {
+    return d.exponent + 17;
+}
+
+// The digits rounded half away from zero at the position 10^cut, as an integer
+// count of 10^cut. The caller keeps the result below 10^38.
+u128 cutAt(DecimalDigits d, int cut) {
+    if (d.digits == 0) return 0;
+    const int shift = cut - d.exponent;
+    if (shift <= 0) return static_cast<u128>(d.digits) * pow10u(-shift);
+    if (shift > 18) return 0;
+    const u128 p = pow10u(shift);
+    u128 kept = d.digits / p;
+    if (d.digits % p >= p / 2) ++kept;
+    return kept;
+}
+
+void appendDigits(std::string &out, u128 n, int minDigits) {
+    std::array<char, 40> buffer;
+    int length = 0;
+    if (n >> 64 == 0) {
+        auto small = static_cast<std::uint64_t>(n);
+        do {
+            buffer[length++] = static_cast<char>('0' + small % 10);
+            small /= 10;
+        } while (small != 0);
+    } else {
+        do {
+            buffer[length++] = static_cast<char>('0' + static_cast<int>(n % 10));
+            n /= 10;
+        } while (n != 0);
+    }
+    for (int i = length; i < minDigits; ++i) out.push_back('0');
+    while (length > 0) out.push_back(buffer[--length]);
+}
+
+// units x 10^-decimals with at least minInteger integer digits.
+std::string placeDecimals(bool negative, u128 units, int decimals, int minInteger,
+                          bool dropTrailingZeros, char separator) {
+    std::string out;
+    if (negative && units != 0) out.push_back('-');
+    std::string digits;
+    appendDigits(digits, units, decimals + minInteger);
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
+    out.append(digits, 0, integerLength);
+    std::size_t end = digits.size();
+    if (dropTrailingZeros) {
+        while (end > integerLength && digits[end - 1] == '0') --end;
+    }
+    if (end > integerLength) {
+        out.push_back(separator);
+        out.append(digits, integerLength, end - integerLength);
+    }
+    return out;
+}
+
+// d.dddE[-]x with up to `significant` digits, trailing zeros dropped.
+std::string scientific(bool negative, DecimalDigits d, int significant, char separator) {
+    int lead = leadingExponent(d);
+    u128 kept = cutAt(d, lead - significant + 1);
+    if (kept == pow10u(significant)) {
+        kept /= 10;
+        ++lead;
+    }
+    std::string digits;
+    appendDigits(digits, kept, 1);
+    std::size_t end = digits.size();
+    while (end > 1 && digits[end - 1] == '0') --end;
+    std::string out;
+    if (negative) out.push_back('-');
+    out.push_back(digits[0]);
+    if (end > 1) {
+        out.push_back(separator);
+        out.append(digits, 1, end - 1);
+    }
+    out.push_back('E');
+    if (lead < 0) out.push_back('-');
+    appendDigits(out, static_cast<u128>(lead < 0 ? -lead : lead), 1);
+    return out;
+}
+
+bool isSpace(char c) {
+    return c == ' ';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// Correctly rounded conversion of a plain "[-]digits e exponent" text.
+long double libraryParse(const std::string &normalized) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(normalized.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+std::string formatFixed(long double x, int decimals, char separator) {
+    const long double magnitude = std::fabs(x);
+    if (magnitude >= kFixedLimit) return formatGeneral(x, separator);
+    const DecimalDigits d = toDecimalDigits(magnitude);
+    int cut = -decimals;
+    if (d.digits != 0) cut = std::max(cut, leadingExponent(d) - kFixedDigits + 1);
+    const u128 units = cutAt(d, cut) * pow10u(cut + decimals);
+    return placeDecimals(std::signbit(x), units, decimals, 1, false, separator);
+}
+
+std::string formatWhole(long double x) {
+    const long double magnitude = std::fabs(x);
+    const DecimalDigits d = toDecimalDigits(magnitude);
+    if (d.digits != 0 && leadingExponent(d) >= 18) return scientific(std::signbit(x), d, 18, '.');
+    const u128 units = cutAt(d, 0);
+    if (units >= kTenPow18) return scientific(std::signbit(x), d, 18, '.');
+    return placeDecimals(std::signbit(x), units, 0, 1, false, '.');
+}
+
+std::string formatPattern(long double x, NumberPattern pattern, char separator) {
+    const long double magnitude = std::fabs(x);
+    if (magnitude >= kPatternLimit) return formatGeneral(x, separator);
+    const u128 units = cutAt(toDecimalDigits(magnitude), -pattern.decimals);
+    return placeDecimals(std::signbit(x), units, pattern.decimals, pattern.minIntegerDigits,
+                         pattern.optionalDecimals, separator);
+}
+
+std::string formatGeneral(long double x, char separator) {
+    const DecimalDigits d = toDecimalDigits(std::fabs(x));
+    if (d.digits == 0) return "0";
+    int lead = leadingExponent(d);
+    u128 kept = cutAt(d, lead - kGeneralDigits + 1);
+    if (kept == pow10u(kGeneralDigits)) {
+        kept /= 10;
+        ++lead;
+    }
+    const bool negative = std::signbit(x);
+    if (lead < -4 || lead >= kGeneralDigits)
+        return scientific(negative, d, kGeneralDigits, separator);
+    // kept holds 15 digits of which lead + 1 are integer digits.
+    const int decimals = kGeneralDigits - 1 - lead;
+    if (decimals <= 0) {
+        return placeDecimals(negative, kept, 0, 1, false, separator);
+    }
+    return placeDecimals(negative, kept, decimals, 1, true, separator);
+}
+
+std::string formatInteger(std::int64_t n) {
+    std::string out;
+    if (n < 0) out.push_back('-');
+    const u128 magnitude = n < 0 ? static_cast<u128>(-(n + 1)) + 1 : static_cast<u128>(n);
+    appendDigits(out, magnitude, 1);
+    return out;
+}
+
+std::string formatInteger2(std::int64_t n) {
+    std::string out;
+    if (n < 0) out.push_back('-');
+    const u128 magnitude = n < 0 ? static_cast<u128>(-(n + 1)) + 1 : static_cast<u128>(n);
+    appendDigits(out, magnitude, 2);
+    return out;
+}
+
+std::optional<long double> parseDecimal(std::string_view text, char separator) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // The first 19 significant digits go into an integer; the rest are only
+    // counted, and then the exact path gives way to the library.
+    std::uint64_t mantissa = 0;
+    std::size_t significant = 0;
+    std::int64_t scale = 0;  // power of ten applied to the mantissa
+    bool sawDigit = false;
+    bool sawSeparator = false;
+    const std::size_t digitsStart = i;
+    auto takeDigit = [&](char c, bool fraction) {
+        sawDigit = true;
+        if (significant == 0 && c == '0') {
+            if (fraction) --scale;
+            return;
+        }
+        if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction) --scale;
+        } else if (!fraction) {
+            ++scale;
+        }
+        ++significant;
+    };
+    while (i < n && isDigit(text[i])) takeDigit(text[i++], false);
+    if (i < n && text[i] == separator) {
+        sawSeparator = true;
+        ++i;
+        while (i < n && isDigit(text[i])) takeDigit(text[i++], true);
+    }
+    const std::size_t digitsEnd = i;
+    if (!sawDigit && !sawSeparator) return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        while (i < n && isDigit(text[i])) {
+            exponent = exponent * 10 + (text[i++] - '0');
+            if (exponent >= 500) return std::nullopt;
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    while (i < n && isSpace(text[i])) ++i;
+    if (i != n) return std::nullopt;
+
+    long double value = 0;
+    const std::int64_t power = scale + exponent;
+    if (mantissa == 0) {
+        value = 0;
+    } else if (significant <= 19 && power >= -27 && power <= 27) {
+        // An exact integer and an exact power of ten: one correctly rounded step.
+        const auto m = static_cast<long double>(mantissa);
+        value = power < 0 ? m / kExactPow10[-power] : m * kExactPow10[power];
+    } else {
+        std::string normalized;
+        normalized.reserve(digitsEnd - digitsStart + 24);
+        std::int64_t fractionDigits = 0;
+        bool inFraction = false;
+        for (std::size_t k = digitsStart; k < digitsEnd; ++k) {
+            if (text[k] == separator) {
+                inFraction = true;
+                continue;
+            }
+            normalized.push_back(text[k]);
+            if (inFraction) ++fractionDigits;
+        }
+        normalized.push_back('e');
+        normalized += formatInteger(exponent - fractionDigits);
+        errno = 0;
+        value = libraryParse(normalized);
+        if (std::isinf(value)) return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<std::int32_t> parseInteger(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && isSpace(text[i])) ++i;
+    std::string_view rest = text.substr(i);
+
+    std::size_t prefix = 0;
+    if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
+        prefix = 1;
+    } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        prefix = 2;
+    }
+    if (prefix != 0) {
+        const std::string_view hex = rest.substr(prefix);
+        if (hex.empty() || hex.size() > 8) return std::nullopt;
+        std::uint32_t bits = 0;
+        for (char c : hex) {
+            int digit;
+            if (isDigit(c)) {
+                digit = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                digit = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                digit = c - 'A' + 10;
+            } else {
+                return std::nullopt;
+            }
+            bits = (bits << 4) | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(bits);
+    }
+
+    bool negative = false;
+    std::size_t k = 0;
+    if (k < rest.size() && (rest[k] == '+' || rest[k] == '-')) negative = rest[k++] == '-';
+    if (k == rest.size()) return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (; k < rest.size(); ++k) {
+        if (!isDigit(rest[k])) return std::nullopt;
+        magnitude = magnitude * 10 + (rest[k] - '0');
+        if (magnitude > 2147483648LL) return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > 2147483647LL) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace orbit

@@ -1,0 +1,98 @@
+// Reads, writes, steps and the leave clamp of the numeric input field.
+#include "numeric_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbit {
+namespace {
+
+bool equalIgnoringCase(const std::string &a, const std::string &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(x) == lower(y);
+    });
+}
+
+}  // namespace
+
+NumericField::NumericField(const NumericFieldSpec &spec, const NumberLocale &locale)
+    : kind_(spec.kind),
+      lower_(spec.lower),
+      upper_(spec.upper),
+      step_(spec.step),
+      decimals_(spec.decimals),
+      locale_(&locale) {
+    text_ = textOf(spec.initial);
+}
+
+void NumericField::setText(std::string text) {
+    replaceText(text);
+}
+
+void NumericField::replaceText(std::string &text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (!holdChange_ && onChange) onChange();
+}
+
+void NumericField::carryToSeparator(char previous, char next) {
+    if (kind_ != FieldKind::Decimal || text_.find(next) != std::string::npos) return;
+    std::replace(text_.begin(), text_.end(), previous, next);
+}
+
+long double NumericField::read() const {
+    if (kind_ == FieldKind::Integer) {
+        if (const auto n = parseInteger(text_)) return *n;
+        return std::trunc(lower_);
+    }
+    if (const auto x = parseDecimal(text_, locale_->decimalSeparator)) return *x;
+    return lower_;
+}
+
+std::string NumericField::textOf(long double x) const {
+    if (lower_ != upper_) {
+        if (x < lower_) {
+            x = lower_;
+        } else if (x > upper_) {
+            x = upper_;
+        }
+    }
+    if (kind_ == FieldKind::Integer) return formatWhole(std::nearbyint(x));
+    return formatFixed(x, decimals_, locale_->decimalSeparator);
+}
+
+void NumericField::write(long double x) {
+    std::string text = textOf(x);
+    replaceText(text);
+}
+
+void NumericField::stepBy(long double delta) {
+    const std::string before = text_;
+    holdChange_ = true;
+    std::string text = textOf(read() + delta);
+    replaceText(text);
+    holdChange_ = false;
+    if (!equalIgnoringCase(before, text_) && onChange) onChange();
+}
+
+void NumericField::leave() {
+    const long double value = read();
+    if (value < lower_ || value > upper_) write(value);
+}
+
+bool NumericField::acceptsKey(char32_t key) const {
+    if (key >= '0' && key <= '9') return true;
+    if (key == '+' || key == '-') return true;
+    if (kind_ == FieldKind::Integer) return false;
+    const char separator = locale_->decimalSeparator;
+    if (key == static_cast<unsigned char>(separator)) {
+        return text_.find(separator) == std::string::npos;
+    }
+    if (key == 'e' || key == 'E') return text_.find_first_of("eE") == std::string::npos;
+    return false;
+}
+
+}  // namespace orbit

@@ -1,0 +1,82 @@
+// The sixteen steps of a recalculation. Every result is written to its field
+// and read back where a later step needs it, so later steps use the value
+// rounded to that field's decimals: the period comes from a whole-kilometre
+// semi-major axis, exactly as the user reads it.
+#include "orbit_solution.h"
+
+#include <algorithm>
+
+#include "float_fault.h"
+#include "state_lines.h"
+
+namespace orbit {
+namespace {
+
+NumericFieldSpec decimalSpec(long double lower, long double upper, long double step, int decimals,
+                             long double initial) {
+    return {FieldKind::Decimal, lower, upper, step, decimals, initial};
+}
+
+NumericFieldSpec integerSpec(long double lower, long double upper, long double step,
+                             long double initial) {
+    return {FieldKind::Integer, lower, upper, step, 0, initial};
+}
+
+}  // namespace
+
+OrbitFields::OrbitFields(const NumberLocale &locale_)
+    : locale(locale_),
+      rMass(decimalSpec(0.001L, 100000000, 10, 3, 0.001L), locale_),
+      // The lower bound lets the small moons (Dione 560 km) load their own radius.
+      rRadius(integerSpec(100, 1000000, 1000, 1000), locale_),
+      PeriAlt(integerSpec(0, 100, 100, 0), locale_),
+      ApoAlt(integerSpec(100, 1000000000, 100, 100), locale_),
+      Lat(decimalSpec(-90, 90, 5, 2, 0), locale_),
+      Lon(decimalSpec(-180, 180, 5, 2, 0), locale_),
+      PeriRad(0, locale_),
+      ApoRad(0, locale_),
+      SemiMajor(0, locale_),
+      Eccen(6, locale_),
+      Energy(3, locale_),
+      Period(3, locale_),
+      p(3, locale_),
+      h(3, locale_),
+      PeriVel(3, locale_),
+      ApoVel(3, locale_) {}
+
+void Recalculate(OrbitFields &f) {
+    using namespace checked;
+    const char separator = f.locale.decimalSeparator;
+
+    f.epochText = EpochText(f.dateValue, f.timeValue, separator);
+    // The altitude bounds follow each other; only the bounds change, not the texts.
+    f.PeriAlt.setUpper(f.ApoAlt.read());
+    f.ApoAlt.setLower(std::max(f.PeriAlt.read(), kMinApoapsisAltitudeKm));
+
+    f.PeriRad.write(add(f.PeriAlt.read(), f.rRadius.read()));
+    f.ApoRad.write(add(f.ApoAlt.read(), f.rRadius.read()));
+    f.SemiMajor.write(div(add(f.ApoRad.read(), f.PeriRad.read()), 2));
+    f.Eccen.write(
+        div(sub(f.ApoRad.read(), f.PeriRad.read()), add(f.ApoRad.read(), f.PeriRad.read())));
+
+    const double mu = toDouble(mul(f.rMass.read(), kGravityKm3PerMassUnitS2));
+    f.Energy.write(div(-static_cast<long double>(mu), mul(f.SemiMajor.read(), 2)));
+
+    const long double a = f.SemiMajor.read();
+    const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), mu))));
+    f.Period.write(period);
+    f.periodText = PeriodText(period, separator);
+
+    const long double e = f.Eccen.read();
+    f.p.write(mul(sub(1, mul(e, e)), f.SemiMajor.read()));
+    f.h.write(sqrt(mul(mu, f.p.read())));
+    f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
+    f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
+
+    f.periDetails = StateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), f.Lat.read(),
+                              f.Lon.read(), f.retrograde);
+    f.apoDetails = StateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), f.Lat.read(), f.Lon.read(),
+                             f.retrograde);
+}
+
+}  // namespace orbit

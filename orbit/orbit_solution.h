@@ -1,0 +1,59 @@
+// The recalculation chain: the fields and texts it reads and writes, and the
+// one routine that turns the inputs into every output.
+#pragma once
+
+#include <string>
+
+#include "numeric_field.h"
+#include "result_field.h"
+#include "time_texts.h"
+
+namespace orbit {
+
+inline constexpr long double kGravityKm3PerMassUnitS2 = 6672.59L;  // G in km^3 / (1e23 kg) / s^2
+inline constexpr long double kTwoPi = 6.283185307179586477L;
+inline constexpr long double kMinApoapsisAltitudeKm = 100;
+
+// Every input and output of the tool, with the bounds and initial texts of the
+// window's fields. The locale must outlive it.
+struct OrbitFields {
+    explicit OrbitFields(const NumberLocale &locale);
+    OrbitFields(const OrbitFields &) = delete;
+    OrbitFields &operator=(const OrbitFields &) = delete;
+
+    const NumberLocale &locale;
+
+    NumericField rMass;
+    NumericField rRadius;
+    NumericField PeriAlt;
+    NumericField ApoAlt;
+    NumericField Lat;
+    NumericField Lon;
+
+    ResultField PeriRad;
+    ResultField ApoRad;
+    ResultField SemiMajor;
+    ResultField Eccen;
+    ResultField Energy;
+    ResultField Period;
+    ResultField p;
+    ResultField h;
+    ResultField PeriVel;
+    ResultField ApoVel;
+
+    bool retrograde = false;
+    double dateValue = kPickerStartValue;
+    double timeValue = kPickerStartValue;
+
+    std::string periodText;
+    std::string epochText;
+    std::string periDetails;
+    std::string apoDetails;
+};
+
+// Runs every step in order. A floating-point fault stops the run at the step
+// that raised it (as a FloatingPointFault): fields written before keep their
+// new values, later ones keep the previous run's.
+void Recalculate(OrbitFields &fields);
+
+}  // namespace orbit

@@ -1,0 +1,37 @@
+// The result field: a computed value held at a fixed number of decimals. A
+// read parses the held text, so later steps see the rounded value.
+#pragma once
+
+#include <string>
+
+#include "number_text.h"
+
+namespace orbit {
+
+class ResultField {
+public:
+    // decimals is 0, 3 or 6. The locale must outlive the field.
+    ResultField(int decimals, const NumberLocale &locale);
+    ResultField(const ResultField &) = delete;
+    ResultField &operator=(const ResultField &) = delete;
+
+    int decimals() const { return decimals_; }
+    long double heldValue() const { return value_; }
+    // The text shown while focused; empty for a written zero.
+    const std::string &heldText() const { return text_; }
+
+    void write(long double x);
+    // Parses the held text (empty reads 0) and keeps the result as the held value.
+    long double read();
+
+    // The text shown while unfocused: the held value with exactly N decimals.
+    std::string displayText() const;
+
+private:
+    int decimals_;
+    long double value_ = 0;
+    std::string text_;
+    const NumberLocale *locale_;
+};
+
+}  // namespace orbit

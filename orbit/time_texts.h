@@ -1,0 +1,44 @@
+// Date-time values (days from 30 December 1899, the time of day as the
+// fraction) and the two time texts: the period as days and h:m:s, and the
+// epoch as a Modified Julian Date.
+#pragma once
+
+#include <string>
+
+namespace orbit {
+
+struct CivilDate {
+    int year;
+    int month;  // 1..12
+    int day;    // 1..31
+};
+
+struct TimeOfDay {
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
+};
+
+// The day both pickers hold when the window is built: 27 April 2002, which the
+// time picker keeps for good.
+inline constexpr double kPickerStartValue = 37373;
+
+// The date picker's value: the day number, time of day 0.
+double DateValue(CivilDate date);
+// The time picker's value: the time of day formed as a double, added to the
+// picker's day 37373 and the sum rounded to a double.
+double TimePickerValue(TimeOfDay time);
+
+// Back from values, for the pickers' display. Dates before 30 December 1899
+// have a negative whole part; the time of day is the fraction's magnitude,
+// rounded to the millisecond.
+CivilDate DateOfValue(double value);
+TimeOfDay TimeOfValue(double value);
+
+// "[d d ]hh:mm:ss.sss" from the period T in seconds.
+std::string PeriodText(double periodSeconds, char separator = '.');
+// "MJD " and the epoch of the two pickers in the general form.
+std::string EpochText(double dateValue, double timeValue, char separator = '.');
+
+}  // namespace orbit

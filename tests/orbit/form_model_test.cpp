@@ -1,0 +1,280 @@
+// The headless form driven through the same handlers the window calls: start-
+// up, body choices, typing, stepping, leaving, the sense box, Now and faults.
+#include "orbit/form_model.h"
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include "orbit/float_fault.h"
+
+namespace orbit {
+namespace {
+
+constexpr CivilDate kToday{2024, 5, 1};
+constexpr TimeOfDay kNow{10, 30, 15, 123};
+
+class FormModelTest : public testing::Test {
+protected:
+    FormModel form;
+    OrbitFields &f = form.fields();
+    int recalculations = 0;
+
+    void SetUp() override { form.FormCreate(kToday, kNow); }
+
+    // Counts the mass and radius change events, each of which recalculates.
+    void countLoads() {
+        const auto countThen = [this](NumericField &field) {
+            auto previous = field.onChange;
+            field.onChange = [this, previous] {
+                ++recalculations;
+                previous();
+            };
+        };
+        countThen(f.rMass);
+        countThen(f.rRadius);
+    }
+    void selectCounting(int index) {
+        recalculations = 0;
+        form.selectBody(index);
+    }
+
+    void typeInto(NumericField &field, const std::string &text) { field.setText(text); }
+};
+
+TEST_F(FormModelTest, start_up_fills_every_output_on_custom) {
+    EXPECT_EQ(form.itemIndex(), 0);
+    EXPECT_FALSE(form.FLoadingBody);
+    EXPECT_EQ(f.rMass.text(), "0.001");
+    EXPECT_EQ(f.rRadius.text(), "1000");
+    EXPECT_EQ(f.PeriRad.displayText(), "1000");
+    EXPECT_EQ(f.Eccen.displayText(), "0.047619");
+    EXPECT_EQ(f.Period.displayText(), "82759.260");
+    EXPECT_EQ(f.periodText, "22:59:19.260");
+    EXPECT_EQ(f.ApoVel.displayText(), "0.076");
+    EXPECT_EQ(f.epochText, "MJD 60431.4376750347");
+    EXPECT_EQ(f.periDetails, "RPOS 1000000 0 0\nRVEL 0 0 84");
+    EXPECT_EQ(f.apoDetails, "RPOS 1100000 0 0\nRVEL 0 0 76");
+    // The first run set the altitude bounds from each other.
+    EXPECT_EQ(f.PeriAlt.upper(), 100);
+    EXPECT_EQ(f.ApoAlt.lower(), 100);
+}
+
+struct BodyCase {
+    const char *name;
+    int index;
+    const char *mass;
+    const char *radius;
+};
+
+class BodyChoice : public FormModelTest, public testing::WithParamInterface<BodyCase> {};
+
+TEST_P(BodyChoice, loads_the_tabulated_values_and_keeps_the_list_on_the_body) {
+    const auto &c = GetParam();
+    form.selectBody(c.index);
+    EXPECT_EQ(form.itemIndex(), c.index);
+    EXPECT_EQ(f.rMass.text(), c.mass);
+    EXPECT_EQ(f.rRadius.text(), c.radius);
+    EXPECT_FALSE(form.FLoadingBody);
+    // The orbit uses the loaded (rounded) values.
+    EXPECT_EQ(f.PeriRad.heldValue(), f.rRadius.read() + f.PeriAlt.read());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BodyChoice,
+    testing::Values(
+        BodyCase{"sun", 1, "19900000.000", "696000"}, BodyCase{"mercury", 2, "3.302", "2440"},
+        BodyCase{"venus", 3, "48.685", "6052"}, BodyCase{"earth", 4, "59.736", "6371"},
+        BodyCase{"moon", 5, "0.735", "1738"},
+        BodyCase{"mars_double_rounds_down", 6, "6.418", "3390"},
+        BodyCase{"jupiter", 7, "18986.000", "69911"}, BodyCase{"io", 8, "0.893", "1821"},
+        BodyCase{"europa", 9, "0.480", "1565"}, BodyCase{"ganymede", 10, "1.480", "2634"},
+        BodyCase{"callisto", 11, "1.080", "2403"}, BodyCase{"saturn", 12, "5684.600", "58232"},
+        BodyCase{"dione_own_radius", 13, "0.011", "560"},
+        BodyCase{"rhea_own_radius", 14, "0.025", "764"}, BodyCase{"titan", 15, "1.350", "2575"},
+        BodyCase{"uranus", 16, "868.320", "25362"}, BodyCase{"neptune", 17, "1024.300", "24624"},
+        BodyCase{"pluto", 18, "0.150", "1151"}, BodyCase{"charon_own_radius", 19, "0.033", "593"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormModelTest, a_body_choice_recalculates_once_per_changed_field) {
+    countLoads();
+    selectCounting(4);
+    EXPECT_EQ(recalculations, 2);  // mass and radius both change
+    selectCounting(4);
+    EXPECT_EQ(recalculations, 0);  // the same body again changes nothing
+    f.rRadius.setText("2440");
+    form.setItemIndex(4);
+    selectCounting(2);  // Mercury: only the mass differs now
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(form.itemIndex(), 2);
+}
+
+TEST_F(FormModelTest, choosing_custom_changes_nothing) {
+    form.selectBody(4);
+    const std::string period = f.periodText;
+    countLoads();
+    selectCounting(0);
+    EXPECT_EQ(recalculations, 0);
+    EXPECT_EQ(f.rMass.text(), "59.736");
+    EXPECT_EQ(f.periodText, period);
+}
+
+TEST_F(FormModelTest, typing_into_the_radius_switches_the_list_to_custom) {
+    form.selectBody(4);
+    typeInto(f.rRadius, "63712");
+    EXPECT_EQ(form.itemIndex(), 0);
+    EXPECT_EQ(f.rRadius.text(), "63712");
+    EXPECT_EQ(f.PeriRad.displayText(), "63712");
+}
+
+TEST_F(FormModelTest, earth_orbit_through_typing_and_stepping) {
+    form.selectBody(4);
+    typeInto(f.ApoAlt, "300");
+    f.PeriAlt.stepUp();
+    f.PeriAlt.stepUp();
+    EXPECT_EQ(f.PeriAlt.text(), "200");
+    EXPECT_EQ(f.SemiMajor.displayText(), "6621");
+    EXPECT_EQ(f.periodText, "01:29:21.669");
+    EXPECT_EQ(f.h.displayText(), "51370.606");
+    typeInto(f.Lat, "51.60");
+    typeInto(f.Lon, "-80");
+    EXPECT_EQ(f.periDetails, "RPOS 708756 5149650 -4019554\nRVEL 7699 0 1358");
+    EXPECT_EQ(f.apoDetails, "RPOS 719542 5228019 -4080725\nRVEL 7584 0 1337");
+    form.toggleRetrograde();
+    EXPECT_EQ(f.periDetails, "RPOS 708756 5149650 -4019554\nRVEL -7699 0 -1358");
+}
+
+TEST_F(FormModelTest, altitude_steps_stop_at_the_bounds_the_last_run_set) {
+    typeInto(f.ApoAlt, "500");
+    for (int i = 0; i < 8; ++i) f.PeriAlt.stepUp();
+    EXPECT_EQ(f.PeriAlt.text(), "500");
+
+    typeInto(f.PeriAlt, "50");
+    typeInto(f.ApoAlt, "600");
+    for (int i = 0; i < 8; ++i) f.ApoAlt.stepDown();
+    EXPECT_EQ(f.ApoAlt.text(), "100");
+
+    typeInto(f.ApoAlt, "1000");
+    typeInto(f.PeriAlt, "800");
+    for (int i = 0; i < 8; ++i) f.ApoAlt.stepDown();
+    EXPECT_EQ(f.ApoAlt.text(), "800");
+}
+
+TEST_F(FormModelTest, stepping_periapsis_up_from_zero_stops_at_the_apoapsis) {
+    int changes = 0;
+    auto previous = f.PeriAlt.onChange;
+    f.PeriAlt.onChange = [&] {
+        ++changes;
+        previous();
+    };
+    f.PeriAlt.stepUp();
+    f.PeriAlt.stepUp();
+    EXPECT_EQ(f.PeriAlt.text(), "100");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FormModelTest, emptied_fields_read_their_lower_bound_and_stay_empty_when_left) {
+    typeInto(f.rRadius, "");
+    EXPECT_EQ(f.PeriRad.displayText(), "100");  // the radius reads its bound of 100
+    f.rRadius.leave();
+    EXPECT_EQ(f.rRadius.text(), "");
+    typeInto(f.ApoAlt, "");
+    EXPECT_EQ(f.ApoRad.displayText(), "200");
+    f.ApoAlt.leave();
+    EXPECT_EQ(f.ApoAlt.text(), "");
+    typeInto(f.Lat, "");
+    f.Lat.leave();
+    EXPECT_EQ(f.Lat.text(), "");
+    EXPECT_EQ(f.periDetails.substr(0, 12), "RPOS 0 -1000");  // latitude -90: the south pole
+}
+
+TEST_F(FormModelTest, leaving_the_mass_at_zero_clamps_and_recalculates) {
+    form.selectBody(4);
+    EXPECT_THROW(typeInto(f.rMass, "0"), FloatingPointFault);
+    EXPECT_EQ(form.itemIndex(), 0);
+    f.rMass.leave();
+    EXPECT_EQ(f.rMass.text(), "0.001");
+    EXPECT_EQ(f.Energy.displayText(), "-0.001");  // -6.67259 / 12842
+    EXPECT_EQ(f.SemiMajor.displayText(), "6421");
+}
+
+TEST_F(FormModelTest, zero_mass_fault_leaves_the_later_outputs_as_they_were) {
+    form.selectBody(4);
+    const std::string period = f.Period.displayText(), text = f.periodText, peri = f.periDetails;
+    try {
+        typeInto(f.rMass, "0");
+        FAIL() << "no fault";
+    } catch (const FloatingPointFault &fault) {
+        EXPECT_STREQ(fault.what(), "Floating point division by zero");
+    }
+    EXPECT_EQ(f.rMass.text(), "0");  // nothing clamps it behind the user's back
+    EXPECT_EQ(f.Energy.displayText(), "0.000");
+    EXPECT_EQ(f.Period.displayText(), period);
+    EXPECT_EQ(f.periodText, text);
+    EXPECT_EQ(f.periDetails, peri);
+    typeInto(f.rMass, "59.736");                   // the next change recomputes cleanly
+    EXPECT_EQ(f.Energy.displayText(), "-31.038");  // -398593.84 / 12842
+}
+
+TEST_F(FormModelTest, a_fault_during_a_body_load_leaves_no_stale_flag) {
+    // Below minus the radius: every run now takes the root of a negative number.
+    EXPECT_THROW(typeInto(f.PeriAlt, "-7000"), FloatingPointFault);
+    EXPECT_THROW(form.selectBody(4), FloatingPointFault);
+    EXPECT_FALSE(form.FLoadingBody);
+    typeInto(f.PeriAlt, "0");
+    EXPECT_EQ(form.itemIndex(), 4);  // altitude edits do not touch the list
+    typeInto(f.rRadius, "6400");
+    EXPECT_EQ(form.itemIndex(), 0);
+}
+
+TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
+    form.setDateByUser(DateValue({2002, 4, 26}));
+    form.setTimeByUser(TimePickerValue({12, 0, 0, 0}));
+    EXPECT_EQ(f.epochText, "MJD 52390.5");
+    form.btnNowClick(kToday, kNow);
+    EXPECT_EQ(f.dateValue, DateValue(kToday));
+    EXPECT_EQ(f.epochText, "MJD 60431.4376750347");
+}
+
+TEST_F(FormModelTest, day_zero_is_a_day_like_any_other) {
+    form.setDateByUser(0);
+    form.setTimeByUser(TimePickerValue({0, 0, 0, 0}));
+    EXPECT_EQ(f.epochText, "MJD 15018");
+}
+
+TEST_F(FormModelTest, a_far_apoapsis_around_the_sun) {
+    form.selectBody(1);
+    typeInto(f.ApoAlt, "1000000000");
+    EXPECT_EQ(f.SemiMajor.displayText(), "500696000");
+    EXPECT_EQ(f.periodText, "2235 d 21:44:42.403");
+    EXPECT_EQ(f.PeriVel.displayText(), "617.480");
+}
+
+TEST(FormModelLocale, a_comma_locale_writes_and_reads_its_own_separator) {
+    FormModel form(',');
+    OrbitFields &f = form.fields();
+    EXPECT_EQ(f.rMass.text(), "0,001");
+    EXPECT_EQ(f.Lat.text(), "0,00");
+    form.FormCreate(kToday, kNow);
+    EXPECT_EQ(f.periDetails, "RPOS 1000000 0 0\nRVEL 0 0 84");  // latitude read as 0, not -90
+    EXPECT_EQ(f.Eccen.displayText(), "0,047619");
+    EXPECT_EQ(f.periodText, "22:59:19,260");
+    EXPECT_EQ(f.epochText, "MJD 60431,4376750347");
+    f.Lat.setText("1.5");  // not a number here: reads the lower bound
+    EXPECT_EQ(f.periDetails.substr(0, 12), "RPOS 0 -1000");
+}
+
+TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
+    FormModel form;
+    OrbitFields &f = form.fields();
+    form.FormCreate(kToday, kNow);
+    f.Lat.setText("51.60");
+    form.changeDecimalSeparator(',');
+    EXPECT_EQ(f.Lat.text(), "51,60");
+    EXPECT_EQ(f.rMass.text(), "0,001");
+    EXPECT_EQ(f.Energy.displayText(), "-0,003");
+    EXPECT_EQ(f.periDetails.substr(0, 13), "RPOS 621148 7");
+}
+
+}  // namespace
+}  // namespace orbit
