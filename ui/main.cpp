@@ -1,0 +1,406 @@
+// The main window: controls in the places of the layout table, their binding
+// to the form model, and the event wiring. Every event enters through
+// handle(), which mirrors the model into the widgets afterwards and turns a
+// fault of the computation into the error box.
+#include "main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "detail_box.h"
+#include "numeric_edit.h"
+#include "orbit/float_fault.h"
+#include "read_only_look.h"
+#include "result_edit.h"
+
+namespace {
+
+constexpr int kClientWidth = 472;
+constexpr int kClientHeight = 461;
+constexpr int kFontPoints = 8;
+const QDate kFirstDate(1601, 1, 1);
+const QDate kLastDate(9999, 12, 31);
+
+struct Place {
+    int left, top, width, height;
+};
+
+// The separator the core works with: the locale's first character, "." when
+// the locale gives none the core can hold.
+char decimalSeparatorOf(const QLocale &locale) {
+    const QString point = locale.decimalPoint();
+    if (point.isEmpty() || point.at(0).unicode() >= 0x80) return '.';
+    return static_cast<char>(point.at(0).unicode());
+}
+
+QString withFullStop(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+// Four-digit years, whatever the locale's short form, so every day from 1601
+// to 9999 can be told apart and typed.
+QString shortDateFormat(const QLocale &locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+// The locale's time form with seconds.
+QString timeFormatWithSeconds(const QLocale &locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = format.lastIndexOf(QLatin1String("mm"));
+        if (minutes >= 0) format.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    return format;
+}
+
+orbit::CivilDate civilOf(QDate d) {
+    return {d.year(), d.month(), d.day()};
+}
+orbit::TimeOfDay timeOf(QTime t) {
+    return {t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+QDate qDateOf(double value) {
+    const orbit::CivilDate d = orbit::DateOfValue(value);
+    return QDate(d.year, d.month, d.day);
+}
+
+QTime qTimeOf(double value) {
+    const orbit::TimeOfDay t = orbit::TimeOfValue(value);
+    return QTime(t.hour, t.minute, t.second, t.millisecond);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
+    buildControls();
+    wireEvents();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildControls() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarvelo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont font = this->font();
+    // A narrow sans-serif first, so the captions fit the fixed layout.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(kFontPoints);
+    setFont(font);
+
+    const auto place = [this](QWidget *w, const char *name, Place at) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(at.left, at.top, at.width, at.height);
+    };
+    // A label takes the size of its caption and names its control for screen readers.
+    const auto label = [this](const char *name, const char *caption, int left, int top,
+                              QWidget *buddy) {
+        auto *l = new QLabel(QLatin1String(caption), this);
+        l->setObjectName(QLatin1String(name));
+        l->move(left, top);
+        l->adjustSize();
+        l->setBuddy(buddy);
+        buddy->setAccessibleName(l->text());
+    };
+
+    orbit::OrbitFields &f = model_.fields();
+
+    cmbReference = new QComboBox(this);
+    place(cmbReference, "cmbReference", {152, 8, 121, 21});
+    for (const std::string_view name : orbit::kBodyNames) {
+        cmbReference->addItem(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    cmbReference->setMaxVisibleItems(orbit::kBodyCount);
+    label("Label15", "Reference Body", 8, 8, cmbReference);
+
+    struct InputRow {
+        NumericEdit *&edit;
+        orbit::NumericField &field;
+        const char *name;
+        Place at;
+        const char *labelName;
+        const char *caption;
+    };
+    const InputRow inputRows[] = {
+        {rMass, f.rMass, "rMass", {152, 32, 121, 21}, "Label2", "Reference Mass (10^23 kg)"},
+        {rRadius, f.rRadius, "rRadius", {152, 56, 121, 21}, "Label1", "Reference Radius (km)"},
+        {PeriAlt, f.PeriAlt, "PeriAlt", {152, 80, 121, 21}, "Label3", "Periapsis Altitude (km)"},
+        {ApoAlt, f.ApoAlt, "ApoAlt", {152, 104, 121, 21}, "Label4", "Apoapsis Altitude (km)"},
+        {Lat, f.Lat, "Lat", {152, 320, 121, 21}, "Label17", "Ecl. Latitude (-90..+90)"},
+        {Lon, f.Lon, "Lon", {152, 344, 121, 21}, "Label18", "Ecl. Longitude (-180..+180)"},
+    };
+    std::size_t i = 0;
+    for (const InputRow &row : inputRows) {
+        row.edit = new NumericEdit(row.field, this);
+        place(row.edit, row.name, row.at);
+        label(row.labelName, row.caption, 8, row.at.top, row.edit);
+        inputs_[i++] = row.edit;
+    }
+
+    struct ResultRow {
+        ResultEdit *&edit;
+        const orbit::ResultField &field;
+        const char *name;
+        Place at;
+        const char *labelName;
+        const char *caption;
+    };
+    const ResultRow resultRows[] = {
+        {PeriRad, f.PeriRad, "PeriRad", {344, 80, 121, 21}, "Label5", "Radius (km)"},
+        {ApoRad, f.ApoRad, "ApoRad", {344, 104, 121, 21}, "Label6", "Radius (km)"},
+        {SemiMajor,
+         f.SemiMajor,
+         "SemiMajor",
+         {152, 128, 121, 21},
+         "Label7",
+         "Semi-Major Axis (km)"},
+        {Eccen, f.Eccen, "Eccen", {152, 152, 121, 21}, "Label8", "Eccentricity"},
+        {Energy, f.Energy, "Energy", {152, 176, 121, 21}, "Label9", "Energy"},
+        {Period, f.Period, "Period", {152, 200, 121, 21}, "Label10", "Period (seconds)"},
+        {p, f.p, "p", {152, 224, 121, 21}, "Label13", "p"},
+        {h, f.h, "h", {152, 248, 121, 21}, "Label14", "h"},
+        {PeriVel,
+         f.PeriVel,
+         "PeriVel",
+         {152, 272, 121, 21},
+         "Label11",
+         "Periapsis Velocity (km/s)"},
+        {ApoVel, f.ApoVel, "ApoVel", {152, 296, 121, 21}, "Label12", "Apoapsis Velocity (km/s)"},
+    };
+    i = 0;
+    for (const ResultRow &row : resultRows) {
+        row.edit = new ResultEdit(row.field, this);
+        place(row.edit, row.name, row.at);
+        label(row.labelName, row.caption, row.at.left == 344 ? 280 : 8, row.at.top, row.edit);
+        results_[i++] = row.edit;
+    }
+
+    edtPeriod = new QLineEdit(this);
+    place(edtPeriod, "edtPeriod", {344, 200, 121, 21});
+    edtPeriod->setReadOnly(true);
+    edtPeriod->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    drawOnButtonFace(edtPeriod);
+    label("Label16", "Period", 280, 200, edtPeriod);
+
+    chbRetrograde = new QCheckBox(QStringLiteral("Retrograde Orbit (East-to-West)"), this);
+    place(chbRetrograde, "chbRetrograde", {280, 344, 185, 17});
+
+    edtPeriDetails = new DetailBox(this);
+    place(edtPeriDetails, "edtPeriDetails", {152, 368, 313, 42});
+    label("Label19", "Periapsis Details", 8, 368, edtPeriDetails);
+    edtApoDetails = new DetailBox(this);
+    place(edtApoDetails, "edtApoDetails", {152, 416, 313, 42});
+    label("Label20", "Apoapsis Details", 8, 416, edtApoDetails);
+
+    // Both pickers start on the day the window is built for; Now replaces it
+    // before the window is shown.
+    const QDate startDay = qDateOf(orbit::kPickerStartValue);
+    dtpDate = new QDateEdit(startDay, this);
+    place(dtpDate, "dtpDate", {304, 8, 121, 21});
+    dtpDate->setDateRange(kFirstDate, kLastDate);
+    dtpDate->setCalendarPopup(true);
+    label("lblDate", "Date", 280, 8, dtpDate);
+
+    dtpTime = new QTimeEdit(QTime(0, 0), this);
+    place(dtpTime, "dtpTime", {304, 32, 121, 21});
+    label("lblTime", "Time", 280, 32, dtpTime);
+    applyLocaleFormats();
+
+    btnNow = new QPushButton(QStringLiteral("&Now"), this);
+    place(btnNow, "btnNow", {432, 8, 33, 25});
+    btnNow->setAutoDefault(false);
+    btnNow->setDefault(false);
+
+    edtMJD = new QLineEdit(this);
+    place(edtMJD, "edtMJD", {304, 56, 161, 21});
+    edtMJD->setReadOnly(true);
+    drawOnButtonFace(edtMJD);
+    edtMJD->setAccessibleName(QStringLiteral("Epoch"));
+
+    QWidget *const tabCycle[] = {
+        cmbReference,  rMass,          rRadius,       PeriAlt, ApoAlt,  Lat,    Lon,
+        chbRetrograde, edtPeriDetails, edtApoDetails, dtpDate, dtpTime, btnNow, edtMJD};
+    for (std::size_t k = 0; k + 1 < std::size(tabCycle); ++k)
+        setTabOrder(tabCycle[k], tabCycle[k + 1]);
+    cmbReference->setFocus();
+}
+
+void TfrmMain::applyLocaleFormats() {
+    const QLocale locale;
+    dtpDate->setLocale(locale);
+    dtpDate->setDisplayFormat(shortDateFormat(locale));
+    dtpTime->setLocale(locale);
+    dtpTime->setDisplayFormat(timeFormatWithSeconds(locale));
+}
+
+void TfrmMain::wireEvents() {
+    orbit::OrbitFields &f = model_.fields();
+    orbit::NumericField *const fields[] = {&f.rMass,  &f.rRadius, &f.PeriAlt,
+                                           &f.ApoAlt, &f.Lat,     &f.Lon};
+    for (std::size_t k = 0; k < inputs_.size(); ++k) {
+        NumericEdit *edit = inputs_[k];
+        orbit::NumericField *field = fields[k];
+        connect(edit, &NumericEdit::userEdited, this, [this, field](const QString &text) {
+            handle([&] { field->setText(text.toStdString()); });
+        });
+        connect(edit, &NumericEdit::stepRequested, this, [this, field](int direction) {
+            handle([&] { direction > 0 ? field->stepUp() : field->stepDown(); });
+        });
+        connect(edit, &NumericEdit::left, this, [this, field] { handle([&] { field->leave(); }); });
+    }
+    connect(cmbReference, &QComboBox::activated, this, [this](int index) {
+        model_.setItemIndex(index);
+        cmbReferenceChange();
+    });
+    connect(chbRetrograde, &QCheckBox::clicked, this, [this](bool checked) {
+        model_.fields().retrograde = checked;
+        chbRetrogradeClick();
+    });
+    connect(btnNow, &QPushButton::clicked, this, &TfrmMain::btnNowClick);
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (!mirroring_) handle([&] { model_.setDateByUser(orbit::DateValue(civilOf(date))); });
+    });
+    connect(dtpTime, &QTimeEdit::timeChanged, this, [this](QTime time) {
+        if (!mirroring_)
+            handle([&] { model_.setTimeByUser(orbit::TimePickerValue(timeOf(time))); });
+    });
+    connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
+    connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
+    btnNow->installEventFilter(this);
+}
+
+void TfrmMain::FormCreate() {
+    handle([this] {
+        // The clock is read for the date first, then for the time of day.
+        const QDate today = QDate::currentDate();
+        const QTime now = QTime::currentTime();
+        model_.FormCreate(civilOf(today), timeOf(now));
+    });
+}
+
+void TfrmMain::cmbReferenceChange() {
+    handle([this] { model_.cmbReferenceChange(); });
+}
+
+void TfrmMain::ResetCustom() {
+    handle([this] { model_.ResetCustom(); });
+}
+
+void TfrmMain::Recalculate() {
+    handle([this] { model_.Recalculate(); });
+}
+
+void TfrmMain::btnNowClick() {
+    handle([this] {
+        const QDate today = QDate::currentDate();
+        const QTime now = QTime::currentTime();
+        model_.btnNowClick(civilOf(today), timeOf(now));
+    });
+}
+
+void TfrmMain::chbRetrogradeClick() {
+    handle([this] { model_.chbRetrogradeClick(); });
+}
+
+void TfrmMain::edtPeriDetailsEnter() {
+    edtPeriDetails->selectAll();
+}
+
+void TfrmMain::edtApoDetailsEnter() {
+    edtApoDetails->selectAll();
+}
+
+void TfrmMain::handle(const std::function<void()> &work) {
+    static int depth = 0;
+    if (depth > 0) {
+        work();  // nested in another handler: a fault ends that one too
+        return;
+    }
+    ++depth;
+    const char *fault = nullptr;
+    std::string message;
+    try {
+        work();
+    } catch (const orbit::FloatingPointFault &e) {
+        message = e.what();
+        fault = message.c_str();
+    }
+    --depth;
+    mirror();
+    if (fault != nullptr) showFault(fault);
+}
+
+void TfrmMain::mirror() {
+    mirroring_ = true;
+    const orbit::OrbitFields &f = model_.fields();
+    for (NumericEdit *edit : inputs_) edit->mirror();
+    for (ResultEdit *edit : results_) edit->mirror();
+    if (cmbReference->currentIndex() != model_.itemIndex())
+        cmbReference->setCurrentIndex(model_.itemIndex());
+    if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);
+    const QDate date = qDateOf(f.dateValue);
+    if (dtpDate->date() != date) dtpDate->setDate(date);
+    const QTime time = qTimeOf(f.timeValue);
+    if (dtpTime->time() != time) dtpTime->setTime(time);
+    for (const auto &[edit, text] :
+         {std::pair{edtPeriod, &f.periodText}, std::pair{edtMJD, &f.epochText}}) {
+        const QString shown = QString::fromStdString(*text);
+        if (edit->text() != shown) edit->setText(shown);
+    }
+    edtPeriDetails->mirror(f.periDetails);
+    edtApoDetails->mirror(f.apoDetails);
+    mirroring_ = false;
+}
+
+void TfrmMain::showFault(const char *message) {
+    for (NumericEdit *edit : inputs_) edit->stopRepeat();
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    withFullStop(QString::fromUtf8(message)), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmMain::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange && dtpDate != nullptr) {
+        applyLocaleFormats();
+        const char separator = decimalSeparatorOf(QLocale());
+        handle([&] { model_.changeDecimalSeparator(separator); });
+    }
+    QWidget::changeEvent(event);
+}
+
+// Enter presses the Now button while it has the focus, as Space does.
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == btnNow && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnNow->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

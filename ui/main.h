@@ -1,0 +1,87 @@
+// The main window: every control of the tool, bound to the headless form
+// model, with the handlers that route the window's events to it. Faults of
+// the computation are caught here, where each event enters, and shown.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "orbit/form_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+class DetailBox;
+class NumericEdit;
+class ResultEdit;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    const orbit::FormModel &model() const { return model_; }
+
+    // Handlers.
+    void FormCreate();
+    void cmbReferenceChange();
+    void ResetCustom();
+    void Recalculate();
+    void btnNowClick();
+    void chbRetrogradeClick();
+    void edtPeriDetailsEnter();
+    void edtApoDetailsEnter();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void wireEvents();
+    void applyLocaleFormats();
+    // Runs one event's work: a fault ends it, the window shows what was
+    // computed up to the fault, and the error box reports it.
+    void handle(const std::function<void()> &work);
+    void mirror();
+    void showFault(const char *message);
+
+    orbit::FormModel model_;
+    bool mirroring_ = false;
+
+    QComboBox *cmbReference = nullptr;
+    NumericEdit *rMass = nullptr;
+    NumericEdit *rRadius = nullptr;
+    NumericEdit *PeriAlt = nullptr;
+    NumericEdit *ApoAlt = nullptr;
+    NumericEdit *Lat = nullptr;
+    NumericEdit *Lon = nullptr;
+    ResultEdit *PeriRad = nullptr;
+    ResultEdit *ApoRad = nullptr;
+    ResultEdit *SemiMajor = nullptr;
+    ResultEdit *Eccen = nullptr;
+    ResultEdit *Energy = nullptr;
+    ResultEdit *Period = nullptr;
+    ResultEdit *p = nullptr;
+    ResultEdit *h = nullptr;
+    ResultEdit *PeriVel = nullptr;
+    ResultEdit *ApoVel = nullptr;
+    QLineEdit *edtPeriod = nullptr;
+    QLineEdit *edtMJD = nullptr;
+    QCheckBox *chbRetrograde = nullptr;
+    DetailBox *edtPeriDetails = nullptr;
+    DetailBox *edtApoDetails = nullptr;
+    QDateEdit *dtpDate = nullptr;
+    QTimeEdit *dtpTime = nullptr;
+    QPushButton *btnNow = nullptr;
+
+    std::array<NumericEdit *, 6> inputs_{};
+    std::array<ResultEdit *, 10> results_{};
+};

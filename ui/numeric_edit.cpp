@@ -1,0 +1,183 @@
+// Typing, stepping and leaving in the numeric input widget; the values and
+// their rules stay in the field it mirrors.
+#include "numeric_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+#include "orbit/numeric_field.h"
+
+namespace {
+
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+
+bool isControlKey(const QKeyEvent *event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    const QString text = event->text();
+    return text.isEmpty() || text.at(0).category() == QChar::Other_Control;
+}
+
+}  // namespace
+
+NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
+    : QLineEdit(parent), field_(field), spin_(new SpinButton(this)) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setText(QString::fromStdString(field.text()));
+    connect(this, &QLineEdit::textEdited, this, &NumericEdit::userEdited);
+}
+
+void NumericEdit::mirror() {
+    const QString text = QString::fromStdString(field_.text());
+    if (text != this->text()) setText(text);
+}
+
+void NumericEdit::stopRepeat() {
+    spin_->stopRepeat();
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            Q_EMIT stepRequested(+1);
+            return;
+        case Qt::Key_Down:
+            Q_EMIT stepRequested(-1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return;  // swallowed: no button is pressed, nothing is inserted
+        default:
+            break;
+    }
+    if (!isControlKey(event)) {
+        const QString text = event->text();
+        const bool accepted = std::all_of(text.begin(), text.end(), [this](QChar c) {
+            return field_.acceptsKey(static_cast<char32_t>(c.unicode()));
+        });
+        if (!accepted) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent *event) {
+    QLineEdit::focusOutEvent(event);
+    spin_->stopRepeat();
+    // An error box or another window taking the focus is not a leave.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Q_EMIT left();
+}
+
+void NumericEdit::wheelEvent(QWheelEvent *event) {
+    event->ignore();
+}
+
+void NumericEdit::resizeEvent(QResizeEvent *event) {
+    QLineEdit::resizeEvent(event);
+    const int side = height() - 4;
+    spin_->setGeometry(width() - side - 2, 2, side, side);
+    setTextMargins(0, 0, side, 0);
+}
+
+void NumericEdit::spinPressed() {
+    if (!hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    }
+}
+
+SpinButton::SpinButton(NumericEdit *edit) : QWidget(edit), edit_(edit) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    connect(&timer_, &QTimer::timeout, this, &SpinButton::repeat);
+}
+
+void SpinButton::stopRepeat() {
+    timer_.stop();
+    pressed_ = 0;
+    update();
+}
+
+int SpinButton::halfAt(QPoint position) const {
+    if (!rect().contains(position)) return 0;
+    return position.x() + position.y() < width() ? +1 : -1;
+}
+
+void SpinButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPalette &pal = palette();
+    QPainterPath upper;
+    upper.moveTo(r.topLeft());
+    upper.lineTo(r.topRight());
+    upper.lineTo(r.bottomLeft());
+    upper.closeSubpath();
+    QPainterPath lower;
+    lower.moveTo(r.topRight());
+    lower.lineTo(r.bottomRight());
+    lower.lineTo(r.bottomLeft());
+    lower.closeSubpath();
+    const auto face = [&](int half) {
+        return pressed_ == half && onPressedHalf_ ? pal.color(QPalette::Mid)
+                                                  : pal.color(QPalette::Button);
+    };
+    painter.fillPath(upper, face(+1));
+    painter.fillPath(lower, face(-1));
+    painter.setPen(pal.color(QPalette::Dark));
+    painter.drawRect(r);
+    painter.drawLine(r.topRight(), r.bottomLeft());
+    // Small arrows in each half.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Mid));
+    const qreal s = r.width();
+    const qreal a = s / 7;
+    const QPointF up(r.left() + s * 0.3, r.top() + s * 0.3);
+    painter.drawPolygon(
+        QPolygonF({up + QPointF(-a, a / 2), up + QPointF(a, a / 2), up + QPointF(0, -a / 1.2)}));
+    const QPointF down(r.left() + s * 0.7, r.top() + s * 0.7);
+    painter.drawPolygon(QPolygonF(
+        {down + QPointF(-a, -a / 2), down + QPointF(a, -a / 2), down + QPointF(0, a / 1.2)}));
+}
+
+void SpinButton::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int half = halfAt(event->position().toPoint());
+    if (half == 0) return;
+    edit_->spinPressed();
+    pressed_ = half;
+    onPressedHalf_ = true;
+    update();
+    timer_.start(kFirstRepeatMs);
+    Q_EMIT edit_->stepRequested(half);
+}
+
+void SpinButton::mouseMoveEvent(QMouseEvent *event) {
+    if (pressed_ == 0) return;
+    const bool on = halfAt(event->position().toPoint()) == pressed_;
+    if (on != onPressedHalf_) {
+        onPressedHalf_ = on;
+        update();
+    }
+}
+
+void SpinButton::mouseReleaseEvent(QMouseEvent *) {
+    stopRepeat();
+}
+
+void SpinButton::repeat() {
+    if (pressed_ == 0) {
+        timer_.stop();
+        return;
+    }
+    timer_.setInterval(kRepeatMs);
+    if (onPressedHalf_) Q_EMIT edit_->stepRequested(pressed_);
+}

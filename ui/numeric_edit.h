@@ -1,0 +1,70 @@
+// The numeric input widget: a right-aligned line edit that mirrors one
+// NumericField of the form, filters typed keys through it, steps with the
+// arrow keys or its diagonal spin button, and reports a leave of the focus.
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace orbit {
+class NumericField;
+}
+
+class SpinButton;
+
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    NumericEdit(const orbit::NumericField &field, QWidget *parent);
+
+    // Shows the field's text when it differs from what is shown.
+    void mirror();
+    // Ends a held spin button's repeat (an error box is about to take over).
+    void stopRepeat();
+
+Q_SIGNALS:
+    // The user changed the text (keystroke, paste, cut, undo).
+    void userEdited(const QString &text);
+    void stepRequested(int direction);  // +1 up, -1 down
+    void left();                        // the focus moved to another control
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class SpinButton;
+    void spinPressed();
+
+    const orbit::NumericField &field_;
+    SpinButton *spin_;
+};
+
+// A square at the right end of the field split along its diagonal: the
+// upper-left half steps up, the lower-right half down. Holding it repeats the
+// step after 400 ms and then every 100 ms while the pointer stays on the half.
+class SpinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpinButton(NumericEdit *edit);
+    void stopRepeat();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int halfAt(QPoint position) const;  // +1 upper-left, -1 lower-right, 0 outside
+    void repeat();
+
+    NumericEdit *edit_;
+    QTimer timer_;
+    int pressed_ = 0;
+    bool onPressedHalf_ = false;
+};

@@ -1,0 +1,20 @@
+// The program's entry: the application titled "Tarvelo" and its one window,
+// centred on the screen with the focus in the body list.
+#include <QApplication>
+#include <QScreen>
+
+#include "main.h"
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo"));
+
+    TfrmMain frmMain;
+    if (const QScreen *screen = frmMain.screen()) {
+        const QRect area = screen->availableGeometry();
+        frmMain.move(area.center() - frmMain.rect().center());
+    }
+    frmMain.show();
+    return QApplication::exec();
+}
