@@ -40,8 +40,8 @@ void DetailBox::focusInEvent(QFocusEvent *event) {
     }
 }
 
-void DetailBox::mousePressEvent(QMouseEvent *event) {
-    QPlainTextEdit::mousePressEvent(event);
+void DetailBox::mouseReleaseEvent(QMouseEvent *event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
     if (enteredByMouse_) {
         enteredByMouse_ = false;
         Q_EMIT entered();

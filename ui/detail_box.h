@@ -14,13 +14,13 @@ public:
 
 Q_SIGNALS:
     // The focus came in from another control, by Tab or by the mouse. For a
-    // click it is raised once the click has placed the cursor, so a selection
-    // made by the handler stays.
+    // click it is raised once the click is over (its release places the
+    // cursor), so a selection made by the handler stays.
     void entered();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool enteredByMouse_ = false;

@@ -291,7 +291,10 @@ void TfrmMain::wireEvents() {
     });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
-    btnNow->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(btnNow), static_cast<QWidget *>(dtpDate),
+                       static_cast<QWidget *>(dtpTime)}) {
+        w->installEventFilter(this);
+    }
 }
 
 void TfrmMain::FormCreate() {
@@ -393,12 +396,23 @@ void TfrmMain::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-// Enter presses the Now button while it has the focus, as Space does.
+// Alt+N presses the Now button at once (Qt would animate the press and click
+// later), Enter presses it while it has the focus, as Space does; Tab leaves a
+// picker for the next control instead of walking its sections.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == btnNow && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == btnNow && event->type() == QEvent::Shortcut) {
+        btnNow->click();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (watched == btnNow && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             btnNow->click();
+            return true;
+        }
+        if (watched != btnNow && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+            focusNextPrevChild(key == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }

@@ -33,7 +33,11 @@ NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
 
 void NumericEdit::mirror() {
     const QString text = QString::fromStdString(field_.text());
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    // A step after a select-all keeps the whole text selected, so typing replaces it.
+    const bool allSelected = !this->text().isEmpty() && selectedText() == this->text();
+    setText(text);
+    if (allSelected) selectAll();
 }
 
 void NumericEdit::stopRepeat() {
@@ -87,11 +91,11 @@ void NumericEdit::resizeEvent(QResizeEvent *event) {
     setTextMargins(0, 0, side, 0);
 }
 
+// A press on the spin button brings the focus (the click may already have
+// given it, through the field) and selects the whole text.
 void NumericEdit::spinPressed() {
-    if (!hasFocus()) {
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-    }
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 SpinButton::SpinButton(NumericEdit *edit) : QWidget(edit), edit_(edit) {

@@ -1,0 +1,353 @@
+// The window driven as a user drives it: keys, clicks and the error box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "window_fixture.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    BoxWatchdog *watchdog_ = nullptr;
+    std::unique_ptr<WindowFixture> w_;
+
+    QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
+    QString details(const char *name) { return w_->control<QPlainTextEdit>(name)->toPlainText(); }
+
+    // Replaces a field's text as a user does: select all, then type.
+    void retype(const char *name, const QString &text) {
+        QLineEdit *e = edit(name);
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
+    }
+
+    void chooseEarthWithKeyboard() {
+        auto *list = w_->control<QComboBox>("cmbReference");
+        list->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        pinLocale();
+        watchdog_ = new BoxWatchdog;
+    }
+    void init() { w_ = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        w_.reset();
+        const QStringList unexpected = watchdog_->takeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
+    }
+    void cleanupTestCase() { delete watchdog_; }
+
+    void start_up_shows_every_result_on_custom_today() {
+        TfrmMain &win = w_->window();
+        QCOMPARE(win.windowTitle(), QStringLiteral("Tarvelo"));
+        QCOMPARE(win.size(), QSize(472, 461));
+        QCOMPARE(w_->control<QComboBox>("cmbReference")->currentText(), QStringLiteral("Custom"));
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0.001"));
+        QCOMPARE(w_->text("rRadius"), QStringLiteral("1000"));
+        const std::pair<const char *, const char *> shown[] = {
+            {"PeriRad", "1000"},           {"ApoRad", "1100"},   {"SemiMajor", "1050"},
+            {"Eccen", "0.047619"},         {"Energy", "-0.003"}, {"Period", "82759.260"},
+            {"edtPeriod", "22:59:19.260"}, {"p", "1047.619"},    {"h", "83.608"},
+            {"PeriVel", "0.084"},          {"ApoVel", "0.076"}};
+        for (const auto &[name, text] : shown) QCOMPARE(w_->text(name), QLatin1String(text));
+        QCOMPARE(details("edtPeriDetails"), QStringLiteral("RPOS 1000000 0 0\nRVEL 0 0 84"));
+        QCOMPARE(details("edtApoDetails"), QStringLiteral("RPOS 1100000 0 0\nRVEL 0 0 76"));
+        QVERIFY(w_->text("edtMJD").startsWith(QLatin1String("MJD ")));
+        const QDate today = QDate::currentDate();
+        const QDate shownDate = w_->control<QDateEdit>("dtpDate")->date();
+        QVERIFY(shownDate == today || shownDate == today.addDays(-1));  // around midnight
+        QCOMPARE(w_->control<QLabel>("Label2")->buddy(), edit("rMass"));
+        QCOMPARE(edit("rMass")->accessibleName(), QStringLiteral("Reference Mass (10^23 kg)"));
+    }
+
+    void controls_sit_in_their_tabulated_places() {
+        QCOMPARE(edit("rMass")->geometry(), QRect(152, 32, 121, 21));
+        QCOMPARE(edit("PeriRad")->geometry(), QRect(344, 80, 121, 21));
+        QCOMPARE(w_->control<QPlainTextEdit>("edtApoDetails")->geometry(),
+                 QRect(152, 416, 313, 42));
+        QCOMPARE(w_->control<QPushButton>("btnNow")->geometry(), QRect(432, 8, 33, 25));
+        QCOMPARE(edit("edtMJD")->geometry(), QRect(304, 56, 161, 21));
+        QCOMPARE(w_->control<QCheckBox>("chbRetrograde")->geometry(), QRect(280, 344, 185, 17));
+    }
+
+    void tab_cycle_follows_the_table_and_skips_results() {
+        const char *order[] = {"cmbReference",   "rMass",         "rRadius", "PeriAlt",
+                               "ApoAlt",         "Lat",           "Lon",     "chbRetrograde",
+                               "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
+                               "btnNow",         "edtMJD"};
+        QWidget *first = w_->control<QWidget>(order[0]);
+        first->setFocus(Qt::TabFocusReason);
+        for (const char *name : order) {
+            QWidget *focused = QApplication::focusWidget();
+            // Pickers put the focus on their inner line edit.
+            while (focused != nullptr && focused->objectName().isEmpty())
+                focused = focused->parentWidget();
+            QVERIFY(focused != nullptr);
+            QCOMPARE(focused->objectName(), QLatin1String(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void altitudes_type_and_step_within_their_bounds() {
+        retype("ApoAlt", QStringLiteral("500"));
+        QCOMPARE(w_->text("ApoRad"), QStringLiteral("1500"));
+        QLineEdit *peri = edit("PeriAlt");
+        peri->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 7; ++i) QTest::keyClick(peri, Qt::Key_Up);
+        QCOMPARE(peri->text(), QStringLiteral("500"));  // stops at the apoapsis
+        QCOMPARE(w_->text("Eccen"), QStringLiteral("0.000000"));
+        QTest::keyClick(peri, Qt::Key_Down);
+        QCOMPARE(peri->text(), QStringLiteral("400"));
+        QLineEdit *apo = edit("ApoAlt");
+        apo->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(apo, Qt::Key_Down);
+        QCOMPARE(apo->text(), QStringLiteral("400"));  // stops at the periapsis
+    }
+
+    void spin_button_halves_step_up_and_down_and_take_the_focus() {
+        QLineEdit *apo = edit("ApoAlt");
+        QWidget *spin = apo->findChild<QWidget *>();
+        QVERIFY(spin != nullptr);
+        const int s = spin->width();
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(apo->text(), QStringLiteral("200"));
+        QVERIFY(apo->hasFocus());
+        QCOMPARE(apo->selectedText(), QStringLiteral("200"));
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(s - 2, s - 2));
+        QCOMPARE(apo->text(), QStringLiteral("100"));
+    }
+
+    void wheel_does_not_step() {
+        QLineEdit *apo = edit("ApoAlt");
+        QWheelEvent wheel(QPointF(10, 10), apo->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(apo, &wheel);
+        QCOMPARE(apo->text(), QStringLiteral("100"));
+    }
+
+    void typing_filter_refuses_letters_and_a_second_separator() {
+        QLineEdit *mass = edit("rMass");
+        mass->setFocus(Qt::MouseFocusReason);
+        mass->end(false);
+        QTest::keyClicks(mass, QStringLiteral("x.,5"));
+        QCOMPARE(mass->text(), QStringLiteral("0.0015"));
+        QLineEdit *radius = edit("rRadius");
+        radius->setFocus(Qt::MouseFocusReason);
+        radius->end(false);
+        QTest::keyClicks(radius, QStringLiteral("e.7"));
+        QCOMPARE(radius->text(), QStringLiteral("10007"));
+    }
+
+    void body_chosen_by_keyboard_then_a_typed_radius_digit_switches_to_custom() {
+        chooseEarthWithKeyboard();
+        auto *list = w_->control<QComboBox>("cmbReference");
+        QCOMPARE(list->currentText(), QStringLiteral("Earth"));
+        QCOMPARE(w_->text("rMass"), QStringLiteral("59.736"));
+        QCOMPARE(w_->text("rRadius"), QStringLiteral("6371"));
+        QCOMPARE(w_->text("PeriRad"), QStringLiteral("6371"));
+        QLineEdit *radius = edit("rRadius");
+        radius->setFocus(Qt::MouseFocusReason);
+        radius->end(false);
+        QTest::keyClick(radius, Qt::Key_5);
+        QCOMPARE(radius->text(), QStringLiteral("63715"));
+        QCOMPARE(list->currentText(), QStringLiteral("Custom"));
+        QCOMPARE(w_->text("PeriRad"), QStringLiteral("63715"));
+    }
+
+    void enter_in_the_mass_field_changes_nothing() {
+        QLineEdit *mass = edit("rMass");
+        mass->setFocus(Qt::TabFocusReason);
+        const QString period = w_->text("edtPeriod");
+        QTest::keyClick(mass, Qt::Key_Return);
+        QTest::keyClick(mass, Qt::Key_Enter);
+        QTest::keyClick(mass, Qt::Key_Escape);
+        QCOMPARE(mass->text(), QStringLiteral("0.001"));
+        QCOMPARE(w_->text("edtPeriod"), period);
+        QVERIFY(mass->hasFocus());
+    }
+
+    void leaving_a_field_clamps_it_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterLeave");
+        QTest::newRow("latitude above 90") << "Lat"
+                                           << "95"
+                                           << "90.00";
+        QTest::newRow("latitude in range stays as typed") << "Lat"
+                                                          << "5"
+                                                          << "5";
+        QTest::newRow("longitude below -180") << "Lon"
+                                              << "-200"
+                                              << "-180.00";
+        QTest::newRow("emptied radius stays empty") << "rRadius"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("radius above its bound") << "rRadius"
+                                                << "2000000"
+                                                << "1000000";
+    }
+    void leaving_a_field_clamps_it() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, afterLeave);
+        const QByteArray name = field.toLatin1();
+        retype(name.constData(), typed);
+        if (typed.isEmpty()) QTest::keyClick(edit(name.constData()), Qt::Key_Backspace);
+        QTest::keyClick(edit(name.constData()), Qt::Key_Tab);
+        QCOMPARE(w_->text(name.constData()), afterLeave);
+    }
+
+    void result_click_shows_the_held_text_left_aligned() {
+        QLineEdit *period = edit("Period");
+        QCOMPARE(period->text(), QStringLiteral("82759.260"));
+        QVERIFY(period->alignment() & Qt::AlignRight);
+        QTest::mouseClick(period, Qt::LeftButton);
+        QVERIFY(period->hasFocus());
+        QCOMPARE(period->text(), QStringLiteral("82759.26"));
+        QVERIFY(period->alignment() & Qt::AlignLeft);
+        QVERIFY(period->isReadOnly());
+        edit("rMass")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(period->text(), QStringLiteral("82759.260"));
+    }
+
+    void tab_or_click_into_a_detail_box_selects_its_text() {
+        auto *peri = w_->control<QPlainTextEdit>("edtPeriDetails");
+        w_->control<QCheckBox>("chbRetrograde")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(peri->hasFocus());
+        const QString whole =
+            peri->toPlainText().replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+        QCOMPARE(peri->textCursor().selectedText(), whole);
+        QTest::keyClick(peri, Qt::Key_Tab);  // Tab leaves rather than inserting
+        auto *apo = w_->control<QPlainTextEdit>("edtApoDetails");
+        QVERIFY(apo->hasFocus());
+        QCOMPARE(apo->toPlainText(), QStringLiteral("RPOS 1100000 0 0\nRVEL 0 0 76"));
+        edit("rMass")->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(peri->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(peri->hasFocus());
+        QCOMPARE(peri->textCursor().selectedText(), whole);
+    }
+
+    void retrograde_box_reverses_the_velocities() {
+        chooseEarthWithKeyboard();
+        retype("ApoAlt", QStringLiteral("300"));
+        retype("PeriAlt", QStringLiteral("200"));
+        auto *box = w_->control<QCheckBox>("chbRetrograde");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QCOMPARE(details("edtPeriDetails"), QStringLiteral("RPOS 6571000 0 0\nRVEL 0 0 -7818"));
+        QCOMPARE(details("edtApoDetails"), QStringLiteral("RPOS 6671000 0 0\nRVEL 0 0 -7701"));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(details("edtPeriDetails"), QStringLiteral("RPOS 6571000 0 0\nRVEL 0 0 7818"));
+    }
+
+    void pickers_recompute_the_epoch_and_now_restores_today() {
+        auto *date = w_->control<QDateEdit>("dtpDate");
+        auto *time = w_->control<QTimeEdit>("dtpTime");
+        const QString startEpoch = w_->text("edtMJD");
+        const int msBefore = time->time().msec();
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_Down);  // the first section, one step back
+        QVERIFY(date->date() != QDate::currentDate());
+        QVERIFY(w_->text("edtMJD") != startEpoch);
+        time->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->time().msec(), msBefore);  // milliseconds stay in the value
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        const QDate today = QDate::currentDate();
+        QVERIFY(date->date() == today || date->date() == today.addDays(-1));
+        const qint64 mjd =
+            date->date().toJulianDay() - 2400001;  // Julian day at noon, less 2400000.5
+        QCOMPARE(w_->text("edtMJD").section(QLatin1Char('.'), 0, 0),
+                 QStringLiteral("MJD %1").arg(mjd));
+    }
+
+    void enter_on_the_focused_now_button_presses_it() {
+        auto *date = w_->control<QDateEdit>("dtpDate");
+        date->setDate(QDate(2002, 4, 26));  // from code: nothing recomputes
+        auto *now = w_->control<QPushButton>("btnNow");
+        QVERIFY(!now->autoDefault());
+        now->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(now, Qt::Key_Return);
+        QVERIFY(date->date().year() >= 2026);
+    }
+
+    void typed_zero_mass_shows_the_division_box_and_keeps_later_fields() {
+        const QString period = w_->text("Period");
+        const QString periodText = w_->text("edtPeriod");
+        const QString peri = details("edtPeriDetails");
+        const SeenBox box = watchdog_->expectBox([&] { retype("rMass", QStringLiteral("0")); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.title, QStringLiteral("Tarvelo"));
+        QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(w_->text("Energy"), QStringLiteral("0.000"));  // written before the fault
+        QCOMPARE(w_->text("Period"), period);
+        QCOMPARE(w_->text("edtPeriod"), periodText);
+        QCOMPARE(details("edtPeriDetails"), peri);
+        // The box taking the focus is not a leave: the typed 0 stays.
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0"));
+        // The next change recomputes cleanly.
+        QLineEdit *mass = edit("rMass");
+        mass->setFocus(Qt::MouseFocusReason);
+        mass->end(false);
+        QTest::keyClick(mass, Qt::Key_1);
+        QCOMPARE(w_->text("Energy"), QStringLiteral("-3.177"));  // -6672.59 / 2100
+    }
+
+    void negative_radius_shows_the_invalid_operation_box() {
+        const SeenBox box =
+            watchdog_->expectBox([&] { retype("PeriAlt", QStringLiteral("-5000")); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(w_->text("PeriRad"), QStringLiteral("-4000"));
+    }
+
+    void comma_locale_writes_and_reads_commas() {
+        w_.reset();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        w_ = std::make_unique<WindowFixture>();
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0,001"));
+        QCOMPARE(w_->text("Lat"), QStringLiteral("0,00"));
+        QCOMPARE(details("edtPeriDetails"), QStringLiteral("RPOS 1000000 0 0\nRVEL 0 0 84"));
+        QCOMPARE(w_->text("Eccen"), QStringLiteral("0,047619"));
+        QCOMPARE(w_->text("edtPeriod"), QStringLiteral("22:59:19,260"));
+        QLineEdit *lat = edit("Lat");
+        lat->setFocus(Qt::MouseFocusReason);
+        lat->end(false);
+        QTest::keyClicks(lat, QStringLiteral(".5"));  // "." is no separator here
+        QCOMPARE(lat->text(), QStringLiteral("0,005"));
+        pinLocale();
+    }
+
+    void a_locale_change_carries_the_typed_values_over() {
+        retype("Lat", QStringLiteral("51.60"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(&w_->window(), &change);
+        QCOMPARE(w_->text("Lat"), QStringLiteral("51,60"));
+        QCOMPARE(w_->text("Energy"), QStringLiteral("-0,003"));
+        QVERIFY(details("edtPeriDetails").startsWith(QLatin1String("RPOS 621148 ")));
+        pinLocale();
+    }
+};
+
+int main(int argc, char *argv[]) {
+    prepareWindowTests();
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

@@ -1,0 +1,95 @@
+// Shared set-up for the window tests: the offscreen platform unless the caller
+// chose another, a pinned locale, controls found by objectName, and a watchdog
+// that fails a test whose action raises an error box nobody expected, instead
+// of letting it hang.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "ui/main.h"
+
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+class BoxWatchdog : public QObject {
+public:
+    BoxWatchdog() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &BoxWatchdog::poll);
+        timer_.start();
+    }
+
+    // Runs an action that must raise one error box, which is read and closed.
+    SeenBox expectBox(const std::function<void()> &action) {
+        expected_ = SeenBox{};
+        expecting_ = true;
+        action();
+        expecting_ = false;
+        return expected_;
+    }
+
+    // Boxes that appeared while none was expected, since the last call.
+    QStringList takeUnexpected() { return std::exchange(unexpected_, {}); }
+
+private:
+    void poll() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (expecting_ && !expected_.shown) {
+            expected_ = {true, box->windowTitle(), box->text(), box->icon()};
+        } else {
+            unexpected_ << box->text();
+        }
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+    }
+
+    QTimer timer_;
+    bool expecting_ = false;
+    SeenBox expected_;
+    QStringList unexpected_;
+};
+
+// One window per test, shown on the offscreen screen and active.
+class WindowFixture {
+public:
+    WindowFixture() : window_(std::make_unique<TfrmMain>()) {
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    TfrmMain &window() { return *window_; }
+
+    template <class Widget = QLineEdit>
+    Widget *control(const char *name) {
+        auto *w = window_->findChild<Widget *>(QLatin1String(name));
+        if (w == nullptr) qFatal("no control named %s", name);
+        return w;
+    }
+
+    QString text(const char *name) { return control<QLineEdit>(name)->text(); }
+
+private:
+    std::unique_ptr<TfrmMain> window_;
+};
+
+// Call from main before the application object exists.
+inline void prepareWindowTests() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+inline void pinLocale() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo"));
+}
