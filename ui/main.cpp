@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kClientWidth = 472;
 constexpr int kClientHeight = 461;
-constexpr int kFontPoints = 8;
 const QDate kFirstDate(1601, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
@@ -103,20 +102,13 @@ void TfrmMain::buildControls() {
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont font = this->font();
-    // A narrow sans-serif first, so the captions fit the fixed layout.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(kFontPoints);
-    setFont(font);
 
     const auto place = [this](QWidget *w, const char *name, Place at) {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(at.left, at.top, at.width, at.height);
     };
-    // A label takes the size of its caption and names its control for screen readers.
+    // A label takes the size of its caption; as its control's buddy it names
+    // the control for screen readers.
     const auto label = [this](const char *name, const char *caption, int left, int top,
                               QWidget *buddy) {
         auto *l = new QLabel(QLatin1String(caption), this);
@@ -124,7 +116,6 @@ void TfrmMain::buildControls() {
         l->move(left, top);
         l->adjustSize();
         l->setBuddy(buddy);
-        buddy->setAccessibleName(l->text());
     };
 
     orbit::OrbitFields &f = model_.fields();
@@ -240,7 +231,6 @@ void TfrmMain::buildControls() {
     place(edtMJD, "edtMJD", {304, 56, 161, 21});
     edtMJD->setReadOnly(true);
     drawOnButtonFace(edtMJD);
-    edtMJD->setAccessibleName(QStringLiteral("Epoch"));
 
     QWidget *const tabCycle[] = {
         cmbReference,  rMass,          rRadius,       PeriAlt, ApoAlt,  Lat,    Lon,

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "application.h"
 #include "main.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo"));
+    setUpApplication(app);
 
     TfrmMain frmMain;
     if (const QScreen *screen = frmMain.screen()) {

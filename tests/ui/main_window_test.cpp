@@ -1,4 +1,5 @@
 // The window driven as a user drives it: keys, clicks and the error box.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,7 +67,9 @@ private Q_SLOTS:
         const QDate shownDate = w_->control<QDateEdit>("dtpDate")->date();
         QVERIFY(shownDate == today || shownDate == today.addDays(-1));  // around midnight
         QCOMPARE(w_->control<QLabel>("Label2")->buddy(), edit("rMass"));
-        QCOMPARE(edit("rMass")->accessibleName(), QStringLiteral("Reference Mass (10^23 kg)"));
+        QAccessibleInterface *named = QAccessible::queryAccessibleInterface(edit("rMass"));
+        QVERIFY(named != nullptr);
+        QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Reference Mass (10^23 kg)"));
     }
 
     void controls_sit_in_their_tabulated_places() {
@@ -346,6 +349,7 @@ private Q_SLOTS:
 int main(int argc, char *argv[]) {
     prepareWindowTests();
     QApplication app(argc, argv);
+    setUpApplication(app);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/application.h"
 #include "ui/main.h"
 
 struct SeenBox {
@@ -90,6 +91,4 @@ inline void prepareWindowTests() {
 
 inline void pinLocale() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo"));
 }
