@@ -329,12 +329,11 @@ void TfrmMain::edtApoDetailsEnter() {
 }
 
 void TfrmMain::handle(const std::function<void()> &work) {
-    static int depth = 0;
-    if (depth > 0) {
+    if (handlerDepth_ > 0) {
         work();  // nested in another handler: a fault ends that one too
         return;
     }
-    ++depth;
+    ++handlerDepth_;
     const char *fault = nullptr;
     std::string message;
     try {
@@ -343,7 +342,7 @@ void TfrmMain::handle(const std::function<void()> &work) {
         message = e.what();
         fault = message.c_str();
     }
-    --depth;
+    --handlerDepth_;
     mirror();
     if (fault != nullptr) showFault(fault);
 }

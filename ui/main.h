@@ -54,7 +54,8 @@ private:
     void showFault(const char *message);
 
     orbit::FormModel model_;
-    bool mirroring_ = false;
+    bool mirroring_ = false;  // widgets are being set from the model: no handler runs
+    int handlerDepth_ = 0;    // handlers in progress; only the outermost shows a fault
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

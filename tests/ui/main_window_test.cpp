@@ -51,6 +51,9 @@ private Q_SLOTS:
         TfrmMain &win = w_->window();
         QCOMPARE(win.windowTitle(), QStringLiteral("Tarvelo"));
         QCOMPARE(win.size(), QSize(472, 461));
+        QVERIFY(!(win.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(win.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(QApplication::focusWidget(), w_->control<QWidget>("cmbReference"));
         QCOMPARE(w_->control<QComboBox>("cmbReference")->currentText(), QStringLiteral("Custom"));
         QCOMPARE(w_->text("rMass"), QStringLiteral("0.001"));
         QCOMPARE(w_->text("rRadius"), QStringLiteral("1000"));
