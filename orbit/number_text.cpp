@@ -108,6 +108,15 @@ std::string scientific(bool negative, DecimalDigits d, int significant, char sep
     return out;
 }
 
+// "-" for a negative n, then its digits zero-padded to minDigits.
+std::string signedInteger(std::int64_t n, int minDigits) {
+    std::string out;
+    if (n < 0) out.push_back('-');
+    const u128 magnitude = n < 0 ? static_cast<u128>(-(n + 1)) + 1 : static_cast<u128>(n);
+    appendDigits(out, magnitude, minDigits);
+    return out;
+}
+
 bool isSpace(char c) {
     return c == ' ';
 }
@@ -175,21 +184,9 @@ std::string formatGeneral(long double x, char separator) {
     return placeDecimals(negative, kept, decimals, 1, true, separator);
 }
 
-std::string formatInteger(std::int64_t n) {
-    std::string out;
-    if (n < 0) out.push_back('-');
-    const u128 magnitude = n < 0 ? static_cast<u128>(-(n + 1)) + 1 : static_cast<u128>(n);
-    appendDigits(out, magnitude, 1);
-    return out;
-}
+std::string formatInteger(std::int64_t n) { return signedInteger(n, 1); }
 
-std::string formatInteger2(std::int64_t n) {
-    std::string out;
-    if (n < 0) out.push_back('-');
-    const u128 magnitude = n < 0 ? static_cast<u128>(-(n + 1)) + 1 : static_cast<u128>(n);
-    appendDigits(out, magnitude, 2);
-    return out;
-}
+std::string formatInteger2(std::int64_t n) { return signedInteger(n, 2); }
 
 std::optional<long double> parseDecimal(std::string_view text, char separator) {
     std::size_t i = 0;

@@ -71,6 +71,13 @@ orbit::TimeOfDay timeOf(QTime t) {
     return {t.hour(), t.minute(), t.second(), t.msec()};
 }
 
+// The local clock, read for the date first and then for the time of day.
+std::pair<orbit::CivilDate, orbit::TimeOfDay> readClock() {
+    const QDate today = QDate::currentDate();
+    const QTime now = QTime::currentTime();
+    return {civilOf(today), timeOf(now)};
+}
+
 QDate qDateOf(double value) {
     const orbit::CivilDate d = orbit::DateOfValue(value);
     return QDate(d.year, d.month, d.day);
@@ -289,10 +296,8 @@ void TfrmMain::wireEvents() {
 
 void TfrmMain::FormCreate() {
     handle([this] {
-        // The clock is read for the date first, then for the time of day.
-        const QDate today = QDate::currentDate();
-        const QTime now = QTime::currentTime();
-        model_.FormCreate(civilOf(today), timeOf(now));
+        const auto [today, now] = readClock();
+        model_.FormCreate(today, now);
     });
 }
 
@@ -310,9 +315,8 @@ void TfrmMain::Recalculate() {
 
 void TfrmMain::btnNowClick() {
     handle([this] {
-        const QDate today = QDate::currentDate();
-        const QTime now = QTime::currentTime();
-        model_.btnNowClick(civilOf(today), timeOf(now));
+        const auto [today, now] = readClock();
+        model_.btnNowClick(today, now);
     });
 }
 
