@@ -12,7 +12,7 @@
 namespace orbit {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using u128 = __uint128_t;
 
 constexpr std::uint64_t kPow10[20] = {1ULL,
                                       10ULL,
@@ -37,14 +37,14 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
 
 // A value as significand x 2^exponent, straight from the 80-bit layout.
 struct Binary {
-    std::uint64_t significand;
+    std::uint64_t significand = 0;
     int exponent;
 };
 
 Binary decompose(long double x) {
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &x, sizeof bytes);
-    std::uint64_t significand;
+    std::uint64_t significand = 0;
     std::memcpy(&significand, bytes, sizeof significand);
     const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
     const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
@@ -63,12 +63,12 @@ struct U192 {
             carry = product >> 64;
         }
     }
-    bool bit(int i) const { return (w[i / 64] >> (i % 64)) & 1U; }
+    bool bit(unsigned i) const { return (w[i / 64] >> (i % 64)) & 1U; }
     bool anyBelow(int i) const {
         for (int limb = 0; limb < 3; ++limb) {
-            const int low = limb * 64;
-            if (i <= low) break;
-            const std::uint64_t mask = i - low >= 64 ? ~0ULL : (1ULL << (i - low)) - 1;
+            const int bits = i - limb * 64;  // bits of this limb below i
+            if (bits <= 0) break;
+            const std::uint64_t mask = bits >= 64 ? ~0ULL : (1ULL << bits) - 1;
             if (w[limb] & mask) return true;
         }
         return false;
@@ -120,7 +120,7 @@ bool scale(Binary b, int k, Scaled &out) {
             return true;
         }
         out.quotient = n.shiftedRight(f);
-        if (!n.bit(f - 1)) {
+        if (!n.bit(static_cast<unsigned>(f - 1))) {
             out.remainder = Remainder::Below;
         } else {
             out.remainder = n.anyBelow(f - 1) ? Remainder::Above : Remainder::Half;
@@ -161,7 +161,7 @@ DecimalDigits viaLibrary(long double magnitude) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
     // d.ddddddddddddddddde[+-]x
-    std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
+    auto digits = static_cast<std::uint64_t>(buffer[0] - '0');
     for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
     const int exponent = std::atoi(buffer + 20);
     return {digits, exponent - 17};
@@ -179,7 +179,7 @@ DecimalDigits toDecimalDigits(long double magnitude) {
     int k = 17 - decimalExponent;
 
     for (int attempt = 0; attempt < 4; ++attempt) {
-        Scaled s;
+        Scaled s{};
         if (!scale(b, k, s)) break;
         if (s.quotient >= kTenPow18) {
             --k;

@@ -66,7 +66,7 @@ inline long double sqrt(long double a) {
 
 // Rounding to a double overflows when the value lies beyond the double range.
 inline double toDouble(long double a) {
-    const double d = static_cast<double>(a);
+    const auto d = static_cast<double>(a);
     if (std::isinf(d) && !std::isinf(a)) fault(FloatingPointFault::Kind::Overflow);
     return d;
 }

@@ -1,7 +1,6 @@
 // Number text forms and parses, built on the exact 18-digit generator.
 #include "number_text.h"
 
-#include <locale.h>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -13,7 +12,7 @@
 namespace orbit {
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using u128 = __uint128_t;
 
 constexpr int kGeneralDigits = 15;
 constexpr int kFixedDigits = 15;
@@ -45,7 +44,7 @@ u128 cutAt(DecimalDigits d, int cut) {
 }
 
 void appendDigits(std::string &out, u128 n, int minDigits) {
-    std::array<char, 40> buffer;
+    std::array<char, 40> buffer{};
     int length = 0;
     if (n >> 64 == 0) {
         auto small = static_cast<std::uint64_t>(n);
@@ -184,9 +183,13 @@ std::string formatGeneral(long double x, char separator) {
     return placeDecimals(negative, kept, decimals, 1, true, separator);
 }
 
-std::string formatInteger(std::int64_t n) { return signedInteger(n, 1); }
+std::string formatInteger(std::int64_t n) {
+    return signedInteger(n, 1);
+}
 
-std::string formatInteger2(std::int64_t n) { return signedInteger(n, 2); }
+std::string formatInteger2(std::int64_t n) {
+    return signedInteger(n, 2);
+}
 
 std::optional<long double> parseDecimal(std::string_view text, char separator) {
     std::size_t i = 0;
@@ -287,7 +290,7 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
         if (hex.empty() || hex.size() > 8) return std::nullopt;
         std::uint32_t bits = 0;
         for (char c : hex) {
-            int digit;
+            int digit = 0;
             if (isDigit(c)) {
                 digit = c - '0';
             } else if (c >= 'a' && c <= 'f') {

@@ -35,16 +35,9 @@ void ResultField::write(long double x) {
 }
 
 long double ResultField::read() {
-    const std::string_view text = trimmed(text_);
-    if (text.empty()) {
-        value_ = 0;
-    } else if (const auto x = parseDecimal(text, locale_->decimalSeparator)) {
-        value_ = *x;
-    } else {
-        // A held text is always one of this field's own forms, which parse; a
-        // text from before a change of separator reads as zero, like an empty one.
-        value_ = 0;
-    }
+    // Empty reads as zero. A held text is always one of this field's own forms,
+    // which parse; should one not, it reads as zero too.
+    value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(0);
     return value_;
 }
 

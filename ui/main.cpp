@@ -80,12 +80,12 @@ std::pair<orbit::CivilDate, orbit::TimeOfDay> readClock() {
 
 QDate qDateOf(double value) {
     const orbit::CivilDate d = orbit::DateOfValue(value);
-    return QDate(d.year, d.month, d.day);
+    return {d.year, d.month, d.day};
 }
 
 QTime qTimeOf(double value) {
     const orbit::TimeOfDay t = orbit::TimeOfValue(value);
-    return QTime(t.hour, t.minute, t.second, t.millisecond);
+    return {t.hour, t.minute, t.second, t.millisecond};
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ int SpinButton::halfAt(QPoint position) const {
     return position.x() + position.y() < width() ? +1 : -1;
 }
 
-void SpinButton::paintEvent(QPaintEvent *) {
+void SpinButton::paintEvent(QPaintEvent * /*event*/) {
     QPainter painter(this);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPalette &pal = palette();
@@ -173,7 +173,7 @@ void SpinButton::mouseMoveEvent(QMouseEvent *event) {
     }
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent *) {
+void SpinButton::mouseReleaseEvent(QMouseEvent * /*event*/) {
     stopRepeat();
 }
 
