@@ -3,7 +3,7 @@
 # Uses sudo when not run as root. Extra package names may be passed as arguments.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 "$@")
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream "$@")
 
 missing=()
 for p in "${packages[@]}"; do

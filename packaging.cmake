@@ -1,0 +1,23 @@
+# Installation under one reverse-DNS id, and the Debian package.
+include(GNUInstallDirs)
+
+set(TARVELO_APP_ID org.tarvelo.Tarvelo)
+
+install(TARGETS tarvelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/${TARVELO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${TARVELO_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES data/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvelo)
+set(CPACK_PACKAGE_VENDOR "Tarvelo")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plan a two-body orbit around a reference body")
+set(CPACK_PACKAGE_FILE_NAME "tarvelo_${PROJECT_VERSION}_amd64")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarvelo developers <dev@tarvelo.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine, and shows that the
+# installed program starts and draws its first frame: it runs /usr/bin/tarvelo
+# under Xvfb, waits for its window and takes a screenshot of it. The package is
+# removed again at the end unless --keep is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh dpkg-dev xvfb x11-utils imagemagick
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target tarvelo
+(cd build/release && cpack -G DEB >/dev/null)
+deb=build/release/tarvelo_1.0.0_amd64.deb
+echo "package: $deb, $(stat -c %s "$deb") bytes"
+dpkg-deb --info "$deb" | grep -E 'Package|Version|Depends|Installed-Size'
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+for f in /usr/bin/tarvelo /usr/share/applications/org.tarvelo.Tarvelo.desktop \
+         /usr/share/icons/hicolor/scalable/apps/org.tarvelo.Tarvelo.svg \
+         /usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml; do
+    test -f "$f" || { echo "missing after install: $f"; exit 1; }
+done
+echo "installed: $(dpkg-query -W -f='${Package} ${Version}' tarvelo)"
+
+display=:97
+Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    if [ "${1:-}" != "--keep" ]; then
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tarvelo >/dev/null 2>&1 || true
+    fi
+}
+trap 'cleanup "$@"' EXIT
+sleep 1
+DISPLAY=$display /usr/bin/tarvelo >/dev/null 2>&1 &
+app=$!
+shot=build/release/installed-first-frame.png
+for _ in $(seq 50); do
+    if DISPLAY=$display xwininfo -name Tarvelo >/dev/null 2>&1; then
+        sleep 0.5  # let the first frame reach the screen
+        DISPLAY=$display import -window root "$shot"
+        colours=$(convert "$shot" -format '%k' info:)
+        kill -0 "$app" || { echo "the installed program exited"; exit 1; }
+        echo "first frame: window shown, screenshot $shot with $colours colours"
+        [ "$colours" -gt 8 ] || { echo "the screenshot is blank"; exit 1; }
+        exit 0
+    fi
+    sleep 0.2
+done
+echo "the installed program showed no window"
+exit 1
