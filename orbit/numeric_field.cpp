@@ -18,14 +18,14 @@ bool equalIgnoringCase(const std::string &a, const std::string &b) {
 
 }  // namespace
 
-NumericField::NumericField(const NumericFieldSpec &spec, const NumberLocale &locale)
-    : kind_(spec.kind),
-      lower_(spec.lower),
-      upper_(spec.upper),
-      step_(spec.step),
-      decimals_(spec.decimals),
+NumericField::NumericField(const NumericFieldSettings &settings, const NumberLocale &locale)
+    : kind_(settings.kind),
+      lower_(settings.lower),
+      upper_(settings.upper),
+      step_(settings.step),
+      decimals_(settings.decimals),
       locale_(&locale) {
-    text_ = textOf(spec.initial);
+    text_ = textOf(settings.initial);
 }
 
 void NumericField::setText(std::string text) {

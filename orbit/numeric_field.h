@@ -11,7 +11,7 @@ namespace orbit {
 
 enum class FieldKind { Integer, Decimal };
 
-struct NumericFieldSpec {
+struct NumericFieldSettings {
     FieldKind kind = FieldKind::Integer;
     long double lower = 0;
     long double upper = 0;
@@ -23,7 +23,7 @@ struct NumericFieldSpec {
 class NumericField {
 public:
     // The locale is shared with the form and must outlive the field.
-    NumericField(const NumericFieldSpec &spec, const NumberLocale &locale);
+    NumericField(const NumericFieldSettings &settings, const NumberLocale &locale);
     NumericField(const NumericField &) = delete;
     NumericField &operator=(const NumericField &) = delete;
 

@@ -12,13 +12,13 @@
 namespace orbit {
 namespace {
 
-NumericFieldSpec decimalSpec(long double lower, long double upper, long double step, int decimals,
-                             long double initial) {
+NumericFieldSettings decimalSettings(long double lower, long double upper, long double step,
+                                     int decimals, long double initial) {
     return {FieldKind::Decimal, lower, upper, step, decimals, initial};
 }
 
-NumericFieldSpec integerSpec(long double lower, long double upper, long double step,
-                             long double initial) {
+NumericFieldSettings integerSettings(long double lower, long double upper, long double step,
+                                     long double initial) {
     return {FieldKind::Integer, lower, upper, step, 0, initial};
 }
 
@@ -26,13 +26,13 @@ NumericFieldSpec integerSpec(long double lower, long double upper, long double s
 
 OrbitFields::OrbitFields(const NumberLocale &locale_)
     : locale(locale_),
-      rMass(decimalSpec(0.001L, 100000000, 10, 3, 0.001L), locale_),
+      rMass(decimalSettings(0.001L, 100000000, 10, 3, 0.001L), locale_),
       // The lower bound lets the small moons (Dione 560 km) load their own radius.
-      rRadius(integerSpec(100, 1000000, 1000, 1000), locale_),
-      PeriAlt(integerSpec(0, 100, 100, 0), locale_),
-      ApoAlt(integerSpec(100, 1000000000, 100, 100), locale_),
-      Lat(decimalSpec(-90, 90, 5, 2, 0), locale_),
-      Lon(decimalSpec(-180, 180, 5, 2, 0), locale_),
+      rRadius(integerSettings(100, 1000000, 1000, 1000), locale_),
+      PeriAlt(integerSettings(0, 100, 100, 0), locale_),
+      ApoAlt(integerSettings(100, 1000000000, 100, 100), locale_),
+      Lat(decimalSettings(-90, 90, 5, 2, 0), locale_),
+      Lon(decimalSettings(-180, 180, 5, 2, 0), locale_),
       PeriRad(0, locale_),
       ApoRad(0, locale_),
       SemiMajor(0, locale_),
