@@ -43,43 +43,55 @@ u128 cutAt(DecimalDigits d, int cut) {
     return kept;
 }
 
-void appendDigits(std::string &out, u128 n, int minDigits) {
-    std::array<char, 40> buffer{};
-    int length = 0;
-    if (n >> 64 == 0) {
-        auto small = static_cast<std::uint64_t>(n);
-        do {
-            buffer[length++] = static_cast<char>('0' + small % 10);
-            small /= 10;
-        } while (small != 0);
-    } else {
-        do {
-            buffer[length++] = static_cast<char>('0' + static_cast<int>(n % 10));
-            n /= 10;
-        } while (n != 0);
+// The decimal digits of n, zero-padded to minDigits, in a small buffer.
+struct Digits {
+    std::array<char, 48> buffer{};
+    int start = static_cast<int>(buffer.size());
+
+    Digits(u128 n, int minDigits) {
+        if (n >> 64 == 0) {
+            auto small = static_cast<std::uint64_t>(n);
+            do {
+                buffer[static_cast<std::size_t>(--start)] = static_cast<char>('0' + small % 10);
+                small /= 10;
+            } while (small != 0);
+        } else {
+            do {
+                buffer[static_cast<std::size_t>(--start)] =
+                    static_cast<char>('0' + static_cast<int>(n % 10));
+                n /= 10;
+            } while (n != 0);
+        }
+        while (length() < minDigits && start > 0) buffer[static_cast<std::size_t>(--start)] = '0';
     }
-    for (int i = length; i < minDigits; ++i) out.push_back('0');
-    while (length > 0) out.push_back(buffer[--length]);
+    int length() const { return static_cast<int>(buffer.size()) - start; }
+    const char *data() const { return buffer.data() + start; }
+};
+
+void appendDigits(std::string &out, u128 n, int minDigits) {
+    const Digits digits(n, minDigits);
+    out.append(digits.data(), static_cast<std::size_t>(digits.length()));
 }
 
-// units x 10^-decimals with at least minInteger integer digits.
+// units x 10^-decimals with at least minInteger integer digits, built in one
+// buffer so that a short text costs no allocation.
 std::string placeDecimals(bool negative, u128 units, int decimals, int minInteger,
                           bool dropTrailingZeros, char separator) {
-    std::string out;
-    if (negative && units != 0) out.push_back('-');
-    std::string digits;
-    appendDigits(digits, units, decimals + minInteger);
-    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
-    out.append(digits, 0, integerLength);
-    std::size_t end = digits.size();
+    const Digits digits(units, decimals + minInteger);
+    const int integerLength = digits.length() - decimals;
+    int end = digits.length();
     if (dropTrailingZeros) {
-        while (end > integerLength && digits[end - 1] == '0') --end;
+        while (end > integerLength && digits.data()[end - 1] == '0') --end;
     }
+    std::array<char, 64> text{};
+    std::size_t n = 0;
+    if (negative && units != 0) text[n++] = '-';
+    for (int i = 0; i < integerLength; ++i) text[n++] = digits.data()[i];
     if (end > integerLength) {
-        out.push_back(separator);
-        out.append(digits, integerLength, end - integerLength);
+        text[n++] = separator;
+        for (int i = integerLength; i < end; ++i) text[n++] = digits.data()[i];
     }
-    return out;
+    return {text.data(), n};
 }
 
 // d.dddE[-]x with up to `significant` digits, trailing zeros dropped.
