@@ -18,11 +18,21 @@ constexpr int kGeneralDigits = 15;
 constexpr int kFixedDigits = 15;
 constexpr long double kFixedLimit = 1e15L;
 constexpr long double kPatternLimit = 1e18L;
+constexpr long double kTwoPow53 = 9007199254740992.0L;
 
-u128 pow10u(int n) {
+constexpr std::array<u128, 39> kPowersOfTen = [] {
+    std::array<u128, 39> powers{};
     u128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
+    for (auto &power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// 10^n for 0 <= n <= 38.
+u128 pow10u(int n) {
+    return kPowersOfTen[static_cast<std::size_t>(n)];
 }
 
 // Decimal exponent of the leading digit of a non-zero digit string.
@@ -37,8 +47,8 @@ u128 cutAt(DecimalDigits d, int cut) {
     const int shift = cut - d.exponent;
     if (shift <= 0) return static_cast<u128>(d.digits) * pow10u(-shift);
     if (shift > 18) return 0;
-    const u128 p = pow10u(shift);
-    u128 kept = d.digits / p;
+    const auto p = static_cast<std::uint64_t>(pow10u(shift));
+    std::uint64_t kept = d.digits / p;
     if (d.digits % p >= p / 2) ++kept;
     return kept;
 }
@@ -160,6 +170,15 @@ std::string formatFixed(long double x, int decimals, char separator) {
 
 std::string formatWhole(long double x) {
     const long double magnitude = std::fabs(x);
+    // A double's spacing is coarser than the 18th digit, so its 18-digit text
+    // never turns a value below a half into one at the half: rounding the
+    // double itself half away from zero gives the same digits, without them.
+    if (magnitude < kTwoPow53 && static_cast<long double>(static_cast<double>(x)) == x) {
+        const long double whole = std::trunc(magnitude);
+        const auto units =
+            static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5L ? 1U : 0U);
+        return placeDecimals(std::signbit(x), units, 0, 1, false, '.');
+    }
     const DecimalDigits d = toDecimalDigits(magnitude);
     if (d.digits != 0 && leadingExponent(d) >= 18) return scientific(std::signbit(x), d, 18, '.');
     const u128 units = cutAt(d, 0);

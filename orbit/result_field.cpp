@@ -27,6 +27,7 @@ ResultField::ResultField(int decimals, const NumberLocale &locale)
 
 void ResultField::write(long double x) {
     value_ = x;
+    readSinceWrite_ = false;
     if (x == 0) {
         text_.clear();
     } else {
@@ -36,8 +37,12 @@ void ResultField::write(long double x) {
 
 long double ResultField::read() {
     // Empty reads as zero. A held text is always one of this field's own forms,
-    // which parse; should one not, it reads as zero too.
-    value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(0);
+    // which parse; should one not, it reads as zero too. Until the next write
+    // the text stays, and so does what it reads as.
+    if (!readSinceWrite_) {
+        value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(0);
+        readSinceWrite_ = true;
+    }
     return value_;
 }
 

@@ -31,6 +31,7 @@ private:
     int decimals_;
     long double value_ = 0;
     std::string text_;
+    bool readSinceWrite_ = false;  // the held value is already the held text's
     const NumberLocale *locale_;
 };
 
