@@ -25,15 +25,18 @@ struct SeenBox {
 class BoxWatchdog : public QObject {
 public:
     BoxWatchdog() {
-        timer_.setInterval(5);
+        // Unexpected boxes are looked for now and then; an expected one at once.
+        timer_.setInterval(50);
         connect(&timer_, &QTimer::timeout, this, &BoxWatchdog::poll);
         timer_.start();
     }
 
-    // Runs an action that must raise one error box, which is read and closed.
+    // Runs an action that must raise one error box, which is read and closed
+    // from the box's own event loop as soon as it runs, with no delay.
     SeenBox expectBox(const std::function<void()> &action) {
         expected_ = SeenBox{};
         expecting_ = true;
+        armExpected();
         action();
         expecting_ = false;
         return expected_;
@@ -43,6 +46,17 @@ public:
     QStringList takeUnexpected() { return std::exchange(unexpected_, {}); }
 
 private:
+    void armExpected() {
+        QTimer::singleShot(0, this, [this] {
+            if (!expecting_ || expected_.shown) return;
+            if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr) {
+                poll();
+            } else {
+                armExpected();
+            }
+        });
+    }
+
     void poll() {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
