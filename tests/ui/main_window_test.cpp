@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimeEdit>
 
 #include "window_fixture.h"
@@ -318,6 +319,42 @@ private Q_SLOTS:
         QVERIFY(box.shown);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
         QCOMPARE(w_->text("PeriRad"), QStringLiteral("-4000"));
+    }
+
+    // A seeded storm of keys over every control: no crash, and the only boxes
+    // are the three fault messages.
+    void random_keys_never_crash_the_window() {
+        const Qt::Key keys[] = {Qt::Key_0,        Qt::Key_5,         Qt::Key_9,      Qt::Key_Minus,
+                                Qt::Key_Plus,     Qt::Key_Period,    Qt::Key_Comma,  Qt::Key_E,
+                                Qt::Key_A,        Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Tab,
+                                Qt::Key_Backtab,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                                Qt::Key_End,      Qt::Key_Return,    Qt::Key_Space,  Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_Escape};
+        const QStringList known = {QStringLiteral("Invalid floating point operation."),
+                                   QStringLiteral("Floating point division by zero."),
+                                   QStringLiteral("Floating point overflow.")};
+        QRandomGenerator random(20261215);
+        w_->control<QWidget>("cmbReference")->setFocus(Qt::TabFocusReason);
+        const QStringList boxes = watchdog_->allowBoxes([&] {
+            for (int i = 0; i < 1500; ++i) {
+                // An open list or calendar takes the keys while it is up.
+                QWidget *target = QApplication::activePopupWidget();
+                if (target == nullptr) target = QApplication::focusWidget();
+                if (target == nullptr) {
+                    w_->window().activateWindow();
+                    target = w_->control<QWidget>("rMass");
+                    target->setFocus(Qt::TabFocusReason);
+                }
+                const Qt::Key key = keys[random.bounded(static_cast<int>(std::size(keys)))];
+                const Qt::KeyboardModifiers mods = random.bounded(8) == 0
+                                                       ? Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                       : Qt::NoModifier;
+                QTest::keyClick(target, key, mods);
+            }
+        });
+        for (const QString &text : boxes) QVERIFY2(known.contains(text), qPrintable(text));
+        QVERIFY(w_->window().isVisible());
+        QVERIFY(!w_->text("edtMJD").isEmpty());
     }
 
     void comma_locale_writes_and_reads_commas() {

@@ -42,6 +42,15 @@ public:
         return expected_;
     }
 
+    // Runs an action during which any number of error boxes may appear; each
+    // is closed and its text returned.
+    QStringList allowBoxes(const std::function<void()> &action) {
+        tolerant_ = true;
+        action();
+        tolerant_ = false;
+        return std::exchange(tolerated_, {});
+    }
+
     // Boxes that appeared while none was expected, since the last call.
     QStringList takeUnexpected() { return std::exchange(unexpected_, {}); }
 
@@ -62,6 +71,8 @@ private:
         if (box == nullptr || !box->isVisible()) return;
         if (expecting_ && !expected_.shown) {
             expected_ = {true, box->windowTitle(), box->text(), box->icon()};
+        } else if (tolerant_) {
+            tolerated_ << box->text();
         } else {
             unexpected_ << box->text();
         }
@@ -71,6 +82,8 @@ private:
     QTimer timer_;
     bool expecting_ = false;
     SeenBox expected_;
+    bool tolerant_ = false;
+    QStringList tolerated_;
     QStringList unexpected_;
 };
 
