@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev xvfb xauth xfonts-base x11-utils imagemagick
+scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
