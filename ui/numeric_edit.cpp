@@ -101,6 +101,7 @@ void NumericEdit::spinPressed() {
 SpinButton::SpinButton(NumericEdit *edit) : QWidget(edit), edit_(edit) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
+    timer_.setObjectName(QStringLiteral("repeat"));
     connect(&timer_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 

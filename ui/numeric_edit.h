@@ -64,7 +64,7 @@ private:
     void repeat();
 
     NumericEdit *edit_;
-    QTimer timer_;
+    QTimer timer_{this};  // a child, named "repeat", so tests can drive it
     int pressed_ = 0;
     bool onPressedHalf_ = false;
 };

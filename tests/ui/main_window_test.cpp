@@ -133,6 +133,37 @@ private Q_SLOTS:
         QCOMPARE(apo->text(), QStringLiteral("100"));
     }
 
+    // The repeat is driven by hand, by delivering its timer's events, so the
+    // test waits on no clock.
+    void held_spin_button_repeats_while_on_its_half() {
+        QLineEdit *apo = edit("ApoAlt");
+        QWidget *spin = apo->findChild<QWidget *>();
+        auto *timer = spin->findChild<QTimer *>(QStringLiteral("repeat"));
+        QVERIFY(timer != nullptr);
+        const auto tick = [timer] {
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        };
+        const int s = spin->width();
+        QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(apo->text(), QStringLiteral("200"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 400);
+        tick();
+        QCOMPARE(apo->text(), QStringLiteral("300"));
+        QCOMPARE(timer->interval(), 100);
+        tick();
+        QCOMPARE(apo->text(), QStringLiteral("400"));
+        QTest::mouseMove(spin, QPoint(s - 2, s - 2));  // onto the other half: no steps
+        tick();
+        QCOMPARE(apo->text(), QStringLiteral("400"));
+        QTest::mouseMove(spin, QPoint(2, 2));
+        tick();
+        QCOMPARE(apo->text(), QStringLiteral("500"));
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!timer->isActive());
+    }
+
     void wheel_does_not_step() {
         QLineEdit *apo = edit("ApoAlt");
         QWheelEvent wheel(QPointF(10, 10), apo->mapToGlobal(QPointF(10, 10)), QPoint(),
