@@ -37,7 +37,7 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
 
 // A value as significand x 2^exponent, straight from the 80-bit layout.
 struct Binary {
-    std::uint64_t significand = 0;
+    std::uint64_t significand;
     int exponent;
 };
 

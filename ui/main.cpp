@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <optional>
 
 #include "detail_box.h"
 #include "numeric_edit.h"
@@ -157,6 +158,7 @@ void TfrmMain::buildControls() {
         row.edit = new NumericEdit(row.field, this);
         place(row.edit, row.name, row.at);
         label(row.labelName, row.caption, 8, row.at.top, row.edit);
+        wireInput(row.edit, row.field);
         inputs_[i++] = row.edit;
     }
 
@@ -255,21 +257,19 @@ void TfrmMain::applyLocaleFormats() {
     dtpTime->setDisplayFormat(timeFormatWithSeconds(locale));
 }
 
+// Typing, steps and leaves of an input widget reach its field; the field's own
+// change event then runs the handlers.
+void TfrmMain::wireInput(NumericEdit *edit, orbit::NumericField &field) {
+    connect(edit, &NumericEdit::userEdited, this, [this, &field](const QString &text) {
+        handle([&] { field.setText(text.toStdString()); });
+    });
+    connect(edit, &NumericEdit::stepRequested, this, [this, &field](int direction) {
+        handle([&] { direction > 0 ? field.stepUp() : field.stepDown(); });
+    });
+    connect(edit, &NumericEdit::left, this, [this, &field] { handle([&] { field.leave(); }); });
+}
+
 void TfrmMain::wireEvents() {
-    orbit::OrbitFields &f = model_.fields();
-    orbit::NumericField *const fields[] = {&f.rMass,  &f.rRadius, &f.PeriAlt,
-                                           &f.ApoAlt, &f.Lat,     &f.Lon};
-    for (std::size_t k = 0; k < inputs_.size(); ++k) {
-        NumericEdit *edit = inputs_[k];
-        orbit::NumericField *field = fields[k];
-        connect(edit, &NumericEdit::userEdited, this, [this, field](const QString &text) {
-            handle([&] { field->setText(text.toStdString()); });
-        });
-        connect(edit, &NumericEdit::stepRequested, this, [this, field](int direction) {
-            handle([&] { direction > 0 ? field->stepUp() : field->stepDown(); });
-        });
-        connect(edit, &NumericEdit::left, this, [this, field] { handle([&] { field->leave(); }); });
-    }
     connect(cmbReference, &QComboBox::activated, this, [this](int index) {
         model_.setItemIndex(index);
         cmbReferenceChange();
@@ -332,23 +332,17 @@ void TfrmMain::edtApoDetailsEnter() {
     edtApoDetails->selectAll();
 }
 
+// Handlers nest inside the model, through the fields' change events, so a
+// fault ends every handler of the chain before it arrives here.
 void TfrmMain::handle(const std::function<void()> &work) {
-    if (handlerDepth_ > 0) {
-        work();  // nested in another handler: a fault ends that one too
-        return;
-    }
-    ++handlerDepth_;
-    const char *fault = nullptr;
-    std::string message;
+    std::optional<QString> fault;
     try {
         work();
     } catch (const orbit::FloatingPointFault &e) {
-        message = e.what();
-        fault = message.c_str();
+        fault = QString::fromUtf8(e.what());
     }
-    --handlerDepth_;
     mirror();
-    if (fault != nullptr) showFault(fault);
+    if (fault) showFault(*fault);
 }
 
 void TfrmMain::mirror() {
@@ -373,10 +367,10 @@ void TfrmMain::mirror() {
     mirroring_ = false;
 }
 
-void TfrmMain::showFault(const char *message) {
+void TfrmMain::showFault(const QString &message) {
     for (NumericEdit *edit : inputs_) edit->stopRepeat();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    withFullStop(QString::fromUtf8(message)), QMessageBox::Ok, this);
+                    withFullStop(message), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -26,8 +25,6 @@ class TfrmMain : public QWidget {
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
-
-    const orbit::FormModel &model() const { return model_; }
 
     // Handlers.
     void FormCreate();
@@ -45,17 +42,17 @@ protected:
 
 private:
     void buildControls();
+    void wireInput(NumericEdit *edit, orbit::NumericField &field);
     void wireEvents();
     void applyLocaleFormats();
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
     void mirror();
-    void showFault(const char *message);
+    void showFault(const QString &message);
 
     orbit::FormModel model_;
     bool mirroring_ = false;  // widgets are being set from the model: no handler runs
-    int handlerDepth_ = 0;    // handlers in progress; only the outermost shows a fault
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

@@ -29,6 +29,14 @@ private:
         QTest::keyClicks(e, text);
     }
 
+    // Types at the end of a field's text, after a click into it.
+    void typeAtEnd(const char *name, const QString &text) {
+        QLineEdit *e = edit(name);
+        e->setFocus(Qt::MouseFocusReason);
+        e->end(false);
+        QTest::keyClicks(e, text);
+    }
+
     void chooseEarthWithKeyboard() {
         auto *list = w_->control<QComboBox>("cmbReference");
         list->setFocus(Qt::TabFocusReason);
@@ -173,16 +181,10 @@ private Q_SLOTS:
     }
 
     void typing_filter_refuses_letters_and_a_second_separator() {
-        QLineEdit *mass = edit("rMass");
-        mass->setFocus(Qt::MouseFocusReason);
-        mass->end(false);
-        QTest::keyClicks(mass, QStringLiteral("x.,5"));
-        QCOMPARE(mass->text(), QStringLiteral("0.0015"));
-        QLineEdit *radius = edit("rRadius");
-        radius->setFocus(Qt::MouseFocusReason);
-        radius->end(false);
-        QTest::keyClicks(radius, QStringLiteral("e.7"));
-        QCOMPARE(radius->text(), QStringLiteral("10007"));
+        typeAtEnd("rMass", QStringLiteral("x.,5"));
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0.0015"));
+        typeAtEnd("rRadius", QStringLiteral("e.7"));
+        QCOMPARE(w_->text("rRadius"), QStringLiteral("10007"));
     }
 
     void body_chosen_by_keyboard_then_a_typed_radius_digit_switches_to_custom() {
@@ -192,11 +194,8 @@ private Q_SLOTS:
         QCOMPARE(w_->text("rMass"), QStringLiteral("59.736"));
         QCOMPARE(w_->text("rRadius"), QStringLiteral("6371"));
         QCOMPARE(w_->text("PeriRad"), QStringLiteral("6371"));
-        QLineEdit *radius = edit("rRadius");
-        radius->setFocus(Qt::MouseFocusReason);
-        radius->end(false);
-        QTest::keyClick(radius, Qt::Key_5);
-        QCOMPARE(radius->text(), QStringLiteral("63715"));
+        typeAtEnd("rRadius", QStringLiteral("5"));
+        QCOMPARE(w_->text("rRadius"), QStringLiteral("63715"));
         QCOMPARE(list->currentText(), QStringLiteral("Custom"));
         QCOMPARE(w_->text("PeriRad"), QStringLiteral("63715"));
     }
@@ -337,10 +336,7 @@ private Q_SLOTS:
         // The box taking the focus is not a leave: the typed 0 stays.
         QCOMPARE(w_->text("rMass"), QStringLiteral("0"));
         // The next change recomputes cleanly.
-        QLineEdit *mass = edit("rMass");
-        mass->setFocus(Qt::MouseFocusReason);
-        mass->end(false);
-        QTest::keyClick(mass, Qt::Key_1);
+        typeAtEnd("rMass", QStringLiteral("1"));
         QCOMPARE(w_->text("Energy"), QStringLiteral("-3.177"));  // -6672.59 / 2100
     }
 
@@ -397,11 +393,8 @@ private Q_SLOTS:
         QCOMPARE(details("edtPeriDetails"), QStringLiteral("RPOS 1000000 0 0\nRVEL 0 0 84"));
         QCOMPARE(w_->text("Eccen"), QStringLiteral("0,047619"));
         QCOMPARE(w_->text("edtPeriod"), QStringLiteral("22:59:19,260"));
-        QLineEdit *lat = edit("Lat");
-        lat->setFocus(Qt::MouseFocusReason);
-        lat->end(false);
-        QTest::keyClicks(lat, QStringLiteral(".5"));  // "." is no separator here
-        QCOMPARE(lat->text(), QStringLiteral("0,005"));
+        typeAtEnd("Lat", QStringLiteral(".5"));  // "." is no separator here
+        QCOMPARE(w_->text("Lat"), QStringLiteral("0,005"));
         pinLocale();
     }
 
