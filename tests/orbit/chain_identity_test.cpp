@@ -1,0 +1,256 @@
+// A million seeded user actions on the headless form, in and out of bounds and
+// faults included, digested text by text. The expected digests were recorded
+// from the build that computed on the x87 extended type, so every processor
+// that passes shows exactly the texts that build showed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "orbit/float_fault.h"
+#include "orbit/form_model.h"
+
+namespace orbit {
+namespace {
+
+// splitmix64: the same stream on every compiler and processor.
+class Seeded {
+public:
+    explicit Seeded(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // An integer in [low, high].
+    std::int64_t range(std::int64_t low, std::int64_t high) {
+        return low + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+    bool chance(int percent) { return range(0, 99) < percent; }
+
+private:
+    std::uint64_t state_;
+};
+
+// FNV-1a over every text, each closed by a byte no text holds.
+class Digest {
+public:
+    void add(std::string_view text) {
+        for (const char c : text) mix(static_cast<unsigned char>(c));
+        mix(0xff);
+    }
+    void add(std::int64_t n) { add(std::to_string(n)); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void mix(unsigned char c) {
+        hash_ ^= c;
+        hash_ *= 0x100000001b3ULL;
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+std::string digits(Seeded &rng, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s.push_back(static_cast<char>('0' + rng.range(0, 9)));
+    return s;
+}
+
+// A text a user might type or paste into a field: plain numbers of every size
+// and sign, decimals in either separator, exponents near the parse's limits,
+// long mantissas, and junk.
+std::string anyText(Seeded &rng, char separator) {
+    const char other = separator == '.' ? ',' : '.';
+    const char sep = rng.chance(90) ? separator : other;
+    std::string sign = rng.chance(25) ? "-" : (rng.chance(5) ? "+" : "");
+    switch (rng.range(0, 9)) {
+        case 0:
+        case 1:
+            return sign + std::to_string(rng.range(0, 999));
+        case 2:
+            return sign + std::to_string(rng.range(0, 2000000000));
+        case 3:
+            return sign + digits(rng, static_cast<int>(rng.range(1, 4))) + sep +
+                   digits(rng, static_cast<int>(rng.range(0, 6)));
+        case 4:
+            return sign + digits(rng, static_cast<int>(rng.range(1, 3))) + sep +
+                   digits(rng, static_cast<int>(rng.range(0, 3))) + (rng.chance(50) ? "e" : "E") +
+                   (rng.chance(50) ? "-" : "") + std::to_string(rng.range(0, 520));
+        case 5:
+            return sign + digits(rng, static_cast<int>(rng.range(18, 40))) +
+                   (rng.chance(50) ? std::string(1, sep) + digits(rng, 12) : std::string());
+        case 6:
+            return sign + "0" + sep + "000" + digits(rng, static_cast<int>(rng.range(1, 25)));
+        case 7: {
+            constexpr std::string_view junk = "0123456789+-.,eE $xXa ";
+            std::string s;
+            const auto length = rng.range(0, 8);
+            for (std::int64_t i = 0; i < length; ++i) {
+                s.push_back(junk[static_cast<std::size_t>(rng.range(0, junk.size() - 1))]);
+            }
+            return s;
+        }
+        case 8:
+            return rng.chance(50) ? "0" : sign + "0" + sep + "0";
+        default:
+            return sign + std::to_string(rng.range(0, 99)) + sep + digits(rng, 2);
+    }
+}
+
+NumericField &inputAt(OrbitFields &f, std::int64_t i) {
+    NumericField *fields[] = {&f.rMass, &f.rRadius, &f.PeriAlt, &f.ApoAlt, &f.Lat, &f.Lon};
+    return *fields[i];
+}
+
+CivilDate anyDate(Seeded &rng) {
+    return {static_cast<int>(rng.range(1601, 9999)), static_cast<int>(rng.range(1, 12)),
+            static_cast<int>(rng.range(1, 28))};
+}
+
+TimeOfDay anyTime(Seeded &rng) {
+    return {static_cast<int>(rng.range(0, 23)), static_cast<int>(rng.range(0, 59)),
+            static_cast<int>(rng.range(0, 59)), static_cast<int>(rng.range(0, 999))};
+}
+
+// One user action; a fault comes back as its message.
+std::string act(FormModel &form, Seeded &rng) {
+    OrbitFields &f = form.fields();
+    NumericField &field = inputAt(f, rng.range(0, 5));
+    try {
+        switch (rng.range(0, 19)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+                field.setText(anyText(rng, form.decimalSeparator()));
+                break;
+            case 5:
+            case 6: {
+                constexpr std::string_view keys = "0123456789+-eE.,";
+                const char key = keys[static_cast<std::size_t>(rng.range(0, keys.size() - 1))];
+                if (field.acceptsKey(static_cast<unsigned char>(key)))
+                    field.setText(field.text() + key);
+                break;
+            }
+            case 7:
+                if (!field.text().empty())
+                    field.setText(field.text().substr(0, field.text().size() - 1));
+                break;
+            case 8:
+            case 9:
+                field.stepUp();
+                break;
+            case 10:
+            case 11:
+                field.stepDown();
+                break;
+            case 12:
+            case 13:
+                field.leave();
+                break;
+            case 14:
+            case 15:
+                form.selectBody(static_cast<int>(rng.range(0, kBodyCount - 1)));
+                break;
+            case 16:
+                form.toggleRetrograde();
+                break;
+            case 17:
+                if (rng.chance(50)) {
+                    form.setDateByUser(DateValue(anyDate(rng)));
+                } else {
+                    form.setTimeByUser(TimePickerValue(anyTime(rng)));
+                }
+                break;
+            case 18:
+                form.btnNowClick(anyDate(rng), anyTime(rng));
+                break;
+            default:
+                if (rng.chance(10)) {
+                    form.changeDecimalSeparator(form.decimalSeparator() == '.' ? ',' : '.');
+                } else {
+                    form.Recalculate();
+                }
+                break;
+        }
+    } catch (const FloatingPointFault &fault) {
+        return fault.what();
+    }
+    return {};
+}
+
+// Everything the window shows, in a fixed order.
+void addShown(Digest &digest, const FormModel &form) {
+    const OrbitFields &f = form.fields();
+    for (const NumericField *field :
+         {&f.rMass, &f.rRadius, &f.PeriAlt, &f.ApoAlt, &f.Lat, &f.Lon}) {
+        digest.add(field->text());
+    }
+    for (const ResultField *field : {&f.PeriRad, &f.ApoRad, &f.SemiMajor, &f.Eccen, &f.Energy,
+                                     &f.Period, &f.p, &f.h, &f.PeriVel, &f.ApoVel}) {
+        digest.add(field->heldText());
+        digest.add(field->displayText());
+    }
+    digest.add(f.periodText);
+    digest.add(f.epochText);
+    digest.add(f.periDetails);
+    digest.add(f.apoDetails);
+    digest.add(form.itemIndex());
+    digest.add(f.retrograde ? 1 : 0);
+    const CivilDate date = DateOfValue(f.dateValue);
+    const TimeOfDay time = TimeOfValue(f.timeValue);
+    for (const int part :
+         {date.year, date.month, date.day, time.hour, time.minute, time.second, time.millisecond}) {
+        digest.add(part);
+    }
+}
+
+struct Checkpoint {
+    std::int64_t actions;
+    std::uint64_t digest;
+};
+
+// Recorded on the x87 build (x86-64, long double arithmetic), seed 20261216.
+constexpr Checkpoint kRecorded[] = {
+    {10000, 0x1dfadd9fa4ac32e5ULL},
+    {100000, 0x72c494206793784cULL},
+    {1000000, 0x5b59a0664681d3b1ULL},
+};
+
+// Emulated runs (qemu-user) may stop at an earlier checkpoint.
+std::int64_t actionsToRun() {
+    if (const char *limit = std::getenv("TARVELO_CHAIN_ACTIONS")) return std::atoll(limit);
+    return kRecorded[std::size(kRecorded) - 1].actions;
+}
+
+TEST(ChainIdentity, a_million_seeded_actions_show_the_texts_of_the_x87_build) {
+    FormModel form;
+    form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+    Seeded rng(20261216);
+    Digest digest;
+    std::int64_t faults = 0;
+    const std::int64_t limit = actionsToRun();
+    std::size_t next = 0;
+    for (std::int64_t done = 1; done <= limit && next < std::size(kRecorded); ++done) {
+        const std::string fault = act(form, rng);
+        if (!fault.empty()) ++faults;
+        digest.add(fault);
+        addShown(digest, form);
+        if (done == kRecorded[next].actions) {
+            std::printf("after %lld actions (%lld faults): digest 0x%016llxULL\n",
+                        static_cast<long long>(done), static_cast<long long>(faults),
+                        static_cast<unsigned long long>(digest.value()));
+            EXPECT_EQ(digest.value(), kRecorded[next].digest) << "after " << done << " actions";
+            ++next;
+        }
+    }
+    EXPECT_GT(next, 0U) << "no checkpoint reached";
+    EXPECT_GT(faults, 0) << "the actions never reached a fault";
+}
+
+}  // namespace
+}  // namespace orbit
