@@ -1,0 +1,133 @@
+// The extended type of every computation: sign, 15-bit exponent and a 64-bit
+// significand with its leading bit explicit, each operation rounded to
+// nearest with ties to even, with gradual underflow. It is built from 64- and
+// 128-bit integer arithmetic only, so every processor and compiler gives the
+// same bits.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
+namespace orbit {
+
+using u128 = __uint128_t;
+
+class Extended {
+public:
+    static constexpr int kBias = 16383;
+    static constexpr std::uint16_t kMaxBiased = 0x7fff;  // infinities and NaNs
+
+    constexpr Extended() = default;  // +0
+
+    // Integers convert exactly (a 64-bit significand holds every one).
+    template <std::integral I>
+    constexpr Extended(I n) {  // NOLINT(google-explicit-constructor): exact, as arithmetic expects
+        if constexpr (std::is_signed_v<I>) {
+            const auto wide = static_cast<std::int64_t>(n);
+            const std::uint64_t magnitude =
+                wide < 0 ? ~static_cast<std::uint64_t>(wide) + 1 : static_cast<std::uint64_t>(wide);
+            *this = fromMagnitude(wide < 0, magnitude);
+        } else {
+            *this = fromMagnitude(false, static_cast<std::uint64_t>(n));
+        }
+    }
+    // A double widens exactly.
+    explicit Extended(double d);
+
+    // The raw layout: sign and biased exponent, and the significand.
+    static constexpr Extended fromBits(std::uint16_t signExponent, std::uint64_t significand) {
+        Extended x;
+        x.signExponent_ = signExponent;
+        x.significand_ = significand;
+        return x;
+    }
+    constexpr std::uint16_t signExponent() const { return signExponent_; }
+    constexpr std::uint64_t significand() const { return significand_; }
+    constexpr int biasedExponent() const { return signExponent_ & kMaxBiased; }
+    constexpr bool sign() const { return (signExponent_ & 0x8000U) != 0; }
+
+    constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
+    constexpr bool isInf() const {
+        return biasedExponent() == kMaxBiased && (significand_ << 1) == 0;
+    }
+    constexpr bool isNaN() const {
+        return biasedExponent() == kMaxBiased && (significand_ << 1) != 0;
+    }
+    constexpr bool isFinite() const { return biasedExponent() != kMaxBiased; }
+
+    // The value is significand x 2^lsbExponent() for finite values.
+    constexpr int lsbExponent() const {
+        const int biased = biasedExponent();
+        return (biased == 0 ? 1 : biased) - kBias - 63;
+    }
+
+    // The value m x 2^e rounded to nearest, ties to even: the one rounding
+    // step of every operation. Bit 0 of m may carry a sticky bit, provided m
+    // has at least two more significant bits than the result keeps.
+    static Extended round(bool negative, int e, u128 m);
+
+    static Extended infinity(bool negative) {
+        return fromBits(static_cast<std::uint16_t>((negative ? 0x8000U : 0U) | kMaxBiased),
+                        0x8000000000000000ULL);
+    }
+    // The x87's default NaN, "real indefinite".
+    static constexpr Extended nan() { return fromBits(0xffff, 0xc000000000000000ULL); }
+
+    constexpr Extended operator-() const {
+        return fromBits(static_cast<std::uint16_t>(signExponent_ ^ 0x8000U), significand_);
+    }
+
+    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator-(Extended a, Extended b) { return a + -b; }
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b);
+
+    // IEEE comparisons: a NaN is unordered, and -0 equals +0.
+    friend bool operator==(Extended a, Extended b);
+    friend std::partial_ordering operator<=>(Extended a, Extended b);
+
+private:
+    static constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude) {
+        if (magnitude == 0) return fromBits(negative ? 0x8000 : 0, 0);
+        const int shift = std::countl_zero(magnitude);
+        magnitude <<= shift;
+        return fromBits(
+            static_cast<std::uint16_t>((negative ? 0x8000U : 0U) | (kBias + 63 - shift)),
+            magnitude);
+    }
+
+    std::uint16_t signExponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+Extended sqrt(Extended a);
+constexpr Extended abs(Extended a) {
+    return Extended::fromBits(static_cast<std::uint16_t>(a.signExponent() & 0x7fffU),
+                              a.significand());
+}
+constexpr bool signbit(Extended a) {
+    return a.sign();
+}
+
+// Rounding to a double, to nearest with ties to even; a value beyond the
+// double range becomes an infinity.
+double toDouble(Extended a);
+
+enum class Rounding { ToNearestEven, TowardZero, HalfAwayFromZero };
+
+// The nearest integral value in the given direction; the sign of a zero stays.
+Extended roundToIntegral(Extended a, Rounding rounding);
+inline Extended nearbyint(Extended a) {
+    return roundToIntegral(a, Rounding::ToNearestEven);
+}
+inline Extended trunc(Extended a) {
+    return roundToIntegral(a, Rounding::TowardZero);
+}
+
+// An integral value of magnitude below 2^63 as an integer.
+std::int64_t toInt64(Extended integral);
+
+}  // namespace orbit

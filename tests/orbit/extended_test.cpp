@@ -1,0 +1,93 @@
+// The extended type on any processor: a few exact cases that show each rule,
+// and the digests of the first results of every proven operation, recorded
+// from the x87 type by extended_identity_test.cpp.
+#include "orbit/extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/extended_operations.h"
+
+namespace orbit {
+namespace {
+
+struct RecordedDigest {
+    const char *operation;
+    std::uint64_t x87;
+};
+
+constexpr RecordedDigest kRecorded[] = {
+    {"add", 0x90e9668876be6f66ULL},
+    {"subtract", 0xf9caa03846173036ULL},
+    {"multiply", 0x05fd01592d16e53aULL},
+    {"divide", 0x2be6218194e48badULL},
+    {"square_root", 0x9883e255782bb193ULL},
+    {"compare", 0xa9bb3416d90d449dULL},
+    {"negate", 0x1f879290f3eaee8eULL},
+    {"from_double", 0x03280a541976fb3bULL},
+    {"from_int64", 0x00184cceaf0bed02ULL},
+    {"to_double", 0xb51ca495ac3bee6dULL},
+    {"round_to_integral_ties_even", 0xd642087a2ac6c46aULL},
+    {"truncate", 0x784963b96828c884ULL},
+    {"round_half_away_from_zero", 0xc92c00f02498efd4ULL},
+};
+static_assert(std::size(kRecorded) == std::size(hard::kOperations));
+
+class RecordedResults : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(RecordedResults, the_first_results_digest_as_on_the_x87) {
+    const hard::Operation &operation = hard::kOperations[GetParam()];
+    ASSERT_STREQ(operation.name, kRecorded[GetParam()].operation);
+    Seeded rng(hard::operationSeed(operation.name));
+    hard::OperationDigest digest;
+    for (std::int64_t i = 0; i < hard::kDigestedPairs; ++i)
+        digest.add(operation.ours(operation.draw(rng)));
+    EXPECT_EQ(digest.value(), kRecorded[GetParam()].x87);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, RecordedResults,
+                         testing::Range<std::size_t>(0, std::size(hard::kOperations)),
+                         [](const auto &info) {
+                             return std::string(hard::kOperations[info.param].name);
+                         });
+
+constexpr Extended kOne = Extended::fromBits(0x3fff, 0x8000000000000000ULL);
+
+// 1 + 2^-64 lies halfway between 1 and the next value, 1 + 2^-63.
+TEST(ExtendedRounding, a_tie_goes_to_the_even_significand) {
+    const Extended halfStep = Extended::fromBits(0x3fff - 64, 0x8000000000000000ULL);
+    EXPECT_EQ(kOne + halfStep, kOne);
+    const Extended oneUp = Extended::fromBits(0x3fff, 0x8000000000000001ULL);
+    EXPECT_EQ((oneUp + halfStep).significand(), 0x8000000000000002ULL);
+}
+
+TEST(ExtendedRounding, underflow_is_gradual_and_overflow_gives_an_infinity) {
+    const Extended smallestNormal = Extended::fromBits(0x0001, 0x8000000000000000ULL);
+    const Extended half = Extended(1) / 2;
+    const Extended subnormal = smallestNormal * half;
+    EXPECT_EQ(subnormal.biasedExponent(), 0);
+    EXPECT_EQ(subnormal.significand(), 0x4000000000000000ULL);
+    const Extended smallest = Extended::fromBits(0, 1);
+    EXPECT_TRUE((smallest * half).isZero());  // a tie with zero, which is even
+    const Extended largest = Extended::fromBits(0x7ffe, ~0ULL);
+    EXPECT_TRUE((largest + largest).isInf());
+    EXPECT_TRUE(std::isinf(toDouble(largest)));
+}
+
+TEST(ExtendedRounding, integers_round_ties_to_even_and_keep_the_sign_of_zero) {
+    EXPECT_EQ(nearbyint(Extended(5) / 2), Extended(2));
+    EXPECT_EQ(nearbyint(Extended(7) / 2), Extended(4));
+    EXPECT_EQ(roundToIntegral(Extended(5) / 2, Rounding::HalfAwayFromZero), Extended(3));
+    EXPECT_TRUE(signbit(nearbyint(-(Extended(3) / 10))));
+    EXPECT_EQ(toInt64(trunc(-(Extended(77) / 10))), -7);
+}
+
+TEST(ExtendedRounding, a_double_widens_exactly_and_narrows_to_nearest) {
+    EXPECT_EQ(toDouble(Extended(0.1)), 0.1);
+    EXPECT_EQ(toDouble(Extended(1) / 3), 1.0 / 3.0);
+    EXPECT_EQ(toDouble(Extended(4.9406564584124654e-324)), 4.9406564584124654e-324);
+}
+
+}  // namespace
+}  // namespace orbit

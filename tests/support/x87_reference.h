@@ -1,0 +1,41 @@
+// The x87 extended type of x86-64 as the reference the core's own extended
+// type is proven against, bit for bit. Only tests and fuzz targets use it.
+#pragma once
+
+#if !(defined(__x86_64__) || defined(__i386__))
+#error "the x87 reference exists on x86 only"
+#endif
+
+#include <cfloat>
+#include <cstring>
+
+#include "orbit/extended.h"
+
+static_assert(LDBL_MANT_DIG == 64, "the reference is the x87 extended type");
+
+inline long double toX87(orbit::Extended x) {
+    unsigned char bytes[sizeof(long double)] = {};
+    const std::uint64_t significand = x.significand();
+    const std::uint16_t signExponent = x.signExponent();
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    long double v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+inline orbit::Extended fromX87(long double v) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &v, sizeof v);
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signExponent, bytes + 8, 2);
+    return orbit::Extended::fromBits(signExponent, significand);
+}
+
+// The same value, or both NaN (whose payloads the core does not model).
+inline bool sameBits(orbit::Extended a, orbit::Extended b) {
+    if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
+    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+}
