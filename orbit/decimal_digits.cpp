@@ -1,18 +1,16 @@
-// Exact decimal digit generation for the extended type. The common range is
-// done with exact integer arithmetic (a 192-bit numerator over a power of two,
-// or a 128-bit quotient by a power of ten); anything outside it falls back to
-// the C library's correctly rounded "%.17Le".
+// Exact decimal conversions for the extended type. The digits of the common
+// range come from fixed-size integers (a 192-bit numerator over a power of
+// two, or a 128-bit quotient by a power of ten); the rest of the range, and
+// the value of a long or far-scaled digit string, from big integers.
 #include "decimal_digits.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "big_unsigned.h"
 
 namespace orbit {
 namespace {
-
-using u128 = __uint128_t;
 
 constexpr std::uint64_t kPow10[20] = {1ULL,
                                       10ULL,
@@ -35,21 +33,11 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
                                       1000000000000000000ULL,
                                       10000000000000000000ULL};
 
-// A value as significand x 2^exponent, straight from the 80-bit layout.
+// A value as significand x 2^exponent.
 struct Binary {
     std::uint64_t significand;
     int exponent;
 };
-
-Binary decompose(long double x) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7fff;
-    const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
-    return {significand, exponent};
-}
 
 // Three 64-bit limbs, least significant first.
 struct U192 {
@@ -157,30 +145,45 @@ bool scale(Binary b, int k, Scaled &out) {
     return false;
 }
 
-DecimalDigits viaLibrary(long double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    // d.ddddddddddddddddde[+-]x
-    auto digits = static_cast<std::uint64_t>(buffer[0] - '0');
-    for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
-    const int exponent = std::atoi(buffer + 20);
-    return {digits, exponent - 17};
+// The same split with big integers, for any exponents: a quotient of up to 64
+// bits, which the caller's choice of k guarantees. 10^k is 5^k x 2^k.
+Scaled scaleBig(Binary b, int k) {
+    BigUnsigned numerator(b.significand);
+    BigUnsigned denominator(1);
+    if (k >= 0) {
+        numerator = BigUnsigned::powerOfFive(k).multiply(b.significand);
+    } else {
+        denominator = BigUnsigned::powerOfFive(-k);
+    }
+    const int twos = b.exponent + k;
+    if (twos >= 0) {
+        numerator.shiftLeft(twos);
+    } else {
+        denominator.shiftLeft(-twos);
+    }
+    const auto quotient =
+        static_cast<std::uint64_t>(divideToSmallQuotient(numerator, denominator, 64));
+    numerator.shiftLeft(1);  // twice the remainder, against the denominator
+    const auto order = numerator <=> denominator;
+    return {quotient, order < 0    ? Remainder::Below
+                      : order == 0 ? Remainder::Half
+                                   : Remainder::Above};
 }
 
 }  // namespace
 
-DecimalDigits toDecimalDigits(long double magnitude) {
-    if (magnitude == 0) return {};
-    const Binary b = decompose(magnitude);
+DecimalDigits toDecimalDigits(Extended magnitude) {
+    if (magnitude.isZero()) return {};
+    const Binary b{magnitude.significand(), magnitude.lsbExponent()};
     const int bitLength = 64 - std::countl_zero(b.significand);
     // floor(log10(x)), or one less; 1233/4096 is just above log10(2).
     const int topBit = b.exponent + bitLength - 1;
     const int decimalExponent = (topBit * 1233) >> 12;  // floor, also for negatives
     int k = 17 - decimalExponent;
 
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (;;) {
         Scaled s{};
-        if (!scale(b, k, s)) break;
+        if (!scale(b, k, s)) s = scaleBig(b, k);
         if (s.quotient >= kTenPow18) {
             --k;
             continue;
@@ -197,7 +200,56 @@ DecimalDigits toDecimalDigits(long double magnitude) {
         }
         return {q, -k};
     }
-    return viaLibrary(magnitude);
+}
+
+Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power) {
+    // A dropped non-zero tail becomes one more digit 1: the value then lies
+    // strictly between the same two neighbours of the kept digits, and no
+    // rounding of the extended type can tell it from the exact one.
+    const auto count = static_cast<std::int64_t>(digits.size()) + (sticky ? 1 : 0);
+    if (sticky) --power;
+    // 10^(power + count - 1) <= value < 10^(power + count)
+    if (power + count - 1 >= 4933) return Extended::infinity(false);  // above 1.19e4932
+    if (power + count <= -4952) return Extended();  // below half the least subnormal
+    BigUnsigned n;
+    constexpr std::uint64_t kTenPow19 = 10000000000000000000ULL;
+    std::uint64_t chunk = 0;
+    std::uint64_t chunkScale = 1;
+    auto take = [&](int digit) {
+        chunk = chunk * 10 + static_cast<std::uint64_t>(digit);
+        chunkScale *= 10;
+        if (chunkScale == kTenPow19) {
+            n.multiply(kTenPow19).add(chunk);
+            chunk = 0;
+            chunkScale = 1;
+        }
+    };
+    for (const char c : digits) take(c - '0');
+    if (sticky) take(1);
+    if (chunkScale != 1) n.multiply(chunkScale).add(chunk);
+
+    // 10^power is 5^power x 2^power; the twos go to the exponent.
+    const int twos = static_cast<int>(power);
+    if (power >= 0) {
+        constexpr std::uint64_t kFivePow27 = 7450580596923828125ULL;
+        int left = twos;
+        for (; left >= 27; left -= 27) n.multiply(kFivePow27);
+        for (; left > 0; --left) n.multiply(5);
+        // The leading 126 bits and a sticky bit for the rest.
+        const int shift = std::max(n.bitLength() - 126, 0);
+        const u128 top = n.bitsFrom(shift) | (n.anyBelow(shift) ? 1 : 0);
+        return Extended::round(false, shift + twos, top);
+    }
+    // value = n / 5^-power x 2^power: a quotient of 67 or 68 bits, scaled by 2^-s.
+    BigUnsigned denominator = BigUnsigned::powerOfFive(-twos);
+    const int s = 67 - (n.bitLength() - denominator.bitLength());
+    if (s >= 0) {
+        n.shiftLeft(s);
+    } else {
+        denominator.shiftLeft(-s);
+    }
+    const u128 quotient = divideToSmallQuotient(n, denominator, 69);
+    return Extended::round(false, twos - s, quotient | (n.isZero() ? 0 : 1));
 }
 
 }  // namespace orbit

@@ -172,7 +172,7 @@ Extended operator/(Extended a, Extended b) {
     return Extended::round(negative, x.lsbExponent - y.lsbExponent - 64 - 3, m);
 }
 
-Extended sqrt(Extended a) {
+Extended squareRoot(Extended a) {
     if (a.isNaN()) return Extended::nan();
     if (a.isZero()) return a;  // sqrt(-0) is -0
     if (a.sign()) return Extended::nan();
@@ -210,7 +210,7 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     return (ka < kb) != a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 
-double toDouble(Extended a) {
+double nearestDouble(Extended a) {
     const std::uint64_t sign = a.sign() ? std::uint64_t{1} << 63 : 0;
     constexpr std::uint64_t kInfinity = 0x7ffULL << 52;
     if (a.isNaN())

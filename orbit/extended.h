@@ -103,7 +103,7 @@ private:
     std::uint64_t significand_ = 0;
 };
 
-Extended sqrt(Extended a);
+Extended squareRoot(Extended a);
 constexpr Extended abs(Extended a) {
     return Extended::fromBits(static_cast<std::uint16_t>(a.signExponent() & 0x7fffU),
                               a.significand());
@@ -114,7 +114,7 @@ constexpr bool signbit(Extended a) {
 
 // Rounding to a double, to nearest with ties to even; a value beyond the
 // double range becomes an infinity.
-double toDouble(Extended a);
+double nearestDouble(Extended a);
 
 enum class Rounding { ToNearestEven, TowardZero, HalfAwayFromZero };
 

@@ -4,14 +4,12 @@
 // status flags left behind by earlier code.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
-namespace orbit {
+#include "extended.h"
 
-static_assert(LDBL_MANT_DIG == 64,
-              "the computation needs the x87 extended type (64-bit significand)");
+namespace orbit {
 
 class FloatingPointFault : public std::runtime_error {
 public:
@@ -35,23 +33,23 @@ namespace checked {
 
 [[noreturn]] void fault(FloatingPointFault::Kind kind);
 
-inline long double finite(long double x) {
-    if (std::isnan(x)) fault(FloatingPointFault::Kind::InvalidOperation);
-    if (std::isinf(x)) fault(FloatingPointFault::Kind::Overflow);
+inline Extended finite(Extended x) {
+    if (x.isNaN()) fault(FloatingPointFault::Kind::InvalidOperation);
+    if (x.isInf()) fault(FloatingPointFault::Kind::Overflow);
     return x;
 }
 
-inline long double add(long double a, long double b) {
+inline Extended add(Extended a, Extended b) {
     return finite(a + b);
 }
-inline long double sub(long double a, long double b) {
+inline Extended sub(Extended a, Extended b) {
     return finite(a - b);
 }
-inline long double mul(long double a, long double b) {
+inline Extended mul(Extended a, Extended b) {
     return finite(a * b);
 }
 
-inline long double div(long double a, long double b) {
+inline Extended div(Extended a, Extended b) {
     if (b == 0) {
         fault(a == 0 ? FloatingPointFault::Kind::InvalidOperation
                      : FloatingPointFault::Kind::DivisionByZero);
@@ -59,15 +57,15 @@ inline long double div(long double a, long double b) {
     return finite(a / b);
 }
 
-inline long double sqrt(long double a) {
+inline Extended sqrt(Extended a) {
     if (a < 0) fault(FloatingPointFault::Kind::InvalidOperation);
-    return std::sqrt(a);
+    return squareRoot(a);
 }
 
 // Rounding to a double overflows when the value lies beyond the double range.
-inline double toDouble(long double a) {
-    const auto d = static_cast<double>(a);
-    if (std::isinf(d) && !std::isinf(a)) fault(FloatingPointFault::Kind::Overflow);
+inline double toDouble(Extended a) {
+    const double d = nearestDouble(a);
+    if (std::isinf(d) && a.isFinite()) fault(FloatingPointFault::Kind::Overflow);
     return d;
 }
 

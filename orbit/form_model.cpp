@@ -60,8 +60,8 @@ void FormModel::cmbReferenceChange() {
     if (itemIndex_ != 0) {
         FLoadingBody = true;
         const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex_)];
-        fields_.rMass.write(body.Mass);
-        fields_.rRadius.write(body.Radius);
+        fields_.rMass.write(Extended(body.Mass));
+        fields_.rRadius.write(Extended(body.Radius));
     }
 }
 

@@ -1,24 +1,19 @@
 // Number text forms and parses, built on the exact 18-digit generator.
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
 
 #include "decimal_digits.h"
 
 namespace orbit {
 namespace {
 
-using u128 = __uint128_t;
-
 constexpr int kGeneralDigits = 15;
 constexpr int kFixedDigits = 15;
-constexpr long double kFixedLimit = 1e15L;
-constexpr long double kPatternLimit = 1e18L;
-constexpr long double kTwoPow53 = 9007199254740992.0L;
+constexpr std::int64_t kFixedLimit = 1000000000000000;       // 10^15
+constexpr std::int64_t kPatternLimit = 1000000000000000000;  // 10^18
+constexpr std::int64_t kTwoPow53 = std::int64_t{1} << 53;
 
 constexpr std::array<u128, 39> kPowersOfTen = [] {
     std::array<u128, 39> powers{};
@@ -145,57 +140,58 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-
-// Correctly rounded conversion of a plain "[-]digits e exponent" text.
-long double libraryParse(const std::string &normalized) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(normalized.c_str(), nullptr, cLocale);
-}
+// 10^0 to 10^27, each exact in the extended type: 5^p (below 2^64) x 2^p.
+constexpr std::array<Extended, 28> kExactPow10 = [] {
+    std::array<Extended, 28> powers{};
+    std::uint64_t five = 1;
+    for (std::size_t p = 0; p < powers.size(); ++p) {
+        const Extended x = five;
+        powers[p] =
+            Extended::fromBits(static_cast<std::uint16_t>(x.signExponent() + p), x.significand());
+        five *= 5;
+    }
+    return powers;
+}();
 
 }  // namespace
 
-std::string formatFixed(long double x, int decimals, char separator) {
-    const long double magnitude = std::fabs(x);
+std::string formatFixed(Extended x, int decimals, char separator) {
+    const Extended magnitude = abs(x);
     if (magnitude >= kFixedLimit) return formatGeneral(x, separator);
     const DecimalDigits d = toDecimalDigits(magnitude);
     int cut = -decimals;
     if (d.digits != 0) cut = std::max(cut, leadingExponent(d) - kFixedDigits + 1);
     const u128 units = cutAt(d, cut) * pow10u(cut + decimals);
-    return placeDecimals(std::signbit(x), units, decimals, 1, false, separator);
+    return placeDecimals(signbit(x), units, decimals, 1, false, separator);
 }
 
-std::string formatWhole(long double x) {
-    const long double magnitude = std::fabs(x);
+std::string formatWhole(Extended x) {
+    const Extended magnitude = abs(x);
     // A double's spacing is coarser than the 18th digit, so its 18-digit text
     // never turns a value below a half into one at the half: rounding the
     // double itself half away from zero gives the same digits, without them.
-    if (magnitude < kTwoPow53 && static_cast<long double>(static_cast<double>(x)) == x) {
-        const long double whole = std::trunc(magnitude);
-        const auto units =
-            static_cast<std::uint64_t>(whole) + (magnitude - whole >= 0.5L ? 1U : 0U);
-        return placeDecimals(std::signbit(x), units, 0, 1, false, '.');
+    if (magnitude < kTwoPow53 && Extended(nearestDouble(x)) == x) {
+        const auto units = static_cast<std::uint64_t>(
+            toInt64(roundToIntegral(magnitude, Rounding::HalfAwayFromZero)));
+        return placeDecimals(signbit(x), units, 0, 1, false, '.');
     }
     const DecimalDigits d = toDecimalDigits(magnitude);
-    if (d.digits != 0 && leadingExponent(d) >= 18) return scientific(std::signbit(x), d, 18, '.');
+    if (d.digits != 0 && leadingExponent(d) >= 18) return scientific(signbit(x), d, 18, '.');
     const u128 units = cutAt(d, 0);
-    if (units >= kTenPow18) return scientific(std::signbit(x), d, 18, '.');
-    return placeDecimals(std::signbit(x), units, 0, 1, false, '.');
+    if (units >= kTenPow18) return scientific(signbit(x), d, 18, '.');
+    return placeDecimals(signbit(x), units, 0, 1, false, '.');
 }
 
-std::string formatPattern(long double x, NumberPattern pattern, char separator) {
-    const long double magnitude = std::fabs(x);
+std::string formatPattern(Extended x, NumberPattern pattern, char separator) {
+    const Extended magnitude = abs(x);
     if (magnitude >= kPatternLimit) return formatGeneral(x, separator);
     const u128 units = cutAt(toDecimalDigits(magnitude), -pattern.decimals);
-    return placeDecimals(std::signbit(x), units, pattern.decimals, pattern.minIntegerDigits,
+    return placeDecimals(signbit(x), units, pattern.decimals, pattern.minIntegerDigits,
                          pattern.optionalDecimals, separator);
 }
 
-std::string formatGeneral(long double x, char separator) {
-    const DecimalDigits d = toDecimalDigits(std::fabs(x));
+std::string formatGeneral(Extended x, char separator) {
+    const DecimalDigits d = toDecimalDigits(abs(x));
     if (d.digits == 0) return "0";
     int lead = leadingExponent(d);
     u128 kept = cutAt(d, lead - kGeneralDigits + 1);
@@ -203,7 +199,7 @@ std::string formatGeneral(long double x, char separator) {
         kept /= 10;
         ++lead;
     }
-    const bool negative = std::signbit(x);
+    const bool negative = signbit(x);
     if (lead < -4 || lead >= kGeneralDigits)
         return scientific(negative, d, kGeneralDigits, separator);
     // kept holds 15 digits of which lead + 1 are integer digits.
@@ -222,7 +218,7 @@ std::string formatInteger2(std::int64_t n) {
     return signedInteger(n, 2);
 }
 
-std::optional<long double> parseDecimal(std::string_view text, char separator) {
+std::optional<Extended> parseDecimal(std::string_view text, char separator) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && isSpace(text[i])) ++i;
@@ -274,32 +270,42 @@ std::optional<long double> parseDecimal(std::string_view text, char separator) {
     while (i < n && isSpace(text[i])) ++i;
     if (i != n) return std::nullopt;
 
-    long double value = 0;
+    Extended value;
     const std::int64_t power = scale + exponent;
     if (mantissa == 0) {
         value = 0;
     } else if (significant <= 19 && power >= -27 && power <= 27) {
         // An exact integer and an exact power of ten: one correctly rounded step.
-        const auto m = static_cast<long double>(mantissa);
-        value = power < 0 ? m / kExactPow10[-power] : m * kExactPow10[power];
+        const Extended m = mantissa;
+        const Extended p = kExactPow10[static_cast<std::size_t>(power < 0 ? -power : power)];
+        value = power < 0 ? m / p : m * p;
     } else {
-        std::string normalized;
-        normalized.reserve(digitsEnd - digitsStart + 24);
+        // Every significant digit, up to as many as any rounding can depend on.
+        std::string digits;
+        digits.reserve(std::min(significant, kExactDecimalDigits));
+        bool sticky = false;
         std::int64_t fractionDigits = 0;
         bool inFraction = false;
         for (std::size_t k = digitsStart; k < digitsEnd; ++k) {
-            if (text[k] == separator) {
+            const char c = text[k];
+            if (c == separator) {
                 inFraction = true;
                 continue;
             }
-            normalized.push_back(text[k]);
-            if (inFraction) ++fractionDigits;
+            if (digits.empty() && c == '0') {
+                if (inFraction) ++fractionDigits;
+                continue;
+            }
+            if (digits.size() < kExactDecimalDigits) {
+                digits.push_back(c);
+                if (inFraction) ++fractionDigits;
+            } else {
+                sticky = sticky || c != '0';
+                if (!inFraction) --fractionDigits;  // a dropped integer digit scales by ten
+            }
         }
-        normalized.push_back('e');
-        normalized += formatInteger(exponent - fractionDigits);
-        errno = 0;
-        value = libraryParse(normalized);
-        if (std::isinf(value)) return std::nullopt;
+        value = valueOfDecimal(digits, sticky, exponent - fractionDigits);
+        if (value.isInf()) return std::nullopt;
     }
     return negative ? -value : value;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace orbit {
 
 // The locale's part in number texts: the decimal separator ("." by default).
@@ -39,18 +41,18 @@ struct NumberPattern {
 
 // Fixed with `decimals` decimals and at most 15 significant digits; a
 // magnitude of 10^15 or more prints in the general form.
-std::string formatFixed(long double x, int decimals, char separator = '.');
+std::string formatFixed(Extended x, int decimals, char separator = '.');
 
 // "%.0f": the rounded integer digits; 10^18 or more prints in scientific form
 // with up to 18 significant digits.
-std::string formatWhole(long double x);
+std::string formatWhole(Extended x);
 
 // A display pattern; a magnitude of 10^18 or more prints in the general form.
-std::string formatPattern(long double x, NumberPattern pattern, char separator = '.');
+std::string formatPattern(Extended x, NumberPattern pattern, char separator = '.');
 
 // General: 15 significant digits, trailing zeros removed, fixed notation for
 // 0.0001 <= |x| < 10^15 and scientific ("1.5E-5") otherwise.
-std::string formatGeneral(long double x, char separator = '.');
+std::string formatGeneral(Extended x, char separator = '.');
 
 // "%d" and "%2.2d".
 std::string formatInteger(std::int64_t n);
@@ -58,7 +60,7 @@ std::string formatInteger2(std::int64_t n);
 
 // The decimal parse of typed and held texts: spaces around, a sign, digits
 // with the locale's separator, an optional exponent below 500.
-std::optional<long double> parseDecimal(std::string_view text, char separator = '.');
+std::optional<Extended> parseDecimal(std::string_view text, char separator = '.');
 
 // The integer parse: leading spaces, a sign and decimal digits within 32 bits,
 // or "$", "x", "X" or "0x" and 1 to 8 hexadecimal digits as a 32-bit pattern.

@@ -2,7 +2,6 @@
 #include "numeric_field.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orbit {
 namespace {
@@ -43,16 +42,16 @@ void NumericField::carryToSeparator(char previous, char next) {
     std::replace(text_.begin(), text_.end(), previous, next);
 }
 
-long double NumericField::read() const {
+Extended NumericField::read() const {
     if (kind_ == FieldKind::Integer) {
         if (const auto n = parseInteger(text_)) return *n;
-        return std::trunc(lower_);
+        return trunc(lower_);
     }
     if (const auto x = parseDecimal(text_, locale_->decimalSeparator)) return *x;
     return lower_;
 }
 
-std::string NumericField::textOf(long double x) const {
+std::string NumericField::textOf(Extended x) const {
     if (lower_ != upper_) {
         if (x < lower_) {
             x = lower_;
@@ -60,16 +59,16 @@ std::string NumericField::textOf(long double x) const {
             x = upper_;
         }
     }
-    if (kind_ == FieldKind::Integer) return formatWhole(std::nearbyint(x));
+    if (kind_ == FieldKind::Integer) return formatWhole(nearbyint(x));
     return formatFixed(x, decimals_, locale_->decimalSeparator);
 }
 
-void NumericField::write(long double x) {
+void NumericField::write(Extended x) {
     std::string text = textOf(x);
     replaceText(text);
 }
 
-void NumericField::stepBy(long double delta) {
+void NumericField::stepBy(Extended delta) {
     const std::string before = text_;
     holdChange_ = true;
     std::string text = textOf(read() + delta);
@@ -79,7 +78,7 @@ void NumericField::stepBy(long double delta) {
 }
 
 void NumericField::leave() {
-    const long double value = read();
+    const Extended value = read();
     if (value < lower_ || value > upper_) write(value);
 }
 

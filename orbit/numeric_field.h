@@ -13,11 +13,11 @@ enum class FieldKind { Integer, Decimal };
 
 struct NumericFieldSettings {
     FieldKind kind = FieldKind::Integer;
-    long double lower = 0;
-    long double upper = 0;
-    long double step = 1;
-    int decimals = 0;         // decimal kind only: decimals of a value write
-    long double initial = 0;  // the first text is this value, written in the locale's form
+    Extended lower = 0;
+    Extended upper = 0;
+    Extended step = 1;
+    int decimals = 0;      // decimal kind only: decimals of a value write
+    Extended initial = 0;  // the first text is this value, written in the locale's form
 };
 
 class NumericField {
@@ -28,14 +28,14 @@ public:
     NumericField &operator=(const NumericField &) = delete;
 
     FieldKind kind() const { return kind_; }
-    long double lower() const { return lower_; }
-    long double upper() const { return upper_; }
-    long double step() const { return step_; }
+    Extended lower() const { return lower_; }
+    Extended upper() const { return upper_; }
+    Extended step() const { return step_; }
     int decimals() const { return decimals_; }
 
     // Bound rewrites touch neither the text nor the change event.
-    void setLower(long double bound) { lower_ = bound; }
-    void setUpper(long double bound) { upper_ = bound; }
+    void setLower(Extended bound) { lower_ = bound; }
+    void setUpper(Extended bound) { upper_ = bound; }
 
     const std::string &text() const { return text_; }
     // A text change by the user (keystroke, paste, cut) or from code; raises
@@ -48,9 +48,9 @@ public:
 
     // The value of the text; a text that does not parse reads as the lower
     // bound. Reading never clamps.
-    long double read() const;
+    Extended read() const;
     // Clamp (unless the bounds are equal), round, and write the value's text.
-    void write(long double x);
+    void write(Extended x);
 
     void stepUp() { stepBy(step_); }
     void stepDown() { stepBy(-step_); }
@@ -65,14 +65,14 @@ public:
     std::function<void()> onChange;
 
 private:
-    void stepBy(long double delta);
+    void stepBy(Extended delta);
     void replaceText(std::string &text);  // takes the text over
-    std::string textOf(long double x) const;
+    std::string textOf(Extended x) const;
 
     FieldKind kind_;
-    long double lower_;
-    long double upper_;
-    long double step_;
+    Extended lower_;
+    Extended upper_;
+    Extended step_;
     int decimals_;
     std::string text_;
     const NumberLocale *locale_;

@@ -12,13 +12,16 @@
 namespace orbit {
 namespace {
 
-NumericFieldSettings decimalSettings(long double lower, long double upper, long double step,
-                                     int decimals, long double initial) {
+// 0.001 rounded to the extended type: the least mass, in 10^23 kg.
+constexpr Extended kMinMass = Extended::fromBits(0x3ff5, 0x83126e978d4fdf3bULL);
+
+NumericFieldSettings decimalSettings(Extended lower, Extended upper, Extended step, int decimals,
+                                     Extended initial) {
     return {FieldKind::Decimal, lower, upper, step, decimals, initial};
 }
 
-NumericFieldSettings integerSettings(long double lower, long double upper, long double step,
-                                     long double initial) {
+NumericFieldSettings integerSettings(Extended lower, Extended upper, Extended step,
+                                     Extended initial) {
     return {FieldKind::Integer, lower, upper, step, 0, initial};
 }
 
@@ -26,7 +29,7 @@ NumericFieldSettings integerSettings(long double lower, long double upper, long 
 
 OrbitFields::OrbitFields(const NumberLocale &locale_)
     : locale(locale_),
-      rMass(decimalSettings(0.001L, 100000000, 10, 3, 0.001L), locale_),
+      rMass(decimalSettings(kMinMass, 100000000, 10, 3, kMinMass), locale_),
       // The lower bound lets the small moons (Dione 560 km) load their own radius.
       rRadius(integerSettings(100, 1000000, 1000, 1000), locale_),
       PeriAlt(integerSettings(0, 100, 100, 0), locale_),
@@ -60,16 +63,16 @@ void Recalculate(OrbitFields &f) {
         div(sub(f.ApoRad.read(), f.PeriRad.read()), add(f.ApoRad.read(), f.PeriRad.read())));
 
     const double mu = toDouble(mul(f.rMass.read(), kGravityKm3PerMassUnitS2));
-    f.Energy.write(div(-static_cast<long double>(mu), mul(f.SemiMajor.read(), 2)));
+    f.Energy.write(div(-Extended(mu), mul(f.SemiMajor.read(), 2)));
 
-    const long double a = f.SemiMajor.read();
-    const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), mu))));
-    f.Period.write(period);
+    const Extended a = f.SemiMajor.read();
+    const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), Extended(mu)))));
+    f.Period.write(Extended(period));
     f.periodText = PeriodText(period, separator);
 
-    const long double e = f.Eccen.read();
+    const Extended e = f.Eccen.read();
     f.p.write(mul(sub(1, mul(e, e)), f.SemiMajor.read()));
-    f.h.write(sqrt(mul(mu, f.p.read())));
+    f.h.write(sqrt(mul(Extended(mu), f.p.read())));
     f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
 

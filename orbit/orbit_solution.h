@@ -10,9 +10,12 @@
 
 namespace orbit {
 
-inline constexpr long double kGravityKm3PerMassUnitS2 = 6672.59L;  // G in km^3 / (1e23 kg) / s^2
-inline constexpr long double kTwoPi = 6.283185307179586477L;
-inline constexpr long double kMinApoapsisAltitudeKm = 100;
+// G in km^3 / (1e23 kg) / s^2: 6672.59 rounded to the extended type.
+inline constexpr Extended kGravityKm3PerMassUnitS2 =
+    Extended::fromBits(0x400b, 0xd084b851eb851eb8ULL);
+// 6.283185307179586477 rounded to the extended type.
+inline constexpr Extended kTwoPi = Extended::fromBits(0x4001, 0xc90fdaa22168c235ULL);
+inline constexpr Extended kMinApoapsisAltitudeKm = 100;
 
 // Every input and output of the tool, with the bounds and initial texts of the
 // window's fields. The locale must outlive it.

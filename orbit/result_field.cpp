@@ -25,7 +25,7 @@ std::string_view trimmed(std::string_view s) {
 ResultField::ResultField(int decimals, const NumberLocale &locale)
     : decimals_(decimals), locale_(&locale) {}
 
-void ResultField::write(long double x) {
+void ResultField::write(Extended x) {
     value_ = x;
     readSinceWrite_ = false;
     if (x == 0) {
@@ -35,12 +35,12 @@ void ResultField::write(long double x) {
     }
 }
 
-long double ResultField::read() {
+Extended ResultField::read() {
     // Empty reads as zero. A held text is always one of this field's own forms,
     // which parse; should one not, it reads as zero too. Until the next write
     // the text stays, and so does what it reads as.
     if (!readSinceWrite_) {
-        value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(0);
+        value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(Extended());
         readSinceWrite_ = true;
     }
     return value_;

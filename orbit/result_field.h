@@ -16,20 +16,20 @@ public:
     ResultField &operator=(const ResultField &) = delete;
 
     int decimals() const { return decimals_; }
-    long double heldValue() const { return value_; }
+    Extended heldValue() const { return value_; }
     // The text shown while focused; empty for a written zero.
     const std::string &heldText() const { return text_; }
 
-    void write(long double x);
+    void write(Extended x);
     // Parses the held text (empty reads 0) and keeps the result as the held value.
-    long double read();
+    Extended read();
 
     // The text shown while unfocused: the held value with exactly N decimals.
     std::string displayText() const;
 
 private:
     int decimals_;
-    long double value_ = 0;
+    Extended value_ = 0;
     std::string text_;
     bool readSinceWrite_ = false;  // the held value is already the held text's
     const NumberLocale *locale_;

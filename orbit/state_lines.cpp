@@ -2,17 +2,17 @@
 // ecliptic north pole, longitude from +x towards +z.
 #include "state_lines.h"
 
-#include <cmath>
-
 #include "float_fault.h"
 #include "number_text.h"
+#include "sine_cosine.h"
 
 namespace orbit {
 namespace {
 
-constexpr long double kPi = 3.1415926535897932385L;
+// 3.1415926535897932385 rounded to the extended type.
+constexpr Extended kPi = Extended::fromBits(0x4000, 0xc90fdaa22168c235ULL);
 
-long double radians(long double degrees) {
+Extended radians(Extended degrees) {
     return checked::mul(checked::div(degrees, 180), kPi);
 }
 
@@ -20,31 +20,31 @@ void appendLine(std::string &text, const char *keyword, double a, double b, doub
     text += keyword;
     for (const double component : {a, b, c}) {
         text += ' ';
-        text += formatWhole(component);
+        text += formatWhole(Extended(component));
     }
 }
 
 }  // namespace
 
-GroundPoint GroundPointOf(long double latitudeDeg, long double longitudeDeg) {
-    const long double phi = radians(latitudeDeg);
-    const long double lambda = radians(longitudeDeg);
-    return {std::sin(phi), std::cos(phi), std::sin(lambda), std::cos(lambda)};
+GroundPoint GroundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
+    const SineCosine phi = sineCosine(radians(latitudeDeg));
+    const SineCosine lambda = sineCosine(radians(longitudeDeg));
+    return {phi.sine, phi.cosine, lambda.sine, lambda.cosine};
 }
 
-std::string StateText(long double radiusKm, long double speedKmS, const GroundPoint &point,
+std::string StateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
                       bool retrograde) {
     using checked::mul;
     using checked::toDouble;
 
     // Each component is rounded to a double as it is formed.
-    const long double R = mul(radiusKm, 1000);
+    const Extended R = mul(radiusKm, 1000);
     const double y = toDouble(mul(point.sinLatitude, R));
     const double rc = toDouble(mul(point.cosLatitude, R));
-    const double z = toDouble(mul(point.sinLongitude, rc));
-    const double x = toDouble(mul(point.cosLongitude, rc));
+    const double z = toDouble(mul(point.sinLongitude, Extended(rc)));
+    const double x = toDouble(mul(point.cosLongitude, Extended(rc)));
 
-    const long double V = mul(speedKmS, 1000);
+    const Extended V = mul(speedKmS, 1000);
     double vx = toDouble(mul(point.sinLongitude, -V));
     const double vy = 0;
     double vz = toDouble(mul(point.cosLongitude, V));

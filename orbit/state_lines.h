@@ -4,24 +4,26 @@
 
 #include <string>
 
+#include "extended.h"
+
 namespace orbit {
 
 // The sines and cosines of the point's latitude and longitude, which both
 // apsides share.
 struct GroundPoint {
-    long double sinLatitude, cosLatitude, sinLongitude, cosLongitude;
+    Extended sinLatitude, cosLatitude, sinLongitude, cosLongitude;
 };
 
-GroundPoint GroundPointOf(long double latitudeDeg, long double longitudeDeg);
+GroundPoint GroundPointOf(Extended latitudeDeg, Extended longitudeDeg);
 
 // r in km and v in km/s (the held values of the apsis fields). Returns
 // "RPOS x y z\nRVEL vx vy vz" in metres and metres per second.
-std::string StateText(long double radiusKm, long double speedKmS, const GroundPoint &point,
+std::string StateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
                       bool retrograde);
 
 // The same with the latitude and longitude in degrees.
-inline std::string StateText(long double radiusKm, long double speedKmS, long double latitudeDeg,
-                             long double longitudeDeg, bool retrograde) {
+inline std::string StateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
+                             Extended longitudeDeg, bool retrograde) {
     return StateText(radiusKm, speedKmS, GroundPointOf(latitudeDeg, longitudeDeg), retrograde);
 }
 

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "extended.h"
 #include "number_text.h"
 
 namespace orbit {
 namespace {
 
-constexpr long double kMjdOfDayZero = 15018;  // MJD of 30 December 1899 00:00
+constexpr Extended kMjdOfDayZero = 15018;  // MJD of 30 December 1899 00:00
 constexpr std::int64_t kMsPerDay = 86400000;
 constexpr std::int64_t kDaysFrom1970ToDayZero = -25569;  // 1 January 1970 is day 25569
 
@@ -49,8 +50,8 @@ double DateValue(CivilDate date) {
 double TimePickerValue(TimeOfDay time) {
     const std::int64_t ms =
         time.hour * 3600000LL + time.minute * 60000LL + time.second * 1000LL + time.millisecond;
-    const auto fraction = static_cast<double>(static_cast<long double>(ms) / kMsPerDay);
-    return static_cast<double>(static_cast<long double>(kPickerStartValue) + fraction);
+    const double fraction = nearestDouble(Extended(ms) / kMsPerDay);
+    return nearestDouble(Extended(kPickerStartValue) + Extended(fraction));
 }
 
 CivilDate DateOfValue(double value) {
@@ -59,8 +60,8 @@ CivilDate DateOfValue(double value) {
 }
 
 TimeOfDay TimeOfValue(double value) {
-    const long double fraction = std::fabs(static_cast<long double>(value) - std::trunc(value));
-    std::int64_t ms = std::llround(fraction * kMsPerDay);
+    const Extended fraction = abs(Extended(value) - Extended(std::trunc(value)));
+    std::int64_t ms = toInt64(roundToIntegral(fraction * kMsPerDay, Rounding::HalfAwayFromZero));
     if (ms >= kMsPerDay) ms = kMsPerDay - 1;
     return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
@@ -69,14 +70,13 @@ TimeOfDay TimeOfValue(double value) {
 std::string PeriodText(double periodSeconds, char separator) {
     // Counts are 64-bit, so long periods keep their full day count.
     constexpr auto kMaxMinutes = std::numeric_limits<std::int64_t>::max() / 60;
-    const long double minutesExact = static_cast<long double>(periodSeconds) / 60;
-    if (!(std::fabs(minutesExact) < static_cast<long double>(kMaxMinutes))) {
+    const Extended minutesExact = Extended(periodSeconds) / 60;
+    if (!(abs(minutesExact) < kMaxMinutes)) {
         // Beyond 64-bit minute counts: the days alone, in the general form.
-        return formatGeneral(static_cast<long double>(periodSeconds) / 86400, separator) + " d";
+        return formatGeneral(Extended(periodSeconds) / 86400, separator) + " d";
     }
-    const auto m = static_cast<std::int64_t>(minutesExact);  // truncates toward zero
-    const auto s = static_cast<double>(static_cast<long double>(periodSeconds) -
-                                       static_cast<long double>(m * 60));
+    const std::int64_t m = toInt64(trunc(minutesExact));
+    const double s = nearestDouble(Extended(periodSeconds) - Extended(m * 60));
     const std::int64_t hTotal = m / 60;
     const std::int64_t minutes = m - hTotal * 60;
     const std::int64_t d = hTotal / 24;
@@ -89,14 +89,14 @@ std::string PeriodText(double periodSeconds, char separator) {
     text += formatInteger2(minutes);
     text += ':';
     // Rounded only here, after the whole minutes were taken: 59.9996 shows as 60.000.
-    text += formatPattern(s, NumberPattern::parse("00.000"), separator);
+    text += formatPattern(Extended(s), NumberPattern::parse("00.000"), separator);
     return text;
 }
 
 std::string EpochText(double dateValue, double timeValue, char separator) {
-    const long double day = std::trunc(static_cast<long double>(dateValue));
-    const long double timeOfDay = static_cast<long double>(timeValue) - std::trunc(timeValue);
-    const long double mjd = day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
+    const Extended day = trunc(Extended(dateValue));
+    const Extended timeOfDay = Extended(timeValue) - Extended(std::trunc(timeValue));
+    const Extended mjd = day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
     return "MJD " + formatGeneral(mjd, separator);
 }
 

@@ -1,83 +1,85 @@
-// The exact digit generator must agree with the C library's correctly rounded
-// "%.17Le" everywhere: fixed values at the edges of its fast paths, and a
-// seeded sweep over many magnitudes.
+// The exact digit generator at the edges of its paths and of the extended
+// range, with the digits the C library's correctly rounded "%.17Le" gives on
+// the x87 type (extended_identity_test.cpp compares the two at random).
 #include "orbit/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <random>
+#include "case_name.h"
+#include "support/extended_literal.h"
 
 namespace orbit {
 namespace {
 
-DecimalDigits reference(long double x) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", x);
-    std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
-    for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
-    return {digits, std::atoi(buffer + 20) - 17};
+struct DigitsCase {
+    const char *name;
+    Extended value;
+    DecimalDigits digits;
+};
+
+constexpr Extended bits(std::uint16_t signExponent, std::uint64_t significand) {
+    return Extended::fromBits(signExponent, significand);
 }
 
-TEST(DecimalDigits, zero_has_no_digits) {
-    EXPECT_EQ(toDecimalDigits(0.0L), (DecimalDigits{0, 0}));
+class Digits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(Digits, are_the_18_correctly_rounded_ones) {
+    EXPECT_EQ(toDecimalDigits(GetParam().value), GetParam().digits);
 }
 
-TEST(DecimalDigits, matches_the_library_on_chosen_values) {
-    const long double values[] = {1.0L,
-                                  6.4185,  // the double, just below 6.4185
-                                  6.4185L,
-                                  0.0105,
-                                  1.0585,
-                                  2.5L,
-                                  6546.5L,
-                                  59.9996L,
-                                  0.0075517294L,
-                                  1e17L,
-                                  1e18L,
-                                  999999999999999999.5L,
-                                  9.999999999999999995e17L,
-                                  18446744073709551615.0L,
-                                  1e-20L,
-                                  1e-21L,
-                                  1e-30L,
-                                  1e300L,
-                                  1e4000L,
-                                  1e-4000L,
-                                  LDBL_MAX,
-                                  LDBL_MIN,
-                                  LDBL_TRUE_MIN,
-                                  0.1L,
-                                  0.3L,
-                                  1.0L / 3};
-    for (const long double x : values) {
-        EXPECT_EQ(toDecimalDigits(x), reference(x)) << static_cast<double>(x);
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Values, Digits,
+    testing::Values(
+        DigitsCase{"zero", Extended(), {0, 0}}, DigitsCase{"one", 1_x, {100000000000000000, -17}},
+        DigitsCase{"mars_double_lies_below", Extended(6.4185), {641849999999999987, -17}},
+        DigitsCase{"mars_extended", 6.4185_x, {641850000000000000, -17}},
+        DigitsCase{"dione_double", Extended(0.0105), {105000000000000007, -19}},
+        DigitsCase{"tie_kept_even", bits(0x403a, 0xde0b6b3a763ffff8), {100000000000000000, 1}},
+        DigitsCase{"largest_integer_significand", bits(0x403e, ~0ULL), {184467440737095516, 2}},
+        DigitsCase{"small", 1e-20_x, {100000000000000000, -37}},
+        DigitsCase{"beyond_the_fixed_paths", 1e300_x, {100000000000000000, 283}},
+        DigitsCase{"far_above",
+                   bits(0x73e6, 0xd1ba8323fe558c61),  // 1e4000
+                   {100000000000000000, 3983}},
+        DigitsCase{"far_below",
+                   bits(0x0c17, 0x9c3d73864f3805c0),  // 1e-4000
+                   {100000000000000000, -4017}},
+        DigitsCase{"largest", bits(0x7ffe, ~0ULL), {118973149535723177, 4915}},
+        DigitsCase{"least_normal", bits(0x0001, 1ULL << 63), {336210314311209351, -4949}},
+        DigitsCase{"least_subnormal", bits(0x0000, 1), {364519953188247460, -4968}},
+        DigitsCase{"a_third", Extended(1) / 3, {333333333333333333, -18}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ValueCase {
+    const char *name;
+    const char *digits;
+    bool sticky;
+    std::int64_t power;
+    Extended value;
+};
+
+class DecimalValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(DecimalValue, is_the_nearest_extended_value) {
+    const auto &c = GetParam();
+    EXPECT_EQ(valueOfDecimal(c.digits, c.sticky, c.power), c.value);
 }
 
-TEST(DecimalDigits, matches_the_library_across_magnitudes) {
-    std::mt19937_64 random(20261215);
-    std::uniform_int_distribution<int> exponent(-80, 80);
-    for (int i = 0; i < 200000; ++i) {
-        const long double mantissa =
-            1 + static_cast<long double>(random()) / 18446744073709551616.0L;
-        const long double x = std::ldexp(mantissa, exponent(random));
-        ASSERT_EQ(toDecimalDigits(x), reference(x)) << static_cast<double>(x);
-    }
-}
-
-TEST(DecimalDigits, matches_the_library_on_decimal_ties) {
-    // Values with few binary digits land exactly on decimal halfway points.
-    for (std::uint64_t n = 1; n < 5000; ++n) {
-        for (const int shift : {-3, -1, 0, 7, 40, 63}) {
-            const long double x =
-                std::ldexp(static_cast<long double>(n * 1000000000000000005ULL), shift);
-            ASSERT_EQ(toDecimalDigits(x), reference(x)) << n << " " << shift;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecimalValue,
+    testing::Values(
+        // 2^64 + 2^0 lies halfway between 2^64 and 2^64 + 2: the even one wins,
+        // and any digit beyond tips it up.
+        ValueCase{"tie_to_even", "18446744073709551617", false, 0, bits(0x403f, 1ULL << 63)},
+        ValueCase{"past_the_tie", "18446744073709551617", true, 0, bits(0x403f, (1ULL << 63) + 1)},
+        ValueCase{"one_tenth", "1", false, -1, bits(0x3ffb, 0xcccccccccccccccd)},
+        ValueCase{"largest", "118973149535723176502", false, 4912, bits(0x7ffe, ~0ULL)},
+        ValueCase{"overflow", "119", false, 4930, Extended::infinity(false)},
+        ValueCase{"least_subnormal", "364519953188247460", false, -4968, bits(0, 1)},
+        ValueCase{"half_the_least_subnormal_is_zero", "182259976594123730", false, -4968,
+                  Extended()},
+        ValueCase{"just_above_that_half", "182259976594123731", false, -4968, bits(0, 1)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbit

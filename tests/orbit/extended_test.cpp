@@ -72,7 +72,7 @@ TEST(ExtendedRounding, underflow_is_gradual_and_overflow_gives_an_infinity) {
     EXPECT_TRUE((smallest * half).isZero());  // a tie with zero, which is even
     const Extended largest = Extended::fromBits(0x7ffe, ~0ULL);
     EXPECT_TRUE((largest + largest).isInf());
-    EXPECT_TRUE(std::isinf(toDouble(largest)));
+    EXPECT_TRUE(std::isinf(nearestDouble(largest)));
 }
 
 TEST(ExtendedRounding, integers_round_ties_to_even_and_keep_the_sign_of_zero) {
@@ -84,9 +84,9 @@ TEST(ExtendedRounding, integers_round_ties_to_even_and_keep_the_sign_of_zero) {
 }
 
 TEST(ExtendedRounding, a_double_widens_exactly_and_narrows_to_nearest) {
-    EXPECT_EQ(toDouble(Extended(0.1)), 0.1);
-    EXPECT_EQ(toDouble(Extended(1) / 3), 1.0 / 3.0);
-    EXPECT_EQ(toDouble(Extended(4.9406564584124654e-324)), 4.9406564584124654e-324);
+    EXPECT_EQ(nearestDouble(Extended(0.1)), 0.1);
+    EXPECT_EQ(nearestDouble(Extended(1) / 3), 1.0 / 3.0);
+    EXPECT_EQ(nearestDouble(Extended(4.9406564584124654e-324)), 4.9406564584124654e-324);
 }
 
 }  // namespace

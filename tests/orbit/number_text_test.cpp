@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/extended_literal.h"
+
 #include "case_name.h"
 
 #include <cmath>
@@ -13,7 +15,7 @@ namespace {
 
 struct FormCase {
     const char *name;
-    long double value;
+    Extended value;
     const char *expected;
 };
 
@@ -23,19 +25,20 @@ TEST_P(WholeNumber, prints_rounded_half_away_without_a_sign_on_zero) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholeNumber,
-    testing::Values(FormCase{"minus_0_4", -0.4L, "0"}, FormCase{"negative_zero", -0.0L, "0"},
-                    FormCase{"minus_0_5", -0.5L, "-1"}, FormCase{"minus_1_6", -1.6L, "-2"},
-                    FormCase{"two_and_a_half", 2.5L, "3"}, FormCase{"tie_6546_5", 6546.5L, "6547"},
-                    FormCase{"metres", 6571000.0L, "6571000"},
-                    FormCase{"tiny_negative", -1e-300L, "0"},
-                    FormCase{"just_below_1e18", 999999999999999999.0L, "999999999999999999"},
-                    FormCase{"from_1e18_scientific", 1e18L, "1E18"},
-                    FormCase{"scientific_digits", 1.5e20L, "1.5E20"}),
+    testing::Values(FormCase{"minus_0_4", -0.4_x, "0"}, FormCase{"negative_zero", -0.0_x, "0"},
+                    FormCase{"minus_0_5", -0.5_x, "-1"}, FormCase{"minus_1_6", -1.6_x, "-2"},
+                    FormCase{"two_and_a_half", 2.5_x, "3"},
+                    FormCase{"tie_6546_5", 6546.5_x, "6547"},
+                    FormCase{"metres", 6571000.0_x, "6571000"},
+                    FormCase{"tiny_negative", -1e-300_x, "0"},
+                    FormCase{"just_below_1e18", 999999999999999999.0_x, "999999999999999999"},
+                    FormCase{"from_1e18_scientific", 1e18_x, "1E18"},
+                    FormCase{"scientific_digits", 1.5e20_x, "1.5E20"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct PatternCase {
     const char *name;
-    long double value;
+    Extended value;
     const char *pattern;
     const char *expected;
 };
@@ -47,26 +50,26 @@ TEST_P(Pattern, prints_the_pattern) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pattern,
-    testing::Values(PatternCase{"mars_double_rounds_down", 6.4185, "0.000", "6.418"},
-                    PatternCase{"mars_extended_rounds_up", 6.4185L, "0.000", "6.419"},
-                    PatternCase{"half_away_1_0585", 1.0585, "0.000", "1.059"},
-                    PatternCase{"half_away_0_0105", 0.0105, "0.000", "0.011"},
-                    PatternCase{"tiny_negative_has_no_sign", -0.0001L, "0.000", "0.000"},
-                    PatternCase{"negative_kept", -30.1005L, "0.000", "-30.101"},
-                    PatternCase{"two_integer_digits", 5.25L, "00.000", "05.250"},
-                    PatternCase{"seconds_round_to_sixty", 59.9996L, "00.000", "60.000"},
-                    PatternCase{"whole_pattern", 6546.5L, "0", "6547"},
-                    PatternCase{"six_decimals", 0.0075517294L, "0.000000", "0.007552"},
-                    PatternCase{"optional_drops_zeros", 1047.6190476L, "0.###", "1047.619"},
-                    PatternCase{"optional_drops_separator", 6.0L, "0.###", "6"},
-                    PatternCase{"optional_drops_some", 1.5L, "0.######", "1.5"},
-                    PatternCase{"optional_zero", 0.0004L, "0.###", "0"},
-                    PatternCase{"large_goes_general", 1.5e20L, "0.###", "1.5E20"}),
+    testing::Values(PatternCase{"mars_double_rounds_down", Extended(6.4185), "0.000", "6.418"},
+                    PatternCase{"mars_extended_rounds_up", 6.4185_x, "0.000", "6.419"},
+                    PatternCase{"half_away_1_0585", Extended(1.0585), "0.000", "1.059"},
+                    PatternCase{"half_away_0_0105", Extended(0.0105), "0.000", "0.011"},
+                    PatternCase{"tiny_negative_has_no_sign", -0.0001_x, "0.000", "0.000"},
+                    PatternCase{"negative_kept", -30.1005_x, "0.000", "-30.101"},
+                    PatternCase{"two_integer_digits", 5.25_x, "00.000", "05.250"},
+                    PatternCase{"seconds_round_to_sixty", 59.9996_x, "00.000", "60.000"},
+                    PatternCase{"whole_pattern", 6546.5_x, "0", "6547"},
+                    PatternCase{"six_decimals", 0.0075517294_x, "0.000000", "0.007552"},
+                    PatternCase{"optional_drops_zeros", 1047.6190476_x, "0.###", "1047.619"},
+                    PatternCase{"optional_drops_separator", 6.0_x, "0.###", "6"},
+                    PatternCase{"optional_drops_some", 1.5_x, "0.######", "1.5"},
+                    PatternCase{"optional_zero", 0.0004_x, "0.###", "0"},
+                    PatternCase{"large_goes_general", 1.5e20_x, "0.###", "1.5E20"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FixedCase {
     const char *name;
-    long double value;
+    Extended value;
     int decimals;
     const char *expected;
 };
@@ -77,16 +80,16 @@ TEST_P(Fixed, prints_exactly_the_decimals) {
     EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Fixed,
-                         testing::Values(FixedCase{"mass", 0.001L, 3, "0.001"},
+                         testing::Values(FixedCase{"mass", 0.001_x, 3, "0.001"},
                                          FixedCase{"sun", 19900000, 3, "19900000.000"},
-                                         FixedCase{"mars", 6.4185, 3, "6.418"},
+                                         FixedCase{"mars", Extended(6.4185), 3, "6.418"},
                                          FixedCase{"latitude", 0, 2, "0.00"},
                                          FixedCase{"negative_longitude", -80, 2, "-80.00"},
-                                         FixedCase{"negative_zero", -0.0L, 2, "0.00"},
-                                         FixedCase{"no_decimals", 2.5L, 0, "3"},
+                                         FixedCase{"negative_zero", -0.0_x, 2, "0.00"},
+                                         FixedCase{"no_decimals", 2.5_x, 0, "3"},
                                          FixedCase{"fifteen_significant_digits",
-                                                   123456789012345.678L, 3, "123456789012346.000"},
-                                         FixedCase{"from_1e15_general", 1e15L, 3, "1E15"}),
+                                                   123456789012345.678_x, 3, "123456789012346.000"},
+                                         FixedCase{"from_1e15_general", 1e15_x, 3, "1E15"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 class General : public testing::TestWithParam<FormCase> {};
@@ -95,16 +98,16 @@ TEST_P(General, prints_fifteen_digits_in_the_shorter_notation) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, General,
-    testing::Values(FormCase{"whole", 52587, "52587"}, FormCase{"one_decimal", 52390.5L, "52390.5"},
-                    FormCase{"zero", 0, "0"}, FormCase{"negative_zero", -0.0L, "0"},
-                    FormCase{"negative", -94187, "-94187"},
-                    FormCase{"fifteen_digits", 60431.43767503472222L, "60431.4376750347"},
-                    FormCase{"upper_switch", 1e15L, "1E15"},
-                    FormCase{"below_upper_switch", 999999999999999.0L, "999999999999999"},
-                    FormCase{"rounds_up_to_switch", 999999999999999.9L, "1E15"},
-                    FormCase{"lower_switch", 0.0001L, "0.0001"},
-                    FormCase{"small_scientific", 0.000015L, "1.5E-5"},
-                    FormCase{"negative_scientific", -2.5e-300L, "-2.5E-300"}),
+    testing::Values(FormCase{"whole", 52587, "52587"},
+                    FormCase{"one_decimal", 52390.5_x, "52390.5"}, FormCase{"zero", 0, "0"},
+                    FormCase{"negative_zero", -0.0_x, "0"}, FormCase{"negative", -94187, "-94187"},
+                    FormCase{"fifteen_digits", 60431.43767503472222_x, "60431.4376750347"},
+                    FormCase{"upper_switch", 1e15_x, "1E15"},
+                    FormCase{"below_upper_switch", 999999999999999.0_x, "999999999999999"},
+                    FormCase{"rounds_up_to_switch", 999999999999999.9_x, "1E15"},
+                    FormCase{"lower_switch", 0.0001_x, "0.0001"},
+                    FormCase{"small_scientific", 0.000015_x, "1.5E-5"},
+                    FormCase{"negative_scientific", -2.5e-300_x, "-2.5E-300"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(IntegerForms, pad_to_two_digits_and_keep_the_sign) {
@@ -118,16 +121,16 @@ TEST(IntegerForms, pad_to_two_digits_and_keep_the_sign) {
 }
 
 TEST(Forms, use_the_given_separator) {
-    EXPECT_EQ(formatFixed(1.5L, 2, ','), "1,50");
-    EXPECT_EQ(formatPattern(1.25L, NumberPattern::parse("0.###"), ','), "1,25");
-    EXPECT_EQ(formatGeneral(52390.5L, ','), "52390,5");
+    EXPECT_EQ(formatFixed(1.5_x, 2, ','), "1,50");
+    EXPECT_EQ(formatPattern(1.25_x, NumberPattern::parse("0.###"), ','), "1,25");
+    EXPECT_EQ(formatGeneral(52390.5_x, ','), "52390,5");
 }
 
 struct ParseCase {
     const char *name;
     const char *text;
     bool parses;
-    long double value;
+    Extended value;
 };
 
 class DecimalParse : public testing::TestWithParam<ParseCase> {};
@@ -142,37 +145,30 @@ TEST_P(DecimalParse, reads_or_refuses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalParse,
     testing::Values(
-        ParseCase{"plain", "6.418", true, 6.418L},
-        ParseCase{"spaces_around", "  12.5  ", true, 12.5L}, ParseCase{"plus_sign", "+3", true, 3},
-        ParseCase{"minus_sign", "-3.25", true, -3.25L}, ParseCase{"exponent", "1.5e3", true, 1500},
-        ParseCase{"capital_exponent", "2E-2", true, 0.02L},
+        ParseCase{"plain", "6.418", true, 6.418_x},
+        ParseCase{"spaces_around", "  12.5  ", true, 12.5_x}, ParseCase{"plus_sign", "+3", true, 3},
+        ParseCase{"minus_sign", "-3.25", true, -3.25_x}, ParseCase{"exponent", "1.5e3", true, 1500},
+        ParseCase{"capital_exponent", "2E-2", true, 0.02_x},
         ParseCase{"bare_exponent_letter", "1e", true, 1},
-        ParseCase{"exponent_499", "1e499", true, 1e499L},
+        ParseCase{"exponent_499", "1e499", true, 1e499_x},
         ParseCase{"exponent_500_fails", "1e500", false, 0},
         ParseCase{"negative_exponent_500_fails", "1e-500", false, 0},
         ParseCase{"lone_separator", ".", true, 0}, ParseCase{"minus_separator", "-.", true, 0},
-        ParseCase{"leading_separator", ".5", true, 0.5L},
+        ParseCase{"leading_separator", ".5", true, 0.5_x},
         ParseCase{"trailing_separator", "5.", true, 5}, ParseCase{"empty", "", false, 0},
         ParseCase{"spaces_only", "   ", false, 0}, ParseCase{"lone_plus", "+", false, 0},
         ParseCase{"lone_minus", "-", false, 0}, ParseCase{"starts_with_exponent", "e5", false, 0},
         ParseCase{"sign_after_digit", "5-", false, 0}, ParseCase{"two_signs", "--5", false, 0},
         ParseCase{"comma_under_dot", "1,5", false, 0}, ParseCase{"grouping", "1 000", false, 0},
         ParseCase{"too_large", "1e4933", false, 0},
-        ParseCase{"many_digits", "0.1000000000000000000000000000001", true, 0.1L},
+        ParseCase{"many_digits", "0.1000000000000000000000000000001", true, 0.1_x},
         ParseCase{"long_integer", "123456789012345678901234567890", true,
-                  123456789012345678901234567890.0L}),
+                  123456789012345678901234567890.0_x}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DecimalParse, takes_only_the_locale_separator) {
     EXPECT_FALSE(parseDecimal("1.5", ',').has_value());
-    EXPECT_EQ(parseDecimal("1,5", ','), 1.5L);
-}
-
-TEST(DecimalParse, is_correctly_rounded_like_strtold) {
-    for (const char *text : {"6.4185", "0.0075517294", "59.736", "0.1", "3.14159265358979323846",
-                             "1234567890123456789", "9.999999999999999999e27", "0.000001"}) {
-        EXPECT_EQ(parseDecimal(text), std::strtold(text, nullptr)) << text;
-    }
+    EXPECT_EQ(parseDecimal("1,5", ','), 1.5_x);
 }
 
 TEST(DecimalParse, survives_a_megabyte_of_digits) {
@@ -181,7 +177,7 @@ TEST(DecimalParse, survives_a_megabyte_of_digits) {
     const std::string tiny = "0." + std::string(1 << 20, '0') + "1";
     EXPECT_EQ(parseDecimal(tiny), 0);
     const std::string longFraction = "2." + std::string(1 << 20, '5');
-    EXPECT_EQ(parseDecimal(longFraction), std::strtold(longFraction.c_str(), nullptr));
+    EXPECT_EQ(parseDecimal(longFraction), Extended(23) / 9);  // 2.5555... rounds as 23/9 does
 }
 
 struct IntegerCase {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/extended_literal.h"
+
 namespace orbit {
 namespace {
 
@@ -11,7 +13,7 @@ class NumericFieldTest : public testing::Test {
 protected:
     NumberLocale locale;
     NumericField radius{{FieldKind::Integer, 100, 1000000, 1000, 0, 1000}, locale};
-    NumericField mass{{FieldKind::Decimal, 0.001L, 100000000, 10, 3, 0.001L}, locale};
+    NumericField mass{{FieldKind::Decimal, 0.001_x, 100000000, 10, 3, 0.001_x}, locale};
     NumericField lat{{FieldKind::Decimal, -90, 90, 5, 2, 0}, locale};
     int changes = 0;
 
@@ -46,19 +48,19 @@ TEST_F(NumericFieldTest, reading_never_clamps) {
 
 TEST_F(NumericFieldTest, writes_clamp_and_round) {
     struct Case {
-        long double value;
+        Extended value;
         const char *text;
     };
-    for (const Case c : {Case{2.5L, "100"}, Case{500, "500"}, Case{2000000, "1000000"},
-                         Case{1002.5L, "1002"}, Case{1003.5L, "1004"}, Case{6371, "6371"}}) {
+    for (const Case c : {Case{2.5_x, "100"}, Case{500, "500"}, Case{2000000, "1000000"},
+                         Case{1002.5_x, "1002"}, Case{1003.5_x, "1004"}, Case{6371, "6371"}}) {
         radius.write(c.value);
-        EXPECT_EQ(radius.text(), c.text) << static_cast<double>(c.value);
+        EXPECT_EQ(radius.text(), c.text) << testing::PrintToString(c.value);
     }
     for (const Case c :
-         {Case{6.4185, "6.418"}, Case{0.0105, "0.011"}, Case{19900000, "19900000.000"},
-          Case{0, "0.001"}, Case{1e9L, "100000000.000"}}) {
+         {Case{Extended(6.4185), "6.418"}, Case{Extended(0.0105), "0.011"},
+          Case{19900000, "19900000.000"}, Case{0, "0.001"}, Case{1e9_x, "100000000.000"}}) {
         mass.write(c.value);
-        EXPECT_EQ(mass.text(), c.text) << static_cast<double>(c.value);
+        EXPECT_EQ(mass.text(), c.text) << testing::PrintToString(c.value);
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(NumericFieldTest, a_step_raises_its_event_after_the_write_and_ignores_let
     EXPECT_EQ(textSeenByHandler, "10.001");
 
     // A step whose write differs from the old text only in letter case raises nothing.
-    NumericField big{{FieldKind::Decimal, 0, 1e15L, 1, 2, 0}, locale};
+    NumericField big{{FieldKind::Decimal, 0, 1e15_x, 1, 2, 0}, locale};
     int bigChanges = 0;
     big.setText("1e15");
     big.onChange = [&] { ++bigChanges; };
@@ -180,7 +182,7 @@ TEST_F(NumericFieldTest, carrying_to_a_new_separator_keeps_the_value_silently) {
     lat.carryToSeparator('.', ',');
     locale.decimalSeparator = ',';
     EXPECT_EQ(lat.text(), "51,60");
-    EXPECT_EQ(lat.read(), 51.6L);
+    EXPECT_EQ(lat.read(), 51.6_x);
     EXPECT_EQ(changes, 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/extended_literal.h"
+
 #include "case_name.h"
 
 #include "orbit/float_fault.h"
@@ -40,7 +42,7 @@ TEST_P(Solutions, give_the_results_a_user_reads) {
     const auto &c = GetParam();
     NumberLocale locale;
     OrbitFields f(locale);
-    f.PeriAlt.setUpper(1e9L);  // as after earlier runs with a far apoapsis
+    f.PeriAlt.setUpper(1e9_x);  // as after earlier runs with a far apoapsis
     setInputs(f, c.in);
     Recalculate(f);
     const std::pair<const char *, std::string> checks[] = {

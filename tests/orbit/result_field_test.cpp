@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/extended_literal.h"
+
 #include "case_name.h"
 
 namespace orbit {
@@ -11,9 +13,9 @@ namespace {
 struct ResultCase {
     const char *name;
     int decimals;
-    long double written;
+    Extended written;
     const char *heldText;
-    long double readBack;
+    Extended readBack;
     const char *display;
 };
 
@@ -32,30 +34,31 @@ TEST_P(ResultFieldCases, holds_reads_back_and_displays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultFieldCases,
-    testing::Values(ResultCase{"semi_major_tie", 0, 6546.5L, "6547", 6547, "6547"},
-                    ResultCase{"eccentricity", 6, 0.0075517294L, "0.007552", 0.007552L, "0.007552"},
-                    ResultCase{"trailing_zeros_dropped", 3, 30.1L, "30.1", 30.1L, "30.100"},
+    testing::Values(ResultCase{"semi_major_tie", 0, 6546.5_x, "6547", 6547, "6547"},
+                    ResultCase{"eccentricity", 6, 0.0075517294_x, "0.007552", 0.007552_x,
+                               "0.007552"},
+                    ResultCase{"trailing_zeros_dropped", 3, 30.1_x, "30.1", 30.1_x, "30.100"},
                     ResultCase{"zero_is_empty", 3, 0, "", 0, "0.000"},
-                    ResultCase{"negative_zero_is_empty", 3, -0.0L, "", 0, "0.000"},
-                    ResultCase{"tiny_negative_no_sign", 3, -0.0004L, "0", 0, "0.000"},
-                    ResultCase{"negative", 3, -30.1005L, "-30.101", -30.101L, "-30.101"},
+                    ResultCase{"negative_zero_is_empty", 3, -0.0_x, "", 0, "0.000"},
+                    ResultCase{"tiny_negative_no_sign", 3, -0.0004_x, "0", 0, "0.000"},
+                    ResultCase{"negative", 3, -30.1005_x, "-30.101", -30.101_x, "-30.101"},
                     ResultCase{"eccentricity_zero", 6, 0, "", 0, "0.000000"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ResultField, display_shows_the_unrounded_value_until_read) {
     NumberLocale locale;
     ResultField field(3, locale);
-    field.write(-0.0004L);
-    EXPECT_EQ(field.heldValue(), -0.0004L);
+    field.write(-0.0004_x);
+    EXPECT_EQ(field.heldValue(), -0.0004_x);
     EXPECT_EQ(field.displayText(), "0.000");
 }
 
 TEST(ResultField, uses_the_locale_separator) {
     NumberLocale locale{','};
     ResultField field(3, locale);
-    field.write(1047.6190476L);
+    field.write(1047.6190476_x);
     EXPECT_EQ(field.heldText(), "1047,619");
-    EXPECT_EQ(field.read(), 1047.619L);
+    EXPECT_EQ(field.read(), 1047.619_x);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ inline constexpr Operation kOperations[] = {
      [](Seeded &r) {
          return Operands{radicand(r), {}};
      },
-     [](const Operands &o) { return sqrt(o.a); }},
+     [](const Operands &o) { return squareRoot(o.a); }},
     {"compare", drawPair, [](const Operands &o) { return Extended(ordering(o.a, o.b)); }},
     {"negate", drawValue, [](const Operands &o) { return -o.a; }},
     {"from_double",
@@ -92,7 +92,7 @@ inline constexpr Operation kOperations[] = {
      [](Seeded &r) {
          return Operands{nearDouble(r), {}};
      },
-     [](const Operands &o) { return Extended(toDouble(o.a)); }},
+     [](const Operands &o) { return Extended(nearestDouble(o.a)); }},
     {"round_to_integral_ties_even",
      [](Seeded &r) {
          return Operands{nearIntegral(r), {}};

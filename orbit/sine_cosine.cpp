@@ -1,0 +1,175 @@
+// Argument reduction by the bits of 2/pi (computed once, by Machin's formula,
+// to as many bits as the largest argument so far needs), then the Taylor
+// series of sine and cosine on |r| <= pi/4 in 128-bit fixed point.
+#include "sine_cosine.h"
+
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "big_unsigned.h"
+
+namespace orbit {
+namespace {
+
+// floor(a x b / 2^128).
+u128 mulHigh(u128 a, u128 b) {
+    const auto aHigh = static_cast<std::uint64_t>(a >> 64);
+    const auto aLow = static_cast<std::uint64_t>(a);
+    const auto bHigh = static_cast<std::uint64_t>(b >> 64);
+    const auto bLow = static_cast<std::uint64_t>(b);
+    const u128 high = static_cast<u128>(aHigh) * bHigh;
+    const u128 cross1 = static_cast<u128>(aHigh) * bLow;
+    const u128 cross2 = static_cast<u128>(aLow) * bHigh;
+    const u128 low = static_cast<u128>(aLow) * bLow;
+    const u128 middle =
+        (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
+    return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+}
+
+// 1/n! in fixed point with 127 fraction bits, for n = 0 .. 35.
+constexpr int kTerms = 18;  // z^k / (2k)! and z^k / (2k+1)! for k < 18
+constexpr std::array<u128, 2 *kTerms> kInverseFactorials = [] {
+    std::array<u128, 2 * kTerms> f{};
+    f[0] = u128{1} << 127;
+    for (std::size_t n = 1; n < f.size(); ++n) f[n] = f[n - 1] / n;
+    return f;
+}();
+
+// arctan(1/k) x 2^bits, by its series; each term is truncated, so the sum is
+// a few thousand units low at most.
+BigUnsigned arctanOfInverse(std::uint64_t k, int bits) {
+    BigUnsigned power = BigUnsigned(1).shiftLeft(bits);
+    power.divide(k);
+    BigUnsigned sum = power;
+    BigUnsigned negative;
+    for (std::uint64_t n = 1;; ++n) {
+        power.divide(k * k);
+        if (power.isZero()) break;
+        BigUnsigned term = power;
+        term.divide(2 * n + 1);
+        (n % 2 == 1 ? negative : sum).add(term);
+    }
+    return sum.subtract(negative);
+}
+
+struct Reduction {
+    int bits;               // of 2/pi after the point
+    BigUnsigned twoOverPi;  // floor(2/pi x 2^bits)
+    u128 halfPi;            // pi/2 x 2^127
+};
+
+Reduction reductionOf(int bits) {
+    // pi = 16 arctan(1/5) - 4 arctan(1/239), with 64 guard bits.
+    const int fraction = bits + 64;
+    BigUnsigned pi = arctanOfInverse(5, fraction).shiftLeft(4);
+    pi.subtract(arctanOfInverse(239, fraction).shiftLeft(2));
+    // 2/pi = 2^(fraction + 1) / pi, long division 64 bits at a time.
+    BigUnsigned rest = BigUnsigned(1).shiftLeft(fraction + 1);
+    BigUnsigned twoOverPi;
+    for (int done = 0; done < bits; done += 64) {
+        rest.shiftLeft(64);
+        twoOverPi.shiftLeft(64).add(
+            static_cast<std::uint64_t>(divideToSmallQuotient(rest, pi, 64)));
+    }
+    twoOverPi.shiftRight((bits + 63) / 64 * 64 - bits);
+    const u128 halfPi = pi.bitsFrom(pi.bitLength() - 128);
+    return {bits, std::move(twoOverPi), halfPi};
+}
+
+// The bits of 2/pi an argument whose last bit is 2^e needs: up to 2^-(e + 255).
+const Reduction &reductionFor(int e) {
+    static const Reduction usual = reductionOf(2560);  // arguments below 2^2300
+    if (e + 256 <= usual.bits) return usual;
+    static const Reduction all = reductionOf(16640);
+    return all;
+}
+
+// r = (-1)^negative x m x 2^e with m normalized to 128 bits and |r| <= pi/4.
+struct Reduced {
+    bool negative;
+    u128 m;
+    int e;
+    unsigned quadrant;  // x = r + quadrant x pi/2 (mod 2 pi)
+};
+
+Reduced reduce(Extended x) {
+    const int shift = std::countl_zero(x.significand());
+    const std::uint64_t m = x.significand() << shift;
+    const int e = x.lsbExponent() - shift;
+    if (e + 64 < 0) return {false, static_cast<u128>(m) << 64, e - 64, 0};  // below 1/2
+    // x 2/pi = m x W x 2^(e - i0 - 255) modulo 4, where W holds bits i0 to
+    // i0 + 255 of 2/pi; bits before i0 only add multiples of 4.
+    const Reduction &table = reductionFor(e);
+    const int first = e - 1 > 1 ? e - 1 : 1;
+    const int low = table.bits - first - 255;  // position of the window's last bit
+    BigUnsigned product(table.twoOverPi.bitsFrom(low + 128));
+    product.shiftLeft(128).add(BigUnsigned(table.twoOverPi.bitsFrom(low)));
+    product.multiply(m);
+    const int unit = first + 255 - e;  // the bit of product worth 1
+    unsigned quadrant = static_cast<unsigned>(product.bitsFrom(unit)) & 3U;
+    BigUnsigned fraction = product;
+    fraction.keepBelow(unit);
+    const bool aboveHalf = fraction.bit(unit - 1);
+    if (aboveHalf) {  // take the nearer multiple of pi/2
+        fraction = BigUnsigned(1).shiftLeft(unit).subtract(fraction);
+        quadrant = (quadrant + 1) & 3U;
+    }
+    const int length = fraction.bitLength();
+    if (length == 0) return {false, 0, 0, quadrant};
+    const u128 f = fraction.bitsFrom(length - 128);  // |f| = f x 2^(length - 128 - unit)
+    u128 r = mulHigh(f, table.halfPi);
+    int exponent = length - 127 - unit;
+    if ((r >> 127) == 0) {
+        r <<= 1;
+        --exponent;
+    }
+    return {aboveHalf, r, exponent, quadrant};
+}
+
+}  // namespace
+
+SineCosine sineCosine(Extended x) {
+    if (!x.isFinite()) return {Extended::nan(), Extended::nan()};
+    if (x.isZero()) return {x, 1};
+    const Reduced r = reduce(abs(x));
+    Extended sine;
+    Extended cosine = 1;
+    if (r.m != 0) {
+        // z = r^2 in fixed point with 128 fraction bits.
+        const int zShift = -(256 + 2 * r.e);
+        const u128 square = mulHigh(r.m, r.m);
+        const u128 z = zShift >= 128 ? 0 : square >> zShift;
+        u128 sineSeries = kInverseFactorials[2 * kTerms - 1];
+        u128 cosineSeries = kInverseFactorials[2 * kTerms - 2];
+        for (int k = kTerms - 2; k >= 0; --k) {
+            sineSeries =
+                kInverseFactorials[static_cast<std::size_t>(2 * k + 1)] - mulHigh(z, sineSeries);
+            cosineSeries =
+                kInverseFactorials[static_cast<std::size_t>(2 * k)] - mulHigh(z, cosineSeries);
+        }
+        sine = Extended::round(r.negative, r.e + 1, mulHigh(r.m, sineSeries));
+        cosine = Extended::round(false, -127, cosineSeries);
+    }
+    Extended s = sine;
+    Extended c = cosine;
+    switch (r.quadrant) {
+        case 1:
+            s = cosine;
+            c = -sine;
+            break;
+        case 2:
+            s = -sine;
+            c = -cosine;
+            break;
+        case 3:
+            s = -cosine;
+            c = sine;
+            break;
+        default:
+            break;
+    }
+    return {x.sign() ? -s : s, c};
+}
+
+}  // namespace orbit
