@@ -85,6 +85,51 @@ const Reduction &reductionFor(int e) {
     return all;
 }
 
+// A 320-bit unsigned integer on the stack, least significant limb first: the
+// product of a significand and the 256-bit window of 2/pi.
+struct Wide {
+    std::array<std::uint64_t, 5> limb{};
+
+    std::uint64_t word(int start) const {  // the 64 bits from start upwards
+        if (start <= -64) return 0;
+        if (start < 0) return word(0) << -start;
+        const auto i = static_cast<std::size_t>(start / 64);
+        const int offset = start % 64;
+        std::uint64_t bits = i < limb.size() ? limb[i] >> offset : 0;
+        if (offset != 0 && i + 1 < limb.size()) bits |= limb[i + 1] << (64 - offset);
+        return bits;
+    }
+    u128 bitsFrom(int start) const {
+        return (static_cast<u128>(word(start + 64)) << 64) | word(start);
+    }
+    bool bit(int position) const { return ((word(position) & 1U) != 0); }
+    void keepBelow(int bits) {
+        for (std::size_t i = 0; i < limb.size(); ++i) {
+            const int low = static_cast<int>(i) * 64;
+            if (bits <= low) {
+                limb[i] = 0;
+            } else if (bits < low + 64) {
+                limb[i] &= (std::uint64_t{1} << (bits - low)) - 1;
+            }
+        }
+    }
+    // 2^bits - this, for 0 < this < 2^bits.
+    void complementBelow(int bits) {
+        std::uint64_t carry = 1;
+        for (auto &l : limb) {
+            l = ~l + carry;
+            carry = (carry != 0 && l == 0) ? 1 : 0;
+        }
+        keepBelow(bits);
+    }
+    int bitLength() const {
+        for (std::size_t i = limb.size(); i-- > 0;) {
+            if (limb[i] != 0) return static_cast<int>(i) * 64 + 64 - std::countl_zero(limb[i]);
+        }
+        return 0;
+    }
+};
+
 // r = (-1)^negative x m x 2^e with m normalized to 128 bits and |r| <= pi/4.
 struct Reduced {
     bool negative;
@@ -103,21 +148,30 @@ Reduced reduce(Extended x) {
     const Reduction &table = reductionFor(e);
     const int first = e - 1 > 1 ? e - 1 : 1;
     const int low = table.bits - first - 255;  // position of the window's last bit
-    BigUnsigned product(table.twoOverPi.bitsFrom(low + 128));
-    product.shiftLeft(128).add(BigUnsigned(table.twoOverPi.bitsFrom(low)));
-    product.multiply(m);
+    const u128 windowLow = table.twoOverPi.bitsFrom(low);
+    const u128 windowHigh = table.twoOverPi.bitsFrom(low + 128);
+    const std::uint64_t window[4] = {
+        static_cast<std::uint64_t>(windowLow), static_cast<std::uint64_t>(windowLow >> 64),
+        static_cast<std::uint64_t>(windowHigh), static_cast<std::uint64_t>(windowHigh >> 64)};
+    Wide product;
+    u128 carry = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const u128 part = static_cast<u128>(m) * window[i] + carry;
+        product.limb[i] = static_cast<std::uint64_t>(part);
+        carry = part >> 64;
+    }
+    product.limb[4] = static_cast<std::uint64_t>(carry);
     const int unit = first + 255 - e;  // the bit of product worth 1
-    unsigned quadrant = static_cast<unsigned>(product.bitsFrom(unit)) & 3U;
-    BigUnsigned fraction = product;
-    fraction.keepBelow(unit);
-    const bool aboveHalf = fraction.bit(unit - 1);
+    unsigned quadrant = static_cast<unsigned>(product.word(unit)) & 3U;
+    product.keepBelow(unit);
+    const bool aboveHalf = product.bit(unit - 1);
     if (aboveHalf) {  // take the nearer multiple of pi/2
-        fraction = BigUnsigned(1).shiftLeft(unit).subtract(fraction);
+        product.complementBelow(unit);
         quadrant = (quadrant + 1) & 3U;
     }
-    const int length = fraction.bitLength();
+    const int length = product.bitLength();
     if (length == 0) return {false, 0, 0, quadrant};
-    const u128 f = fraction.bitsFrom(length - 128);  // |f| = f x 2^(length - 128 - unit)
+    const u128 f = product.bitsFrom(length - 128);  // |f| = f x 2^(length - 128 - unit)
     u128 r = mulHigh(f, table.halfPi);
     int exponent = length - 127 - unit;
     if ((r >> 127) == 0) {

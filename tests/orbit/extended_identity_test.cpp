@@ -144,10 +144,10 @@ std::string decimalOf(BigUnsigned n) {
 // digits x 10^k as a text the parse accepts (its exponent stays below 500).
 std::string textOf(const std::string &digits, std::int64_t k) {
     std::string text = digits;
-    if (k > -500 && k < 500) return text.append("e").append(std::to_string(k));
+    if (k > -500 && k < 500) return text.append(1, 'e').append(std::to_string(k));
     if (k > 0) return text.append(static_cast<std::size_t>(k), '0');
     const auto places = static_cast<std::size_t>(-k);
-    if (places < digits.size()) return text.insert(digits.size() - places, ".");
+    if (places < digits.size()) return text.insert(digits.size() - places, 1, '.');
     return std::string("0.").append(places - digits.size(), '0').append(digits);
 }
 
@@ -183,8 +183,8 @@ std::string plainText(Seeded &rng) {
     for (std::int64_t i = 0; i < digits; ++i)
         text.push_back(static_cast<char>('0' + rng.range(0, 9)));
     if (rng.chance(50))
-        text.insert(text.size() - static_cast<std::size_t>(rng.range(0, digits - 1)), ".");
-    if (rng.chance(60)) text += "e" + std::to_string(rng.range(-499, 499));
+        text.insert(text.size() - static_cast<std::size_t>(rng.range(0, digits - 1)), 1, '.');
+    if (rng.chance(60)) text.append(1, 'e').append(std::to_string(rng.range(-499, 499)));
     return text;
 }
 
