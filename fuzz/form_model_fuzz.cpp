@@ -24,7 +24,7 @@ NumericField &inputAt(OrbitFields &f, int i) {
 bool allInputsInBounds(OrbitFields &f) {
     for (int i = 0; i < 6; ++i) {
         const NumericField &field = inputAt(f, i);
-        const long double v = field.read();
+        const orbit::Extended v = field.read();
         if (v < field.lower() || v > field.upper()) return false;
     }
     return true;
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const orbit::ResultField *r :
              {&f.PeriRad, &f.ApoRad, &f.SemiMajor, &f.Eccen, &f.Energy, &f.Period, &f.p, &f.h,
               &f.PeriVel, &f.ApoVel}) {
-            FUZZ_CHECK(std::isfinite(r->heldValue()), "result not finite");
+            FUZZ_CHECK(r->heldValue().isFinite(), "result not finite");
         }
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "fuzz_input.h"
 #include "orbit/decimal_digits.h"
 #include "orbit/number_text.h"
+#include "support/x87_reference.h"
 
 namespace {
 
@@ -79,11 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!std::isfinite(x)) return 0;
     const long double magnitude = std::fabs(x);
+    const orbit::Extended value = fromX87(x);
+    // The core's type has no unnormal or pseudo-denormal encodings.
+    if ((value.biasedExponent() != 0) != ((value.significand() >> 63) != 0)) return 0;
 
-    FUZZ_CHECK(orbit::toDecimalDigits(magnitude) == libraryDigits(magnitude), "%.21Lg", x);
+    FUZZ_CHECK(orbit::toDecimalDigits(abs(value)) == libraryDigits(magnitude), "%.21Lg", x);
 
     for (int decimals = 0; decimals <= 3; ++decimals) {
-        const std::string fixed = orbit::formatFixed(x, decimals);
+        const std::string fixed = orbit::formatFixed(value, decimals);
         noSignOnZero(fixed);
         if (magnitude < 1e12L) {
             FUZZ_CHECK(fixed == referenceFixed(x, decimals), "%.21Lg d=%d [%s] vs [%s]", x,
@@ -95,19 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        fixed.c_str());
         }
     }
-    const std::string whole = orbit::formatWhole(x);
+    const std::string whole = orbit::formatWhole(value);
     noSignOnZero(whole);
     if (magnitude < 1e17L)
         FUZZ_CHECK(whole == referenceFixed(x, 0), "%.21Lg [%s]", x, whole.c_str());
     for (const char *pattern : {"0", "0.000", "0.000000", "00.000", "0.###", "0.######"}) {
-        const std::string text = orbit::formatPattern(x, orbit::NumberPattern::parse(pattern));
+        const std::string text = orbit::formatPattern(value, orbit::NumberPattern::parse(pattern));
         noSignOnZero(text);
         if (magnitude < 1e490L) {
             FUZZ_CHECK(orbit::parseDecimal(text).has_value(), "%.21Lg %s [%s]", x, pattern,
                        text.c_str());
         }
     }
-    const std::string general = orbit::formatGeneral(x);
+    const std::string general = orbit::formatGeneral(value);
     noSignOnZero(general);
     const auto generalBack = orbit::parseDecimal(general);
     if (magnitude == 0 || (magnitude > 1e-490L && magnitude < 1e490L)) {

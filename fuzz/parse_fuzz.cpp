@@ -1,11 +1,12 @@
 // The decimal and integer parses on any bytes: no crash, finite values, and
-// agreement with the C library wherever both read the same text.
+// agreement with the C library on the x87 type wherever both read the same text.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 #include "fuzz_input.h"
 #include "orbit/number_text.h"
+#include "support/x87_reference.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text = in.rest();
 
     if (const auto value = orbit::parseDecimal(text, separator)) {
-        FUZZ_CHECK(std::isfinite(*value), "text [%s]", text.c_str());
+        FUZZ_CHECK(value->isFinite(), "text [%s]", text.c_str());
         // Spaces around change nothing.
         FUZZ_CHECK(orbit::parseDecimal("  " + text + " ", separator) == value, "text [%s]",
                    text.c_str());
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 errno = 0;
                 const long double reference = std::strtold(trimmed.c_str(), &end);
                 if (errno == 0 && *value != 0) {
-                    FUZZ_CHECK(reference == *value, "text [%s] %.21Lg vs %.21Lg", text.c_str(),
-                               *value, reference);
+                    FUZZ_CHECK(sameBits(fromX87(reference), *value), "text [%s] %.21Lg vs %.21Lg",
+                               text.c_str(), toX87(*value), reference);
                 }
             }
         }

@@ -15,8 +15,7 @@
 #include "orbit/decimal_digits.h"
 #include "orbit/number_text.h"
 #include "orbit/sine_cosine.h"
-#include "support/extended_operations.h"
-#include "support/x87_reference.h"
+#include "support/x87_operations.h"
 
 namespace orbit {
 namespace {
@@ -25,30 +24,7 @@ using hard::Operands;
 
 constexpr std::int64_t kPairsPerOperation = 10'000'000;
 
-long double x87a(const Operands &o) {
-    return toX87(o.a);
-}
-long double x87b(const Operands &o) {
-    return toX87(o.b);
-}
-
-// The same operations on the x87 type, in the order of hard::kOperations.
-Extended (*const kX87[])(const Operands &) = {
-    [](const Operands &o) { return fromX87(x87a(o) + x87b(o)); },
-    [](const Operands &o) { return fromX87(x87a(o) - x87b(o)); },
-    [](const Operands &o) { return fromX87(x87a(o) * x87b(o)); },
-    [](const Operands &o) { return fromX87(x87a(o) / x87b(o)); },
-    [](const Operands &o) { return fromX87(std::sqrt(x87a(o))); },
-    [](const Operands &o) { return Extended(hard::ordering(x87a(o), x87b(o))); },
-    [](const Operands &o) { return fromX87(-x87a(o)); },
-    [](const Operands &o) { return fromX87(static_cast<long double>(o.d)); },
-    [](const Operands &o) { return fromX87(static_cast<long double>(o.n)); },
-    [](const Operands &o) { return Extended(static_cast<double>(x87a(o))); },
-    [](const Operands &o) { return fromX87(std::nearbyintl(x87a(o))); },
-    [](const Operands &o) { return fromX87(std::truncl(x87a(o))); },
-    [](const Operands &o) { return fromX87(std::roundl(x87a(o))); },
-};
-static_assert(std::size(kX87) == std::size(hard::kOperations));
+using hard::kX87;
 
 std::string bits(Extended x) {
     char text[32];
@@ -220,19 +196,6 @@ TEST(ParseIdentity, ten_million_texts_read_as_strtold_reads_them) {
 namespace orbit {
 namespace {
 
-// The distance between two values of the same sign in units of the last place.
-std::int64_t ulpsApart(Extended a, Extended b) {
-    const auto ordinal = [](Extended x) {
-        const auto magnitude = static_cast<std::int64_t>(
-            x.biasedExponent() == 0 ? x.significand()
-                                    : (static_cast<std::uint64_t>(x.biasedExponent()) << 63) +
-                                          (x.significand() << 1 >> 1));
-        return x.sign() ? -magnitude : magnitude;
-    };
-    const std::int64_t d = ordinal(a) - ordinal(b);
-    return d < 0 ? -d : d;
-}
-
 struct AngleRange {
     const char *name;
     Extended (*draw)(Seeded &);
@@ -275,12 +238,13 @@ TEST(SineCosine, is_within_one_unit_of_sinl_and_cosl) {
             const Extended cosine = fromX87(cosl(toX87(x)));
             for (const auto &[mine, theirs] :
                  {std::pair{ours.sine, sine}, std::pair{ours.cosine, cosine}}) {
-                const std::int64_t apart =
+                const __int128_t apart =
                     mine.sign() == theirs.sign()
                         ? ulpsApart(mine, theirs)
                         : ulpsApart(abs(mine), Extended()) + ulpsApart(abs(theirs), Extended());
                 if (apart != 0) ++differing;
-                if (apart > rangeLargest) rangeLargest = apart;
+                if (apart > rangeLargest)
+                    rangeLargest = apart > 1000 ? 1000 : static_cast<std::int64_t>(apart);
                 if (apart > 1) {
                     ADD_FAILURE() << range.name << " " << bits(x) << ": ours " << bits(mine)
                                   << ", libm " << bits(theirs);

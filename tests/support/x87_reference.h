@@ -39,3 +39,17 @@ inline bool sameBits(orbit::Extended a, orbit::Extended b) {
     if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
+
+// Units in the last place between two values of the same sign, counted across
+// exponents (every finite value has one ordinal, consecutive values adjacent).
+inline __int128_t ulpsApart(orbit::Extended a, orbit::Extended b) {
+    const auto ordinal = [](orbit::Extended x) {
+        const __int128_t magnitude =
+            x.biasedExponent() == 0
+                ? static_cast<__int128_t>(x.significand())
+                : (static_cast<__int128_t>(x.biasedExponent()) << 63) + (x.significand() << 1 >> 1);
+        return x.sign() ? -magnitude : magnitude;
+    };
+    const __int128_t d = ordinal(a) - ordinal(b);
+    return d < 0 ? -d : d;
+}
