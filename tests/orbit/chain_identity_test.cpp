@@ -42,43 +42,69 @@ std::string digits(Seeded &rng, int count) {
 
 // A text a user might type or paste into a field: plain numbers of every size
 // and sign, decimals in either separator, exponents near the parse's limits,
-// long mantissas, and junk.
+// long mantissas, and junk. Each draw is a statement of its own, so that the
+// stream does not depend on the order a compiler evaluates operands in.
 std::string anyText(Seeded &rng, char separator) {
     const char other = separator == '.' ? ',' : '.';
     const char sep = rng.chance(90) ? separator : other;
-    std::string sign = rng.chance(25) ? "-" : (rng.chance(5) ? "+" : "");
+    std::string text = rng.chance(25) ? "-" : (rng.chance(5) ? "+" : "");
+    const auto append = [&text](const std::string &part) { text += part; };
     switch (rng.range(0, 9)) {
         case 0:
         case 1:
-            return sign + std::to_string(rng.range(0, 999));
+            append(std::to_string(rng.range(0, 999)));
+            break;
         case 2:
-            return sign + std::to_string(rng.range(0, 2000000000));
+            append(std::to_string(rng.range(0, 2000000000)));
+            break;
         case 3:
-            return sign + digits(rng, static_cast<int>(rng.range(1, 4))) + sep +
-                   digits(rng, static_cast<int>(rng.range(0, 6)));
+            append(digits(rng, static_cast<int>(rng.range(1, 4))));
+            text += sep;
+            append(digits(rng, static_cast<int>(rng.range(0, 6))));
+            break;
         case 4:
-            return sign + digits(rng, static_cast<int>(rng.range(1, 3))) + sep +
-                   digits(rng, static_cast<int>(rng.range(0, 3))) + (rng.chance(50) ? "e" : "E") +
-                   (rng.chance(50) ? "-" : "") + std::to_string(rng.range(0, 520));
+            append(digits(rng, static_cast<int>(rng.range(1, 3))));
+            text += sep;
+            append(digits(rng, static_cast<int>(rng.range(0, 3))));
+            text += rng.chance(50) ? 'e' : 'E';
+            if (rng.chance(50)) text += '-';
+            append(std::to_string(rng.range(0, 520)));
+            break;
         case 5:
-            return sign + digits(rng, static_cast<int>(rng.range(18, 40))) +
-                   (rng.chance(50) ? std::string(1, sep) + digits(rng, 12) : std::string());
+            append(digits(rng, static_cast<int>(rng.range(18, 40))));
+            if (rng.chance(50)) {
+                text += sep;
+                append(digits(rng, 12));
+            }
+            break;
         case 6:
-            return sign + "0" + sep + "000" + digits(rng, static_cast<int>(rng.range(1, 25)));
+            text += '0';
+            text += sep;
+            append("000");
+            append(digits(rng, static_cast<int>(rng.range(1, 25))));
+            break;
         case 7: {
             constexpr std::string_view junk = "0123456789+-.,eE $xXa ";
-            std::string s;
+            text.clear();
             const auto length = rng.range(0, 8);
             for (std::int64_t i = 0; i < length; ++i) {
-                s.push_back(junk[static_cast<std::size_t>(rng.range(0, junk.size() - 1))]);
+                text.push_back(junk[static_cast<std::size_t>(rng.range(0, junk.size() - 1))]);
             }
-            return s;
+            break;
         }
         case 8:
-            return rng.chance(50) ? "0" : sign + "0" + sep + "0";
+            if (rng.chance(50)) return "0";
+            text += '0';
+            text += sep;
+            text += '0';
+            break;
         default:
-            return sign + std::to_string(rng.range(0, 99)) + sep + digits(rng, 2);
+            append(std::to_string(rng.range(0, 99)));
+            text += sep;
+            append(digits(rng, 2));
+            break;
     }
+    return text;
 }
 
 NumericField &inputAt(OrbitFields &f, std::int64_t i) {
@@ -147,9 +173,11 @@ std::string act(FormModel &form, Seeded &rng) {
                     form.setTimeByUser(TimePickerValue(anyTime(rng)));
                 }
                 break;
-            case 18:
-                form.btnNowClick(anyDate(rng), anyTime(rng));
+            case 18: {
+                const CivilDate date = anyDate(rng);
+                form.btnNowClick(date, anyTime(rng));
                 break;
+            }
             default:
                 if (rng.chance(10)) {
                     form.changeDecimalSeparator(form.decimalSeparator() == '.' ? ',' : '.');
@@ -197,9 +225,9 @@ struct Checkpoint {
 
 // Recorded on the x87 build (x86-64, long double arithmetic), seed 20261216.
 constexpr Checkpoint kRecorded[] = {
-    {10000, 0x1dfadd9fa4ac32e5ULL},
-    {100000, 0x72c494206793784cULL},
-    {1000000, 0x5b59a0664681d3b1ULL},
+    {10000, 0x8fdd3be9144dfbfeULL},
+    {100000, 0x233da36c84fa796cULL},
+    {1000000, 0x645a6d5eafbe5097ULL},
 };
 
 // Emulated runs (qemu-user) may stop at an earlier checkpoint.

@@ -18,19 +18,19 @@ struct RecordedDigest {
 };
 
 constexpr RecordedDigest kRecorded[] = {
-    {"add", 0x90e9668876be6f66ULL},
-    {"subtract", 0xf9caa03846173036ULL},
-    {"multiply", 0x05fd01592d16e53aULL},
-    {"divide", 0x2be6218194e48badULL},
-    {"square_root", 0x9883e255782bb193ULL},
-    {"compare", 0xa9bb3416d90d449dULL},
-    {"negate", 0x1f879290f3eaee8eULL},
+    {"add", 0xbd32d15bfe4a6fa8ULL},
+    {"subtract", 0xe8f56becdeb94c86ULL},
+    {"multiply", 0x06a2eccbe8704135ULL},
+    {"divide", 0xddb397600f9fa3cbULL},
+    {"square_root", 0xcdf5900c94d3d94aULL},
+    {"compare", 0x1debf70d62945abcULL},
+    {"negate", 0xd593a485e3f21a36ULL},
     {"from_double", 0x03280a541976fb3bULL},
     {"from_int64", 0x00184cceaf0bed02ULL},
-    {"to_double", 0xb51ca495ac3bee6dULL},
-    {"round_to_integral_ties_even", 0xd642087a2ac6c46aULL},
-    {"truncate", 0x784963b96828c884ULL},
-    {"round_half_away_from_zero", 0xc92c00f02498efd4ULL},
+    {"to_double", 0x95433289696966a2ULL},
+    {"round_to_integral_ties_even", 0x1654415139558704ULL},
+    {"truncate", 0xfcb3f3812786f455ULL},
+    {"round_half_away_from_zero", 0xccd546e8467cb4d3ULL},
 };
 static_assert(std::size(kRecorded) == std::size(hard::kOperations));
 

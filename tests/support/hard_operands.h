@@ -45,25 +45,50 @@ inline std::uint64_t anySignificand(Seeded &rng) {
     }
 }
 
+// A value drawn in a fixed order (sign, exponent, significand), so that the
+// stream is the same whatever order a compiler evaluates arguments in.
+inline Extended drawn(Seeded &rng, bool negative, int lowBiased, int highBiased,
+                      std::uint64_t (*significand)(Seeded &)) {
+    const int biased = static_cast<int>(rng.range(lowBiased, highBiased));
+    const std::uint64_t bits = significand(rng);
+    return make(negative, biased, bits);
+}
+
+inline Extended drawn(Seeded &rng, int lowBiased, int highBiased,
+                      std::uint64_t (*significand)(Seeded &)) {
+    const bool negative = rng.chance(50);
+    return drawn(rng, negative, lowBiased, highBiased, significand);
+}
+
+inline std::uint64_t subnormalSignificand(Seeded &rng) {
+    const std::uint64_t bits = rng.next();
+    return bits >> rng.range(1, 63);
+}
+
+inline std::uint64_t randomSignificand(Seeded &rng) {
+    return rng.next();
+}
+
+constexpr int kBias = Extended::kBias;
+
 // One value somewhere in the whole range.
 inline Extended value(Seeded &rng) {
     const bool negative = rng.chance(50);
     switch (rng.range(0, 19)) {
         case 0:
-            return make(negative, 0, rng.next() >> rng.range(1, 63));  // subnormal
+            return drawn(rng, negative, 0, 0, subnormalSignificand);
         case 1:
-            return make(negative, static_cast<int>(rng.range(1, 3)), anySignificand(rng));
+            return drawn(rng, negative, 1, 3, anySignificand);
         case 2:
-            return make(negative, 0x7ffe - static_cast<int>(rng.range(0, 2)), anySignificand(rng));
+            return drawn(rng, negative, 0x7ffc, 0x7ffe, anySignificand);
         case 3:
             if (rng.chance(50)) return Extended::fromBits(negative ? 0x8000 : 0, 0);
             return Extended::infinity(negative);
         case 4:
         case 5:
-            return make(negative, static_cast<int>(rng.range(1, 0x7ffe)), anySignificand(rng));
+            return drawn(rng, negative, 1, 0x7ffe, anySignificand);
         default:
-            return make(negative, Extended::kBias + static_cast<int>(rng.range(-70, 70)),
-                        anySignificand(rng));
+            return drawn(rng, negative, kBias - 70, kBias + 70, anySignificand);
     }
 }
 
@@ -88,8 +113,8 @@ inline Extended scaled(Extended x, int k) {
 // An operand for the square root: often an exact square or a neighbour of one.
 inline Extended radicand(Seeded &rng) {
     if (rng.chance(50)) return value(rng);
-    const Extended root = make(false, static_cast<int>(rng.range(1, 0x7ffe)) / 2 + 8191,
-                               shortSignificand(rng) >> 31 << 31);
+    const int biased = static_cast<int>(rng.range(1, 0x7ffe)) / 2 + 8191;
+    const Extended root = make(false, biased, shortSignificand(rng) >> 31 << 31);
     return nudge(rng, root * root);
 }
 
@@ -101,39 +126,37 @@ struct Pair {
 inline Pair pair(Seeded &rng) {
     const Extended a = value(rng);
     switch (rng.range(0, 7)) {
-        case 0:  // cancellation: b near -a or near a
-            return {a, rng.chance(50) ? -nudge(rng, a) : nudge(rng, a)};
-        case 1:  // b just below a's last bit: sums and differences at a tie
-            return {a, nudge(rng,
-                             scaled(make(rng.chance(50), a.biasedExponent(), shortSignificand(rng)),
-                                    -static_cast<int>(rng.range(60, 70))))};
+        case 0: {  // cancellation: b near -a or near a
+            const bool opposite = rng.chance(50);
+            const Extended b = nudge(rng, a);
+            return {a, opposite ? -b : b};
+        }
+        case 1: {  // b just below a's last bit: sums and differences at a tie
+            const Extended near = drawn(rng, a.biasedExponent(), a.biasedExponent(), shortSignificand);
+            const int down = static_cast<int>(rng.range(60, 70));
+            return {a, nudge(rng, scaled(near, -down))};
+        }
         case 2: {  // short significands: exact or tied products, quotients of products
-            const bool negative = rng.chance(50);
-            const int biased = Extended::kBias + static_cast<int>(rng.range(-40, 40));
-            return {make(negative, biased, shortSignificand(rng)),
-                    make(rng.chance(50), biased + static_cast<int>(rng.range(-3, 3)),
-                         shortSignificand(rng))};
+            const Extended b = drawn(rng, kBias - 40, kBias + 40, shortSignificand);
+            const int offset = static_cast<int>(rng.range(-3, 3));
+            const int biased = b.biasedExponent() + offset;
+            return {b, drawn(rng, biased, biased, shortSignificand)};
         }
         case 3: {  // results that overflow or underflow
             const bool big = rng.chance(50);
-            const int biased = big ? 0x7ffe - static_cast<int>(rng.range(0, 70))
-                                   : static_cast<int>(rng.range(1, 70));
-            return {make(rng.chance(50), biased, anySignificand(rng)),
-                    make(rng.chance(50),
-                         big ? Extended::kBias + static_cast<int>(rng.range(-2, 70))
-                             : Extended::kBias - static_cast<int>(rng.range(-2, 70)),
-                         anySignificand(rng))};
+            const Extended b = big ? drawn(rng, 0x7ffe - 70, 0x7ffe, anySignificand)
+                                   : drawn(rng, 1, 70, anySignificand);
+            const Extended c = big ? drawn(rng, kBias - 2, kBias + 70, anySignificand)
+                                   : drawn(rng, kBias - 70, kBias + 2, anySignificand);
+            return {b, c};
         }
         case 4:
             return {a, nudge(rng, a)};
         case 5: {  // a product of short significands, so that one quotient is exact
-            const Extended b =
-                make(rng.chance(50), Extended::kBias + static_cast<int>(rng.range(-30, 30)),
-                     shortSignificand(rng));
-            const Extended c =
-                make(rng.chance(50), Extended::kBias + static_cast<int>(rng.range(-30, 30)),
-                     shortSignificand(rng));
-            return {nudge(rng, b * c), rng.chance(50) ? b : c};
+            const Extended b = drawn(rng, kBias - 30, kBias + 30, shortSignificand);
+            const Extended c = drawn(rng, kBias - 30, kBias + 30, shortSignificand);
+            const Extended product = nudge(rng, b * c);
+            return {product, rng.chance(50) ? b : c};
         }
         default:
             return {a, value(rng)};
