@@ -102,7 +102,7 @@ Extended Extended::round(bool negative, int e, u128 m) {
 }
 
 Extended::Extended(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = bitsOfDouble(d);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -214,10 +214,9 @@ double nearestDouble(Extended a) {
     const std::uint64_t sign = a.sign() ? std::uint64_t{1} << 63 : 0;
     constexpr std::uint64_t kInfinity = 0x7ffULL << 52;
     if (a.isNaN())
-        return std::bit_cast<double>(sign | kInfinity | (1ULL << 51) |
-                                     (a.significand() << 1 >> 12));
-    if (a.isInf()) return std::bit_cast<double>(sign | kInfinity);
-    if (a.isZero()) return std::bit_cast<double>(sign);
+        return doubleOfBits(sign | kInfinity | (1ULL << 51) | (a.significand() << 1 >> 12));
+    if (a.isInf()) return doubleOfBits(sign | kInfinity);
+    if (a.isZero()) return doubleOfBits(sign);
     const int e = a.lsbExponent();
     const int leading = e + bitLength(a.significand()) - 1;
     int biased = leading + 1023;
@@ -232,9 +231,9 @@ double nearestDouble(Extended a) {
         ++biased;
     }
     if (biased == 0 && (kept >> 52) != 0) biased = 1;
-    if (biased >= 0x7ff) return std::bit_cast<double>(sign | kInfinity);
+    if (biased >= 0x7ff) return doubleOfBits(sign | kInfinity);
     const auto fraction = static_cast<std::uint64_t>(kept) & ((std::uint64_t{1} << 52) - 1);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
+    return doubleOfBits(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
 }
 
 Extended roundToIntegral(Extended a, Rounding rounding) {

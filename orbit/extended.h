@@ -15,6 +15,15 @@ namespace orbit {
 
 using u128 = __uint128_t;
 
+// The bits of a double and back (std::bit_cast, which not every standard
+// library the core is built with has yet).
+inline std::uint64_t bitsOfDouble(double d) {
+    return __builtin_bit_cast(std::uint64_t, d);
+}
+inline double doubleOfBits(std::uint64_t bits) {
+    return __builtin_bit_cast(double, bits);
+}
+
 class Extended {
 public:
     static constexpr int kBias = 16383;

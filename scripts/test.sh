@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Builds Tarvelo and runs every test: installs what is missing, then builds and
-# runs the whole suite twice, as released and under AddressSanitizer with
-# UndefinedBehaviorSanitizer (window tests on the offscreen platform).
-# Usage: scripts/test.sh [--no-sanitize]
+# runs the whole suite as released and under AddressSanitizer with
+# UndefinedBehaviorSanitizer (window tests on the offscreen platform), and the
+# core's suite cross-built for 64-bit ARM (under qemu-user) and for
+# WebAssembly (under node), which must show the same digits.
+# Usage: scripts/test.sh [--no-sanitize] [--no-cross]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-jobs=$(nproc)
-cmake --preset release
-cmake --build --preset release -j"$jobs"
-ctest --preset release -j"$jobs"
+sanitize=1
+cross=1
+for arg in "$@"; do
+    case "$arg" in
+        --no-sanitize) sanitize=0 ;;
+        --no-cross) cross=0 ;;
+        *) echo "unknown option: $arg" >&2; exit 2 ;;
+    esac
+done
 
-if [ "${1:-}" != "--no-sanitize" ]; then
-    cmake --preset sanitize
-    cmake --build --preset sanitize -j"$jobs"
-    ctest --preset sanitize -j"$jobs"
-fi
+extra=()
+[ "$cross" -eq 1 ] && extra=(g++-aarch64-linux-gnu qemu-user emscripten node-acorn)
+scripts/deps.sh "${extra[@]}"
+jobs=$(nproc)
+presets=(release)
+[ "$sanitize" -eq 1 ] && presets+=(sanitize)
+[ "$cross" -eq 1 ] && presets+=(aarch64 wasm)
+for preset in "${presets[@]}"; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$jobs"
+    ctest --preset "$preset" -j"$jobs"
+done

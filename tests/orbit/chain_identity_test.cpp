@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -230,19 +229,13 @@ constexpr Checkpoint kRecorded[] = {
     {1000000, 0x645a6d5eafbe5097ULL},
 };
 
-// Emulated runs (qemu-user) may stop at an earlier checkpoint.
-std::int64_t actionsToRun() {
-    if (const char *limit = std::getenv("TARVELO_CHAIN_ACTIONS")) return std::atoll(limit);
-    return kRecorded[std::size(kRecorded) - 1].actions;
-}
-
 TEST(ChainIdentity, a_million_seeded_actions_show_the_texts_of_the_x87_build) {
     FormModel form;
     form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
     Seeded rng(20261216);
     Digest digest;
     std::int64_t faults = 0;
-    const std::int64_t limit = actionsToRun();
+    const std::int64_t limit = kRecorded[std::size(kRecorded) - 1].actions;
     std::size_t next = 0;
     for (std::int64_t done = 1; done <= limit && next < std::size(kRecorded); ++done) {
         const std::string fault = act(form, rng);
@@ -257,7 +250,6 @@ TEST(ChainIdentity, a_million_seeded_actions_show_the_texts_of_the_x87_build) {
             ++next;
         }
     }
-    EXPECT_GT(next, 0U) << "no checkpoint reached";
     EXPECT_GT(faults, 0) << "the actions never reached a fault";
 }
 

@@ -22,7 +22,7 @@ inline double anyDouble(Seeded &rng) {
     std::uint64_t bits = rng.next();
     if (rng.chance(30)) bits &= 0x800fffffffffffffULL | (rng.next() % 3 << 52);  // subnormal
     if (rng.chance(10)) bits |= 0x7ff0000000000000ULL;  // an infinity or NaN
-    return std::bit_cast<double>(bits);
+    return orbit::doubleOfBits(bits);
 }
 
 // Values whose rounding to a double is hard: near its ties, the double range's

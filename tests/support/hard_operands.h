@@ -132,7 +132,8 @@ inline Pair pair(Seeded &rng) {
             return {a, opposite ? -b : b};
         }
         case 1: {  // b just below a's last bit: sums and differences at a tie
-            const Extended near = drawn(rng, a.biasedExponent(), a.biasedExponent(), shortSignificand);
+            const Extended near =
+                drawn(rng, a.biasedExponent(), a.biasedExponent(), shortSignificand);
             const int down = static_cast<int>(rng.range(60, 70));
             return {a, nudge(rng, scaled(near, -down))};
         }
