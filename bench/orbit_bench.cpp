@@ -1,8 +1,12 @@
 // Speed of the computation core: one full recalculation on the Earth inputs,
-// and one body selection (two loads, each recalculating).
+// one body selection (two loads, each recalculating), and the extended
+// type's operations that a recalculation leans on.
 #include <benchmark/benchmark.h>
 
+#include "orbit/decimal_digits.h"
 #include "orbit/form_model.h"
+#include "orbit/number_text.h"
+#include "orbit/sine_cosine.h"
 
 namespace {
 
@@ -41,6 +45,42 @@ void BM_SelectBody(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SelectBody);
+
+// Operands that a recalculation meets: a radius, a speed, an eccentricity.
+const orbit::Extended kRadius = 6571;
+const orbit::Extended kSpeed = *orbit::parseDecimal("7.818");
+const orbit::Extended kEccentricity = *orbit::parseDecimal("0.007552");
+
+void BM_ExtendedMultiply(benchmark::State &state) {
+    orbit::Extended x = kRadius;
+    for (auto _ : state) {
+        x = x * kSpeed;
+        benchmark::DoNotOptimize(x);
+        x = kRadius;
+    }
+}
+BENCHMARK(BM_ExtendedMultiply);
+
+void BM_ExtendedDivide(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(kSpeed / kRadius);
+}
+BENCHMARK(BM_ExtendedDivide);
+
+void BM_ExtendedSquareRoot(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(orbit::squareRoot(kRadius * kSpeed));
+}
+BENCHMARK(BM_ExtendedSquareRoot);
+
+void BM_SineCosine(benchmark::State &state) {
+    const orbit::Extended latitude = *orbit::parseDecimal("0.9005898940290741");  // 51.6 degrees
+    for (auto _ : state) benchmark::DoNotOptimize(orbit::sineCosine(latitude));
+}
+BENCHMARK(BM_SineCosine);
+
+void BM_DecimalDigits(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(orbit::toDecimalDigits(kEccentricity));
+}
+BENCHMARK(BM_DecimalDigits);
 
 }  // namespace
 

@@ -205,6 +205,7 @@ std::uint64_t divideOneDigit(BigUnsigned &numerator, const BigUnsigned &denomina
     if (length <= 64) {
         const u128 n = numerator.bitsFrom(0);  // below denominator x 2^64, so it fits
         const u128 d = denominator.bitsFrom(0);
+        if (d == 0) return 0;  // never: the callers divide by powers of five and by pi
         numerator = BigUnsigned(n % d);
         return static_cast<std::uint64_t>(n / d);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 
 #include "big_unsigned.h"
 
@@ -165,9 +166,9 @@ Scaled scaleBig(Binary b, int k) {
         static_cast<std::uint64_t>(divideToSmallQuotient(numerator, denominator, 64));
     numerator.shiftLeft(1);  // twice the remainder, against the denominator
     const auto order = numerator <=> denominator;
-    return {quotient, order < 0    ? Remainder::Below
-                      : order == 0 ? Remainder::Half
-                                   : Remainder::Above};
+    return {quotient, std::is_lt(order)   ? Remainder::Below
+                      : std::is_eq(order) ? Remainder::Half
+                                          : Remainder::Above};
 }
 
 }  // namespace
@@ -210,7 +211,7 @@ Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power
     if (sticky) --power;
     // 10^(power + count - 1) <= value < 10^(power + count)
     if (power + count - 1 >= 4933) return Extended::infinity(false);  // above 1.19e4932
-    if (power + count <= -4952) return Extended();  // below half the least subnormal
+    if (power + count <= -4952) return {};  // below half the least subnormal
     BigUnsigned n;
     constexpr std::uint64_t kTenPow19 = 10000000000000000000ULL;
     std::uint64_t chunk = 0;

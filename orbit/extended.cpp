@@ -135,7 +135,7 @@ Extended operator+(Extended a, Extended b) {
                                            a.lsbExponent() - b.lsbExponent());
     const int e = a.lsbExponent() - 62;
     if (a.sign() == b.sign()) return Extended::round(a.sign(), e, larger + smaller);
-    if (larger == smaller) return Extended();  // an exact difference of zero is +0
+    if (larger == smaller) return {};  // an exact difference of zero is +0
     return Extended::round(a.sign(), e, larger - smaller);
 }
 

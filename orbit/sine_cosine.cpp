@@ -28,7 +28,7 @@ u128 mulHigh(u128 a, u128 b) {
 }
 
 // 1/n! in fixed point with 127 fraction bits, for n = 0 .. 35.
-constexpr int kTerms = 18;  // z^k / (2k)! and z^k / (2k+1)! for k < 18
+constexpr std::size_t kTerms = 18;  // z^k / (2k)! and z^k / (2k+1)! for k < 18
 constexpr std::array<u128, 2 *kTerms> kInverseFactorials = [] {
     std::array<u128, 2 * kTerms> f{};
     f[0] = u128{1} << 127;
@@ -54,9 +54,9 @@ BigUnsigned arctanOfInverse(std::uint64_t k, int bits) {
 }
 
 struct Reduction {
-    int bits;               // of 2/pi after the point
+    int bits = 0;           // of 2/pi after the point
     BigUnsigned twoOverPi;  // floor(2/pi x 2^bits)
-    u128 halfPi;            // pi/2 x 2^127
+    u128 halfPi = 0;        // pi/2 x 2^127
 };
 
 Reduction reductionOf(int bits) {
@@ -196,11 +196,9 @@ SineCosine sineCosine(Extended x) {
         const u128 z = zShift >= 128 ? 0 : square >> zShift;
         u128 sineSeries = kInverseFactorials[2 * kTerms - 1];
         u128 cosineSeries = kInverseFactorials[2 * kTerms - 2];
-        for (int k = kTerms - 2; k >= 0; --k) {
-            sineSeries =
-                kInverseFactorials[static_cast<std::size_t>(2 * k + 1)] - mulHigh(z, sineSeries);
-            cosineSeries =
-                kInverseFactorials[static_cast<std::size_t>(2 * k)] - mulHigh(z, cosineSeries);
+        for (std::size_t k = kTerms - 1; k-- > 0;) {
+            sineSeries = kInverseFactorials[2 * k + 1] - mulHigh(z, sineSeries);
+            cosineSeries = kInverseFactorials[2 * k] - mulHigh(z, cosineSeries);
         }
         sine = Extended::round(r.negative, r.e + 1, mulHigh(r.m, sineSeries));
         cosine = Extended::round(false, -127, cosineSeries);
