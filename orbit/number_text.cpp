@@ -319,7 +319,7 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     std::size_t prefix = 0;
     if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
         prefix = 1;
-    } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+    } else if (rest.size() >= 2 && rest[0] == '0' && rest[1] == 'x') {  // "0X" is no prefix
         prefix = 2;
     }
     if (prefix != 0) {

@@ -51,6 +51,15 @@ Extended NumericField::read() const {
     return lower_;
 }
 
+bool NumericField::parses() const {
+    if (kind_ == FieldKind::Integer) return parseInteger(text_).has_value();
+    return parseDecimal(text_, locale_->decimalSeparator).has_value();
+}
+
+std::string NumericField::valueText() const {
+    return formatGeneral(read(), locale_->decimalSeparator);
+}
+
 std::string NumericField::textOf(Extended x) const {
     if (lower_ != upper_) {
         if (x < lower_) {

@@ -49,6 +49,11 @@ public:
     // The value of the text; a text that does not parse reads as the lower
     // bound. Reading never clamps.
     Extended read() const;
+    // Whether the text parses, so that read() gives its own value.
+    bool parses() const;
+    // The value read, as a text in the general form, for telling the user.
+    std::string valueText() const;
+    char separator() const { return locale_->decimalSeparator; }
     // Clamp (unless the bounds are equal), round, and write the value's text.
     void write(Extended x);
 

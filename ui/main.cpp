@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeEdit>
+#include <QWheelEvent>
 #include <optional>
 
+#include "application.h"
 #include "detail_box.h"
 #include "numeric_edit.h"
 #include "orbit/float_fault.h"
@@ -89,10 +92,75 @@ QTime qTimeOf(double value) {
     return {t.hour, t.minute, t.second, t.millisecond};
 }
 
+// What each control holds: a name a screen reader says, unique in the window,
+// and a description (also the tooltip) of the quantity, its unit and how it
+// follows from the inputs.
+struct Description {
+    const char *control;
+    const char *name;
+    const char *description;
+};
+
+const Description kDescriptions[] = {
+    {"cmbReference", "Reference body",
+     "The body the orbit is around; Custom uses the mass and radius as typed."},
+    {"rMass", "Reference mass (10^23 kg)",
+     "Mass of the reference body in units of 10^23 kg. With the gravitational constant it gives "
+     "the gravitational parameter \u03bc = 6672.59 \u00d7 mass, in km\u00b3/s\u00b2."},
+    {"rRadius", "Reference radius (km)",
+     "Radius of the reference body in km; each apsis radius is this radius plus its altitude."},
+    {"PeriAlt", "Periapsis altitude (km)",
+     "Height of the orbit's lowest point above the surface, in km; at most the apoapsis altitude."},
+    {"ApoAlt", "Apoapsis altitude (km)",
+     "Height of the orbit's highest point above the surface, in km; at least the periapsis "
+     "altitude and 100 km."},
+    {"PeriRad", "Periapsis radius (km)",
+     "Distance of the lowest point from the body's centre: r\u209a = radius + periapsis altitude, "
+     "in km."},
+    {"ApoRad", "Apoapsis radius (km)",
+     "Distance of the highest point from the body's centre: r\u2090 = radius + apoapsis altitude, "
+     "in km."},
+    {"SemiMajor", "Semi-major axis (km)",
+     "Semi-major axis a = (r\u2090 + r\u209a) / 2, in whole km; the later results use this "
+     "whole number."},
+    {"Eccen", "Eccentricity",
+     "Eccentricity e = (r\u2090 \u2212 r\u209a) / (r\u2090 + r\u209a), without a unit."},
+    {"Energy", "Specific orbital energy (km\u00b2/s\u00b2)",
+     "Specific orbital energy \u2212\u03bc / 2a, in km\u00b2/s\u00b2."},
+    {"Period", "Period (seconds)",
+     "Orbital period T = 2\u03c0 \u221a(a\u00b3 / \u03bc), in seconds."},
+    {"edtPeriod", "Period (d hh:mm:ss)",
+     "The orbital period T as days, hours, minutes and seconds."},
+    {"p", "Semi-latus rectum p (km)", "Semi-latus rectum p = a (1 \u2212 e\u00b2), in km."},
+    {"h", "Specific angular momentum h (km\u00b2/s)",
+     "Specific angular momentum h = \u221a(\u03bc p), in km\u00b2/s."},
+    {"PeriVel", "Periapsis velocity (km/s)", "Speed at periapsis h / r\u209a, in km/s."},
+    {"ApoVel", "Apoapsis velocity (km/s)", "Speed at apoapsis h / r\u2090, in km/s."},
+    {"Lat", "Ecliptic latitude (degrees)",
+     "Ecliptic latitude of the point the object is placed over, from \u221290 to +90 degrees."},
+    {"Lon", "Ecliptic longitude (degrees)",
+     "Ecliptic longitude of the point the object is placed over, from \u2212180 to +180 "
+     "degrees."},
+    {"chbRetrograde", "Retrograde orbit (east to west)",
+     "Checked, the object moves westwards over the point; the velocity lines change sign."},
+    {"edtPeriDetails", "Periapsis details",
+     "Position (RPOS, in m) and velocity (RVEL, in m/s) at periapsis over the chosen latitude and "
+     "longitude, to copy into a simulation."},
+    {"edtApoDetails", "Apoapsis details",
+     "Position (RPOS, in m) and velocity (RVEL, in m/s) at apoapsis over the chosen latitude and "
+     "longitude, to copy into a simulation."},
+    {"dtpDate", "Epoch date", "The local date of the epoch."},
+    {"dtpTime", "Epoch time", "The local time of day of the epoch, to the second."},
+    {"btnNow", "Now", "Sets the epoch to the current local date and time."},
+    {"edtMJD", "Epoch (MJD)",
+     "The epoch as a Modified Julian Date: days since 17 November 1858 00:00, in local time."},
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
     buildControls();
+    describeControls();
     wireEvents();
     FormCreate();
 }
@@ -106,9 +174,9 @@ void TfrmMain::buildControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    // The layout's own font on the window, which every control inherits, so
+    // that no platform theme's fonts for the kinds of control cut a caption.
+    setFont(layoutFont());
     setAutoFillBackground(true);
 
     const auto place = [this](QWidget *w, const char *name, Place at) {
@@ -249,6 +317,43 @@ void TfrmMain::buildControls() {
     cmbReference->setFocus();
 }
 
+void TfrmMain::describeControls() {
+    for (const Description &d : kDescriptions) {
+        auto *w = findChild<QWidget *>(QLatin1String(d.control));
+        if (w == nullptr) continue;
+        w->setAccessibleName(QString::fromUtf8(d.name));
+        w->setAccessibleDescription(QString::fromUtf8(d.description));
+        w->setToolTip(QString::fromUtf8(d.description));
+    }
+    // A caption explains its control.
+    for (QLabel *l : findChildren<QLabel *>()) {
+        if (l->buddy() != nullptr) l->setToolTip(l->buddy()->accessibleDescription());
+    }
+}
+
+// The window on the button face, and the read-only boxes on it too, kept
+// apart from the input fields' base; again whenever the palette changes.
+void TfrmMain::applyLook() {
+    const QPalette source = QApplication::palette(this);
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Window, source.color(group, QPalette::Button));
+    }
+    setPalette(pal);
+    QWidget *const readOnly[] = {edtPeriod, edtMJD, edtPeriDetails, edtApoDetails};
+    for (QWidget *w : readOnly) drawOnButtonFace(w, source);
+    for (ResultEdit *w : results_) drawOnButtonFace(w, source);
+}
+
+void TfrmMain::centreOnScreen() {
+    const QScreen *s = screen();
+    if (s == nullptr) return;
+    const QRect frame = frameGeometry();
+    const QPoint frameOffset = pos() - frame.topLeft();  // zero until the frame is known
+    move(s->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2) +
+         frameOffset);
+}
+
 void TfrmMain::applyLocaleFormats() {
     const QLocale locale;
     dtpDate->setLocale(locale);
@@ -289,8 +394,14 @@ void TfrmMain::wireEvents() {
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
     for (QWidget *w : {static_cast<QWidget *>(btnNow), static_cast<QWidget *>(dtpDate),
-                       static_cast<QWidget *>(dtpTime)}) {
+                       static_cast<QWidget *>(dtpTime), static_cast<QWidget *>(cmbReference)}) {
         w->installEventFilter(this);
+    }
+    // The list and the pickers take the wheel only while they have the focus,
+    // and a wheel does not give it to them.
+    for (QWidget *w : {static_cast<QWidget *>(cmbReference), static_cast<QWidget *>(dtpDate),
+                       static_cast<QWidget *>(dtpTime)}) {
+        w->setFocusPolicy(Qt::StrongFocus);
     }
 }
 
@@ -360,7 +471,10 @@ void TfrmMain::mirror() {
     for (const auto &[edit, text] :
          {std::pair{edtPeriod, &f.periodText}, std::pair{edtMJD, &f.epochText}}) {
         const QString shown = QString::fromStdString(*text);
-        if (edit->text() != shown) edit->setText(shown);
+        if (edit->text() != shown) {
+            edit->setText(shown);
+            edit->setCursorPosition(0);  // a long period shows its day count
+        }
     }
     edtPeriDetails->mirror(f.periDetails);
     edtApoDetails->mirror(f.apoDetails);
@@ -374,7 +488,23 @@ void TfrmMain::showFault(const QString &message) {
     box.exec();
 }
 
+// The frame's size is known once the window manager has framed the shown
+// window: the window is centred again then, frame included, once.
+bool TfrmMain::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (!frameCentred_ && isVisible() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+         type == QEvent::Expose || type == QEvent::UpdateRequest) &&
+        frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        centreOnScreen();
+    }
+    return handled;
+}
+
 void TfrmMain::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ApplicationPaletteChange && edtMJD != nullptr) applyLook();
     if (event->type() == QEvent::LocaleChange && dtpDate != nullptr) {
         applyLocaleFormats();
         const char separator = decimalSeparatorOf(QLocale());
@@ -387,6 +517,11 @@ void TfrmMain::changeEvent(QEvent *event) {
 // later), Enter presses it while it has the focus, as Space does; Tab leaves a
 // picker for the next control instead of walking its sections.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Wheel && watched != btnNow &&
+        !static_cast<QWidget *>(watched)->hasFocus()) {
+        event->ignore();
+        return true;  // a scroll over an unfocused list or picker changes nothing
+    }
     if (watched == btnNow && event->type() == QEvent::Shortcut) {
         btnNow->click();
         return true;

@@ -26,6 +26,10 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
+    // Centres the window, its frame included once the window manager has
+    // told its size, on the screen.
+    void centreOnScreen();
+
     // Handlers.
     void FormCreate();
     void cmbReferenceChange();
@@ -38,10 +42,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    void describeControls();
+    void applyLook();
     void wireInput(NumericEdit *edit, orbit::NumericField &field);
     void wireEvents();
     void applyLocaleFormats();
@@ -52,7 +59,8 @@ private:
     void showFault(const QString &message);
 
     orbit::FormModel model_;
-    bool mirroring_ = false;  // widgets are being set from the model: no handler runs
+    bool mirroring_ = false;     // widgets are being set from the model: no handler runs
+    bool frameCentred_ = false;  // centred again once the frame's size was known
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

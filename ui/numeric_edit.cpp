@@ -33,11 +33,43 @@ NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
 
 void NumericEdit::mirror() {
     const QString text = QString::fromStdString(field_.text());
-    if (text == this->text()) return;
-    // A step after a select-all keeps the whole text selected, so typing replaces it.
-    const bool allSelected = !this->text().isEmpty() && selectedText() == this->text();
-    setText(text);
-    if (allSelected) selectAll();
+    if (text != this->text()) {
+        // A step after a select-all keeps the whole text selected, so typing replaces it.
+        const bool allSelected = !this->text().isEmpty() && selectedText() == this->text();
+        setText(text);
+        if (allSelected) selectAll();
+    }
+    updateWarning();
+}
+
+// A text that does not parse (a pasted "500\n", say) is computed as the lower
+// bound, visibly; an empty one only once the user has left it.
+void NumericEdit::updateWarning() {
+    showWarning(!field_.parses() && (!text().isEmpty() || !hasFocus()));
+}
+
+void NumericEdit::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    updateWarning();
+}
+
+void NumericEdit::showWarning(bool warning) {
+    if (warning == warning_ && !warning) return;
+    if (!warning_) description_ = toolTip();
+    warning_ = warning;
+    QPalette pal = palette();
+    const QPalette normal = parentWidget() != nullptr ? parentWidget()->palette() : QPalette();
+    if (warning) {
+        // Red on the field's own base, light enough on a dark one.
+        const bool dark = normal.color(QPalette::Base).lightness() < 128;
+        pal.setColor(QPalette::Text, dark ? QColor(0xff, 0x80, 0x80) : QColor(0xc0, 0x00, 0x00));
+        setToolTip(tr("Not a number: the orbit is computed with %1")
+                       .arg(QString::fromStdString(field_.valueText())));
+    } else {
+        pal.setColor(QPalette::Text, normal.color(QPalette::Text));
+        setToolTip(description_);
+    }
+    setPalette(pal);
 }
 
 void NumericEdit::stopRepeat() {
@@ -58,6 +90,18 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
             return;  // swallowed: no button is pressed, nothing is inserted
         default:
             break;
+    }
+    // The keypad's decimal key types the locale's separator, whatever the keymap.
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal) {
+        const QString separator(QChar::fromLatin1(field_.separator()));
+        if (!field_.acceptsKey(static_cast<char32_t>(field_.separator()))) {
+            QApplication::beep();
+        } else {
+            insert(separator);
+        }
+        return;
     }
     if (!isControlKey(event)) {
         const QString text = event->text();

@@ -18,8 +18,11 @@ class NumericEdit : public QLineEdit {
 public:
     NumericEdit(const orbit::NumericField &field, QWidget *parent);
 
-    // Shows the field's text when it differs from what is shown.
+    // Shows the field's text when it differs from what is shown, and marks a
+    // text that is not a number.
     void mirror();
+    // Whether the shown text is marked as not a number.
+    bool warns() const { return warning_; }
     // Ends a held spin button's repeat (an error box is about to take over).
     void stopRepeat();
 
@@ -31,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -38,9 +42,13 @@ protected:
 private:
     friend class SpinButton;
     void spinPressed();
+    void updateWarning();
+    void showWarning(bool warning);
 
     const orbit::NumericField &field_;
     SpinButton *spin_;
+    bool warning_ = false;
+    QString description_;  // the tooltip while the text is a number
 };
 
 // A square at the right end of the field split along its diagonal: the

@@ -1,7 +1,6 @@
 // The program's entry: the application titled "Tarvelo" and its one window,
 // centred on the screen with the focus in the body list.
 #include <QApplication>
-#include <QScreen>
 
 #include "application.h"
 #include "main.h"
@@ -11,10 +10,7 @@ int main(int argc, char *argv[]) {
     setUpApplication(app);
 
     TfrmMain frmMain;
-    if (const QScreen *screen = frmMain.screen()) {
-        const QRect area = screen->availableGeometry();
-        frmMain.move(area.center() - frmMain.rect().center());
-    }
+    frmMain.centreOnScreen();
     frmMain.show();
     return QApplication::exec();
 }

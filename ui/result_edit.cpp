@@ -19,7 +19,10 @@ void ResultEdit::mirror() {
     const QString text = QString::fromStdString(focused ? field_.heldText() : field_.displayText());
     const Qt::Alignment alignment = (focused ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     if (alignment != this->alignment()) setAlignment(alignment);
-    if (text != this->text()) setText(text);
+    if (text != this->text()) {
+        setText(text);
+        setCursorPosition(0);  // a text longer than the box shows its beginning
+    }
 }
 
 void ResultEdit::focusInEvent(QFocusEvent *event) {

@@ -209,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"dollar_hex", "$1F", true, 31}, IntegerCase{"x_hex", "x10", true, 16},
         IntegerCase{"capital_x_hex", "Xff", true, 255},
         IntegerCase{"zero_x_hex", "0x7FFFFFFF", true, 2147483647},
+        IntegerCase{"zero_capital_x_is_no_prefix", "0X1F4", false, 0},
         IntegerCase{"hex_pattern_negative", "$FFFFFFFF", true, -1},
         IntegerCase{"hex_nine_digits", "$123456789", false, 0},
         IntegerCase{"hex_without_digits", "0x", false, 0},

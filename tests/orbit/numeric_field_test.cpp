@@ -29,10 +29,14 @@ TEST_F(NumericFieldTest, starts_with_its_initial_value_as_text) {
 }
 
 TEST_F(NumericFieldTest, text_that_does_not_parse_reads_as_the_lower_bound) {
-    for (const char *text : {"", "-", "+", "5-", "abc", "99999999999"}) {
+    for (const char *text : {"", "-", "+", "5-", "abc", "99999999999", "500\n"}) {
         radius.setText(text);
         EXPECT_EQ(radius.read(), 100) << text;
+        EXPECT_FALSE(radius.parses()) << text;
+        EXPECT_EQ(radius.valueText(), "100") << text;  // what the computation uses
     }
+    radius.setText(" 500");
+    EXPECT_TRUE(radius.parses());
     lat.setText("");
     EXPECT_EQ(lat.read(), -90);
     lat.setText("1,5");
