@@ -3,7 +3,11 @@
 # Uses sudo when not run as root. Extra package names may be passed as arguments.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 desktop-file-utils appstream "$@")
+# The display servers, window managers and platform themes are for the
+# window's tests on real desktops (tests/ui/real_desktop.sh, the qt6ct run).
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
+          fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream
+          xvfb xauth x11-utils openbox icewm weston qt6-wayland qt6ct qt6-gtk-platformtheme "$@")
 
 missing=()
 for p in "${packages[@]}"; do

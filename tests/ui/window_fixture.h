@@ -4,6 +4,7 @@
 // of letting it hang.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
