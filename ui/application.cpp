@@ -2,8 +2,11 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 namespace {
 
@@ -23,11 +26,18 @@ QFont layoutFont() {
     return font;
 }
 
+// Raw RGBA pixels in Qt's compressed form: no image format plugin is loaded
+// for them (scripts/icons.sh renders them from the SVG).
 QIcon applicationIcon() {
     QIcon icon;
     for (const int size : kIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/org.tarvelo.Tarvelo-%1.png").arg(size),
-                     QSize(size, size));
+        QFile file(QStringLiteral(":/icons/org.tarvelo.Tarvelo-%1.rgba.z").arg(size));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray pixels = qUncompress(file.readAll());
+        if (pixels.size() != qsizetype{size} * size * 4) continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           size * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
     }
     return icon;
 }

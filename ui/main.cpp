@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <optional>
 
@@ -320,14 +321,22 @@ void TfrmMain::buildControls() {
 void TfrmMain::describeControls() {
     for (const Description &d : kDescriptions) {
         auto *w = findChild<QWidget *>(QLatin1String(d.control));
-        if (w == nullptr) continue;
-        w->setAccessibleName(QString::fromUtf8(d.name));
-        w->setAccessibleDescription(QString::fromUtf8(d.description));
-        w->setToolTip(QString::fromUtf8(d.description));
+        if (w != nullptr) w->setToolTip(QString::fromUtf8(d.description));
     }
     // A caption explains its control.
     for (QLabel *l : findChildren<QLabel *>()) {
-        if (l->buddy() != nullptr) l->setToolTip(l->buddy()->accessibleDescription());
+        if (l->buddy() != nullptr) l->setToolTip(l->buddy()->toolTip());
+    }
+}
+
+// Naming a control wakes Qt's accessibility, which looks for its plugins: a
+// few milliseconds that the first frame does not wait for.
+void TfrmMain::nameControlsForScreenReaders() {
+    for (const Description &d : kDescriptions) {
+        auto *w = findChild<QWidget *>(QLatin1String(d.control));
+        if (w == nullptr) continue;
+        w->setAccessibleName(QString::fromUtf8(d.name));
+        w->setAccessibleDescription(QString::fromUtf8(d.description));
     }
 }
 
@@ -493,6 +502,10 @@ void TfrmMain::showFault(const QString &message) {
 bool TfrmMain::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && !named_) {
+        named_ = true;
+        QTimer::singleShot(0, this, &TfrmMain::nameControlsForScreenReaders);
+    }
     if (!frameCentred_ && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
          type == QEvent::Expose || type == QEvent::UpdateRequest) &&

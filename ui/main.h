@@ -48,6 +48,7 @@ protected:
 private:
     void buildControls();
     void describeControls();
+    void nameControlsForScreenReaders();
     void applyLook();
     void wireInput(NumericEdit *edit, orbit::NumericField &field);
     void wireEvents();
@@ -61,6 +62,7 @@ private:
     orbit::FormModel model_;
     bool mirroring_ = false;     // widgets are being set from the model: no handler runs
     bool frameCentred_ = false;  // centred again once the frame's size was known
+    bool named_ = false;         // accessible names are given after the first frame
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

@@ -146,6 +146,8 @@ private Q_SLOTS:
     }
 
     void every_control_has_its_own_name_and_each_quantity_a_description() {
+        // The names are given just after the first frame.
+        QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
         QStringList names;
         for (QWidget *w : w_->window().findChildren<QWidget *>()) {
             if (qobject_cast<QLabel *>(w) != nullptr || w->objectName().isEmpty() ||

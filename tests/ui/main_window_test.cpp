@@ -81,7 +81,8 @@ private Q_SLOTS:
         QCOMPARE(w_->control<QLabel>("Label2")->buddy(), edit("rMass"));
         QAccessibleInterface *named = QAccessible::queryAccessibleInterface(edit("rMass"));
         QVERIFY(named != nullptr);
-        QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Reference mass (10^23 kg)"));
+        // Names are given just after the first frame.
+        QTRY_COMPARE(named->text(QAccessible::Name), QStringLiteral("Reference mass (10^23 kg)"));
     }
 
     void controls_sit_in_their_tabulated_places() {
