@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <compare>
 
 #include "big_unsigned.h"
 
@@ -165,10 +164,10 @@ Scaled scaleBig(Binary b, int k) {
     const auto quotient =
         static_cast<std::uint64_t>(divideToSmallQuotient(numerator, denominator, 64));
     numerator.shiftLeft(1);  // twice the remainder, against the denominator
-    const auto order = numerator <=> denominator;
-    return {quotient, std::is_lt(order)   ? Remainder::Below
-                      : std::is_eq(order) ? Remainder::Half
-                                          : Remainder::Above};
+    const Remainder remainder = numerator < denominator    ? Remainder::Below
+                                : numerator == denominator ? Remainder::Half
+                                                           : Remainder::Above;
+    return {quotient, remainder};
 }
 
 }  // namespace

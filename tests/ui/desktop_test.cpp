@@ -50,12 +50,7 @@ private:
 
     QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
 
-    void retype(const char *name, const QString &text) {
-        QLineEdit *e = edit(name);
-        e->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, text);
-    }
+    void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
 private Q_SLOTS:
     void initTestCase() {

@@ -21,13 +21,7 @@ private:
     QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
     QString details(const char *name) { return w_->control<QPlainTextEdit>(name)->toPlainText(); }
 
-    // Replaces a field's text as a user does: select all, then type.
-    void retype(const char *name, const QString &text) {
-        QLineEdit *e = edit(name);
-        e->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, text);
-    }
+    void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
     // Types at the end of a field's text, after a click into it.
     void typeAtEnd(const char *name, const QString &text) {

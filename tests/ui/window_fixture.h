@@ -108,6 +108,14 @@ public:
 
     QString text(const char *name) { return control<QLineEdit>(name)->text(); }
 
+    // Replaces a field's text as a user does: select all, then type.
+    void retype(const char *name, const QString &text) {
+        QLineEdit *e = control<QLineEdit>(name);
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
+    }
+
 private:
     std::unique_ptr<TfrmMain> window_;
 };
