@@ -34,9 +34,10 @@ QIcon applicationIcon() {
         QFile file(QStringLiteral(":/icons/org.tarvelo.Tarvelo-%1.rgba.z").arg(size));
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray pixels = qUncompress(file.readAll());
-        if (pixels.size() != qsizetype{size} * size * 4) continue;
-        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
-                           size * 4, QImage::Format_RGBA8888);
+        const qsizetype stride = qsizetype{size} * 4;  // four bytes a pixel
+        if (pixels.size() != stride * size) continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, stride,
+                           QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image.copy()));
     }
     return icon;

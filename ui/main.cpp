@@ -162,6 +162,9 @@ const Description kDescriptions[] = {
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
     buildControls();
     describeControls();
+    namingTimer_.setSingleShot(true);
+    namingTimer_.setInterval(0);
+    connect(&namingTimer_, &QTimer::timeout, this, &TfrmMain::nameControlsForScreenReaders);
     wireEvents();
     FormCreate();
 }
@@ -504,7 +507,7 @@ bool TfrmMain::event(QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Paint && !named_) {
         named_ = true;
-        QTimer::singleShot(0, this, &TfrmMain::nameControlsForScreenReaders);
+        namingTimer_.start();
     }
     if (!frameCentred_ && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||

@@ -3,6 +3,7 @@
 // the computation are caught here, where each event enters, and shown.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -63,6 +64,7 @@ private:
     bool mirroring_ = false;     // widgets are being set from the model: no handler runs
     bool frameCentred_ = false;  // centred again once the frame's size was known
     bool named_ = false;         // accessible names are given after the first frame
+    QTimer namingTimer_;
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;
