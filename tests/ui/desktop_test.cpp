@@ -41,29 +41,15 @@ int lightnessApart(const QWidget *a, const QWidget *b) {
 
 }  // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    BoxWatchdog *watchdog_ = nullptr;
-    std::unique_ptr<WindowFixture> w_;
-
     QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
 
     void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        pinLocale();
-        watchdog_ = new BoxWatchdog;
-    }
-    void init() { w_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        w_.reset();
-        const QStringList unexpected = watchdog_->takeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
-    }
-    void cleanupTestCase() { delete watchdog_; }
 
     void window_carries_the_icon_and_the_desktop_id() {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tarvelo.Tarvelo"));

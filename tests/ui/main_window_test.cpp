@@ -11,13 +11,10 @@
 
 #include "window_fixture.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    BoxWatchdog *watchdog_ = nullptr;
-    std::unique_ptr<WindowFixture> w_;
-
     QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
     QString details(const char *name) { return w_->control<QPlainTextEdit>(name)->toPlainText(); }
 
@@ -38,17 +35,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        pinLocale();
-        watchdog_ = new BoxWatchdog;
-    }
-    void init() { w_ = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        w_.reset();
-        const QStringList unexpected = watchdog_->takeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
-    }
-    void cleanupTestCase() { delete watchdog_; }
 
     void start_up_shows_every_result_on_custom_today() {
         TfrmMain &win = w_->window();

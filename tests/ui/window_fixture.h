@@ -128,3 +128,27 @@ inline void prepareWindowTests() {
 inline void pinLocale() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
+
+// The lifecycle every window test class shares: a pinned locale and one
+// watchdog for the run, a fresh window for each test, and no unexpected error
+// box left behind by any of them.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    BoxWatchdog *watchdog_ = nullptr;
+    std::unique_ptr<WindowFixture> w_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        pinLocale();
+        watchdog_ = new BoxWatchdog;
+    }
+    void init() { w_ = std::make_unique<WindowFixture>(); }
+    void cleanup() {
+        w_.reset();
+        const QStringList unexpected = watchdog_->takeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1String("; "))));
+    }
+    void cleanupTestCase() { delete watchdog_; }
+};
