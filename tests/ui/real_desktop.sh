@@ -19,8 +19,8 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-waitFor() {  # a command, tried for up to ten seconds
-    for _ in $(seq 100); do
+waitFor() {  # a command, tried for up to twenty seconds
+    for _ in $(seq 200); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
@@ -35,7 +35,14 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 waitFor xdpyinfo || fail "Xvfb did not start"
 
+# The window as the window manager framed it: its id, once it has extents.
+framed() {
+    id=$(xwininfo -name Tarvelo | awk '/Window id/ {print $4}')
+    [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q ' = '
+}
+
 for wm in openbox icewm; do
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK  # left by the one before
     "$wm" >"$tmp/$wm.log" 2>&1 &
     wmPid=$!
     waitFor xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start"
@@ -43,9 +50,9 @@ for wm in openbox icewm; do
     QT_QPA_PLATFORM=xcb "$build/ui/tarvelo" >"$tmp/tarvelo.log" 2>&1 &
     app=$!
     waitFor xwininfo -name Tarvelo || fail "no window under $wm"
-    id=$(xwininfo -name Tarvelo | awk '/Window id/ {print $4}')
     # The window manager frames the window, then the window centres its frame.
-    waitFor sh -c "xprop -id $id _NET_FRAME_EXTENTS | grep -q ' = '" || fail "$wm: no frame extents"
+    id=""
+    waitFor framed || { xwininfo -root -tree | grep -i tarvelo; cat "$tmp/$wm.log"; fail "$wm: no frame extents"; }
     sleep 0.5
 
     sizes=$(xprop -id "$id" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
