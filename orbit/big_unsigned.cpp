@@ -53,11 +53,6 @@ int BigUnsigned::bitLength() const {
     return static_cast<int>(limbs_.size()) * 64 - std::countl_zero(limbs_.back());
 }
 
-bool BigUnsigned::bit(int position) const {
-    const auto limb = static_cast<std::size_t>(position / 64);
-    return position >= 0 && limb < limbs_.size() && ((limbs_[limb] >> (position % 64)) & 1) != 0;
-}
-
 bool BigUnsigned::anyBelow(int position) const {
     if (position <= 0) return false;
     const auto whole = std::min(static_cast<std::size_t>(position / 64), limbs_.size());
@@ -163,15 +158,6 @@ BigUnsigned &BigUnsigned::subtract(const BigUnsigned &smaller) {
         borrow = (limbs_[i] < b || (limbs_[i] == b && borrow != 0)) ? 1 : 0;
         limbs_[i] = difference;
     }
-    trim();
-    return *this;
-}
-
-BigUnsigned &BigUnsigned::keepBelow(int bits) {
-    const auto whole = static_cast<std::size_t>(bits / 64);
-    if (whole >= limbs_.size()) return *this;
-    limbs_.resize(whole + 1);
-    limbs_[whole] &= (std::uint64_t{1} << (bits % 64)) - 1;
     trim();
     return *this;
 }

@@ -18,7 +18,6 @@ public:
 
     bool isZero() const { return limbs_.empty(); }
     int bitLength() const;
-    bool bit(int position) const;
     bool anyBelow(int position) const;
     // The 128 bits from `position` upwards (bits below 0 read as zero).
     u128 bitsFrom(int position) const;
@@ -28,15 +27,12 @@ public:
     BigUnsigned &shiftLeft(int bits);
     BigUnsigned &shiftRight(int bits);
     BigUnsigned &subtract(const BigUnsigned &smaller);  // requires *this >= smaller
-    BigUnsigned &keepBelow(int bits);                   // clears every bit from `bits` up
     BigUnsigned &add(const BigUnsigned &addend);
     // Divides in place and returns the remainder.
     std::uint64_t divide(std::uint64_t divisor);
 
     friend std::strong_ordering operator<=>(const BigUnsigned &a, const BigUnsigned &b);
     friend bool operator==(const BigUnsigned &a, const BigUnsigned &b) = default;
-
-    const std::vector<std::uint64_t> &limbs() const { return limbs_; }
 
 private:
     std::uint64_t word(int start) const;  // the 64 bits from start upwards

@@ -65,10 +65,6 @@ inline std::uint64_t subnormalSignificand(Seeded &rng) {
     return bits >> rng.range(1, 63);
 }
 
-inline std::uint64_t randomSignificand(Seeded &rng) {
-    return rng.next();
-}
-
 constexpr int kBias = Extended::kBias;
 
 // One value somewhere in the whole range.
