@@ -21,6 +21,11 @@ const char *messageOf(FloatingPointFault::Kind kind) {
 FloatingPointFault::FloatingPointFault(Kind kind)
     : std::runtime_error(messageOf(kind)), kind_(kind) {}
 
+std::string withFullStop(std::string message) {
+    if (!message.empty() && message.back() > '.') message += '.';
+    return message;
+}
+
 namespace checked {
 
 void fault(FloatingPointFault::Kind kind) {

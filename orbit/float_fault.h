@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "extended.h"
 
@@ -26,6 +27,9 @@ private:
 inline constexpr const char *kInvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char *kDivisionByZeroMessage = "Floating point division by zero";
 inline constexpr const char *kOverflowMessage = "Floating point overflow";
+
+// The sentence an error box shows: the message with its full stop.
+std::string withFullStop(std::string message);
 
 // Checked operations on finite operands. Underflow and inexact results are
 // silent; an infinite result from finite operands is an overflow.

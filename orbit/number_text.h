@@ -17,6 +17,13 @@ struct NumberLocale {
     char decimalSeparator = '.';
 };
 
+// The separator the core works with for a locale's decimal separator (its
+// first code point): "." when the locale gives none the core can hold.
+constexpr char decimalSeparatorFor(char32_t localeSeparator) {
+    if (localeSeparator == 0 || localeSeparator >= 0x80) return '.';
+    return static_cast<char>(localeSeparator);
+}
+
 // A display pattern such as "0", "00.000" or "0.###": the minimum number of
 // integer digits, the number of decimals, and whether trailing zero decimals
 // are dropped ("#") or kept ("0").

@@ -22,6 +22,7 @@
 #include "application.h"
 #include "detail_box.h"
 #include "numeric_edit.h"
+#include "orbit/control_descriptions.h"
 #include "orbit/float_fault.h"
 #include "read_only_look.h"
 #include "result_edit.h"
@@ -41,13 +42,7 @@ struct Place {
 // the locale gives none the core can hold.
 char decimalSeparatorOf(const QLocale &locale) {
     const QString point = locale.decimalPoint();
-    if (point.isEmpty() || point.at(0).unicode() >= 0x80) return '.';
-    return static_cast<char>(point.at(0).unicode());
-}
-
-QString withFullStop(const QString &message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-    return message;
+    return orbit::decimalSeparatorFor(point.isEmpty() ? 0 : point.at(0).unicode());
 }
 
 // Four-digit years, whatever the locale's short form, so every day from 1601
@@ -93,69 +88,6 @@ QTime qTimeOf(double value) {
     return {t.hour, t.minute, t.second, t.millisecond};
 }
 
-// What each control holds: a name a screen reader says, unique in the window,
-// and a description (also the tooltip) of the quantity, its unit and how it
-// follows from the inputs.
-struct Description {
-    const char *control;
-    const char *name;
-    const char *description;
-};
-
-const Description kDescriptions[] = {
-    {"cmbReference", "Reference body",
-     "The body the orbit is around; Custom uses the mass and radius as typed."},
-    {"rMass", "Reference mass (10^23 kg)",
-     "Mass of the reference body in units of 10^23 kg. With the gravitational constant it gives "
-     "the gravitational parameter \u03bc = 6672.59 \u00d7 mass, in km\u00b3/s\u00b2."},
-    {"rRadius", "Reference radius (km)",
-     "Radius of the reference body in km; each apsis radius is this radius plus its altitude."},
-    {"PeriAlt", "Periapsis altitude (km)",
-     "Height of the orbit's lowest point above the surface, in km; at most the apoapsis altitude."},
-    {"ApoAlt", "Apoapsis altitude (km)",
-     "Height of the orbit's highest point above the surface, in km; at least the periapsis "
-     "altitude and 100 km."},
-    {"PeriRad", "Periapsis radius (km)",
-     "Distance of the lowest point from the body's centre: r\u209a = radius + periapsis altitude, "
-     "in km."},
-    {"ApoRad", "Apoapsis radius (km)",
-     "Distance of the highest point from the body's centre: r\u2090 = radius + apoapsis altitude, "
-     "in km."},
-    {"SemiMajor", "Semi-major axis (km)",
-     "Semi-major axis a = (r\u2090 + r\u209a) / 2, in whole km; the later results use this "
-     "whole number."},
-    {"Eccen", "Eccentricity",
-     "Eccentricity e = (r\u2090 \u2212 r\u209a) / (r\u2090 + r\u209a), without a unit."},
-    {"Energy", "Specific orbital energy (km\u00b2/s\u00b2)",
-     "Specific orbital energy \u2212\u03bc / 2a, in km\u00b2/s\u00b2."},
-    {"Period", "Period (seconds)",
-     "Orbital period T = 2\u03c0 \u221a(a\u00b3 / \u03bc), in seconds."},
-    {"edtPeriod", "Period (d hh:mm:ss)",
-     "The orbital period T as days, hours, minutes and seconds."},
-    {"p", "Semi-latus rectum p (km)", "Semi-latus rectum p = a (1 \u2212 e\u00b2), in km."},
-    {"h", "Specific angular momentum h (km\u00b2/s)",
-     "Specific angular momentum h = \u221a(\u03bc p), in km\u00b2/s."},
-    {"PeriVel", "Periapsis velocity (km/s)", "Speed at periapsis h / r\u209a, in km/s."},
-    {"ApoVel", "Apoapsis velocity (km/s)", "Speed at apoapsis h / r\u2090, in km/s."},
-    {"Lat", "Ecliptic latitude (degrees)",
-     "Ecliptic latitude of the point the object is placed over, from \u221290 to +90 degrees."},
-    {"Lon", "Ecliptic longitude (degrees)",
-     "Ecliptic longitude of the point the object is placed over, from \u2212180 to +180 "
-     "degrees."},
-    {"chbRetrograde", "Retrograde orbit (east to west)",
-     "Checked, the object moves westwards over the point; the velocity lines change sign."},
-    {"edtPeriDetails", "Periapsis details",
-     "Position (RPOS, in m) and velocity (RVEL, in m/s) at periapsis over the chosen latitude and "
-     "longitude, to copy into a simulation."},
-    {"edtApoDetails", "Apoapsis details",
-     "Position (RPOS, in m) and velocity (RVEL, in m/s) at apoapsis over the chosen latitude and "
-     "longitude, to copy into a simulation."},
-    {"dtpDate", "Epoch date", "The local date of the epoch."},
-    {"dtpTime", "Epoch time", "The local time of day of the epoch, to the second."},
-    {"btnNow", "Now", "Sets the epoch to the current local date and time."},
-    {"edtMJD", "Epoch (MJD)",
-     "The epoch as a Modified Julian Date: days since 17 November 1858 00:00, in local time."},
-};
 
 }  // namespace
 
@@ -322,7 +254,7 @@ void TfrmMain::buildControls() {
 }
 
 void TfrmMain::describeControls() {
-    for (const Description &d : kDescriptions) {
+    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
         auto *w = findChild<QWidget *>(QLatin1String(d.control));
         if (w != nullptr) w->setToolTip(QString::fromUtf8(d.description));
     }
@@ -335,7 +267,7 @@ void TfrmMain::describeControls() {
 // Naming a control wakes Qt's accessibility, which looks for its plugins: a
 // few milliseconds that the first frame does not wait for.
 void TfrmMain::nameControlsForScreenReaders() {
-    for (const Description &d : kDescriptions) {
+    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
         auto *w = findChild<QWidget *>(QLatin1String(d.control));
         if (w == nullptr) continue;
         w->setAccessibleName(QString::fromUtf8(d.name));
@@ -462,7 +394,7 @@ void TfrmMain::handle(const std::function<void()> &work) {
     try {
         work();
     } catch (const orbit::FloatingPointFault &e) {
-        fault = QString::fromUtf8(e.what());
+        fault = QString::fromStdString(orbit::withFullStop(e.what()));
     }
     mirror();
     if (fault) showFault(*fault);
@@ -496,7 +428,7 @@ void TfrmMain::mirror() {
 void TfrmMain::showFault(const QString &message) {
     for (NumericEdit *edit : inputs_) edit->stopRepeat();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    withFullStop(message), QMessageBox::Ok, this);
+                    message, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,0 +1,202 @@
+// The browser page's handle on the headless form: each user action of the
+// window as one call, a fault coming back as the error box's sentence, and a
+// view of every text and state the page shows. Nothing is computed here.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "orbit/control_descriptions.h"
+#include "orbit/float_fault.h"
+#include "orbit/form_model.h"
+
+namespace {
+
+using emscripten::val;
+
+class Form {
+public:
+    explicit Form(int localeSeparator)
+        : model_(orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator))) {}
+
+    // Each action returns "" or the sentence of the fault that ended it.
+    std::string create(val clock) {
+        return run([&] { model_.FormCreate(dateOf(clock), timeOf(clock)); });
+    }
+    std::string now(val clock) {
+        return run([&] { model_.btnNowClick(dateOf(clock), timeOf(clock)); });
+    }
+    std::string setText(const std::string &field, std::string text) {
+        return run([&] { input(field).setText(std::move(text)); });
+    }
+    std::string step(const std::string &field, int direction) {
+        return run([&] { direction > 0 ? input(field).stepUp() : input(field).stepDown(); });
+    }
+    std::string leave(const std::string &field) {
+        return run([&] { input(field).leave(); });
+    }
+    std::string selectBody(int index) {
+        return run([&] { model_.selectBody(index); });
+    }
+    std::string toggleRetrograde() {
+        return run([&] { model_.toggleRetrograde(); });
+    }
+    std::string setDate(int year, int month, int day) {
+        return run([&] { model_.setDateByUser(orbit::DateValue({year, month, day})); });
+    }
+    // The picker shows seconds: an edit keeps the milliseconds it holds.
+    std::string setTime(int hour, int minute, int second) {
+        return run([&] {
+            orbit::TimeOfDay time = orbit::TimeOfValue(model_.fields().timeValue);
+            time.hour = hour;
+            time.minute = minute;
+            time.second = second;
+            model_.setTimeByUser(orbit::TimePickerValue(time));
+        });
+    }
+    std::string setLocaleSeparator(int localeSeparator) {
+        return run([&] {
+            model_.changeDecimalSeparator(
+                orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
+        });
+    }
+
+    // Whether a typed character is let into the field.
+    bool acceptsKey(const std::string &field, int codePoint) {
+        return input(field).acceptsKey(static_cast<char32_t>(codePoint));
+    }
+
+    // Every control's text and state, keyed by the control's name.
+    val view() {
+        orbit::OrbitFields &f = model_.fields();
+        val v = val::object();
+        for (const auto &[name, field] : inputs()) {
+            val o = val::object();
+            o.set("text", field->text());
+            o.set("parses", field->parses());
+            o.set("valueText", field->valueText());
+            v.set(name, o);
+        }
+        for (const auto &[name, field] : results()) {
+            val o = val::object();
+            o.set("held", field->heldText());
+            o.set("display", field->displayText());
+            v.set(name, o);
+        }
+        v.set("cmbReference", model_.itemIndex());
+        v.set("chbRetrograde", f.retrograde);
+        const orbit::CivilDate date = orbit::DateOfValue(f.dateValue);
+        val d = val::object();
+        d.set("year", date.year);
+        d.set("month", date.month);
+        d.set("day", date.day);
+        v.set("dtpDate", d);
+        const orbit::TimeOfDay time = orbit::TimeOfValue(f.timeValue);
+        val t = val::object();
+        t.set("hour", time.hour);
+        t.set("minute", time.minute);
+        t.set("second", time.second);
+        v.set("dtpTime", t);
+        v.set("edtPeriod", f.periodText);
+        v.set("edtMJD", f.epochText);
+        v.set("edtPeriDetails", f.periDetails);
+        v.set("edtApoDetails", f.apoDetails);
+        v.set("separator", std::string(1, model_.decimalSeparator()));
+        return v;
+    }
+
+private:
+    template <typename Work>
+    static std::string run(Work &&work) {
+        try {
+            work();
+        } catch (const orbit::FloatingPointFault &e) {
+            return orbit::withFullStop(e.what());
+        }
+        return {};
+    }
+
+    static orbit::CivilDate dateOf(const val &clock) {
+        return {clock["year"].as<int>(), clock["month"].as<int>(), clock["day"].as<int>()};
+    }
+    static orbit::TimeOfDay timeOf(const val &clock) {
+        return {clock["hour"].as<int>(), clock["minute"].as<int>(), clock["second"].as<int>(),
+                clock["millisecond"].as<int>()};
+    }
+
+    std::array<std::pair<const char *, orbit::NumericField *>, 6> inputs() {
+        orbit::OrbitFields &f = model_.fields();
+        return {{{"rMass", &f.rMass},
+                 {"rRadius", &f.rRadius},
+                 {"PeriAlt", &f.PeriAlt},
+                 {"ApoAlt", &f.ApoAlt},
+                 {"Lat", &f.Lat},
+                 {"Lon", &f.Lon}}};
+    }
+    std::array<std::pair<const char *, const orbit::ResultField *>, 10> results() {
+        const orbit::OrbitFields &f = model_.fields();
+        return {{{"PeriRad", &f.PeriRad},
+                 {"ApoRad", &f.ApoRad},
+                 {"SemiMajor", &f.SemiMajor},
+                 {"Eccen", &f.Eccen},
+                 {"Energy", &f.Energy},
+                 {"Period", &f.Period},
+                 {"p", &f.p},
+                 {"h", &f.h},
+                 {"PeriVel", &f.PeriVel},
+                 {"ApoVel", &f.ApoVel}}};
+    }
+
+    // The page names only its own six inputs.
+    orbit::NumericField &input(const std::string &name) {
+        for (const auto &[candidate, field] : inputs()) {
+            if (name == candidate) return *field;
+        }
+        throw std::invalid_argument("no input field named " + name);
+    }
+
+    orbit::FormModel model_;
+};
+
+// The body list's entries, "Custom" first.
+val bodyNames() {
+    val names = val::array();
+    for (const std::string_view name : orbit::kBodyNames) names.call<void>("push", std::string(name));
+    return names;
+}
+
+// Each control's name for screen readers and its description.
+val controlDescriptions() {
+    val all = val::array();
+    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
+        val o = val::object();
+        o.set("control", std::string(d.control));
+        o.set("name", std::string(d.name));
+        o.set("description", std::string(d.description));
+        all.call<void>("push", o);
+    }
+    return all;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tarvelo) {
+    emscripten::class_<Form>("Form")
+        .constructor<int>()
+        .function("create", &Form::create)
+        .function("now", &Form::now)
+        .function("setText", &Form::setText)
+        .function("step", &Form::step)
+        .function("leave", &Form::leave)
+        .function("selectBody", &Form::selectBody)
+        .function("toggleRetrograde", &Form::toggleRetrograde)
+        .function("setDate", &Form::setDate)
+        .function("setTime", &Form::setTime)
+        .function("setLocaleSeparator", &Form::setLocaleSeparator)
+        .function("acceptsKey", &Form::acceptsKey)
+        .function("view", &Form::view);
+    emscripten::function("bodyNames", &bodyNames);
+    emscripten::function("controlDescriptions", &controlDescriptions);
+}
