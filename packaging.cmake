@@ -13,6 +13,11 @@ foreach(size 16 22 24 32 48 64 128 256)
           RENAME ${TARVELO_APP_ID}.png)
 endforeach()
 install(FILES data/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The browser page, built by the web preset (an Emscripten build of its own),
+# ships beside the program when it has been built.
+set(TARVELO_WEB_PAGE "${PROJECT_SOURCE_DIR}/build/web/web/tarvelo.html"
+    CACHE FILEPATH "The built browser page to install")
+install(FILES ${TARVELO_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvelo OPTIONAL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvelo)

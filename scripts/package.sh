@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine, and shows that the
 # installed program starts and draws its first frame: it runs /usr/bin/tarvelo
-# under Xvfb, waits for its window and takes a screenshot of it. The package is
+# under Xvfb, waits for its window and takes a screenshot of it. The installed
+# browser page is opened from disk in headless Chromium too. The package is
 # removed again at the end unless --keep is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick
+scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick emscripten node-acorn \
+    chromium
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$(nproc)" --target tarvelo_page
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target tarvelo
 (cd build/release && cpack -G DEB >/dev/null)
@@ -20,10 +24,21 @@ dpkg-deb --info "$deb" | grep -E 'Package|Version|Depends|Installed-Size'
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 for f in /usr/bin/tarvelo /usr/share/applications/org.tarvelo.Tarvelo.desktop \
          /usr/share/icons/hicolor/scalable/apps/org.tarvelo.Tarvelo.svg \
-         /usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml; do
+         /usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml \
+         /usr/share/tarvelo/tarvelo.html; do
     test -f "$f" || { echo "missing after install: $f"; exit 1; }
 done
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}' tarvelo)"
+
+# The installed page, opened from disk: it fills its fields with no server.
+profile=$(mktemp -d)
+page_dom=$(chromium --headless=new --no-sandbox --disable-gpu --disable-background-networking \
+    --no-first-run --user-data-dir="$profile" --virtual-time-budget=5000 --dump-dom \
+    file:///usr/share/tarvelo/tarvelo.html 2>/dev/null)
+rm -rf "$profile"
+grep -q 'id="frmMain"[^>]*class="ready"' <<<"$page_dom" ||
+    { echo "the installed page did not fill its window"; exit 1; }
+echo "installed page: /usr/share/tarvelo/tarvelo.html opens from disk and fills its window"
 
 display=:97
 Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &

@@ -88,7 +88,6 @@ QTime qTimeOf(double value) {
     return {t.hour, t.minute, t.second, t.millisecond};
 }
 
-
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
@@ -427,8 +426,8 @@ void TfrmMain::mirror() {
 
 void TfrmMain::showFault(const QString &message) {
     for (NumericEdit *edit : inputs_) edit->stopRepeat();
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -4,11 +4,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "orbit/control_descriptions.h"
+#include "orbit/field_names.h"
 #include "orbit/float_fault.h"
 #include "orbit/form_model.h"
 
@@ -72,18 +73,18 @@ public:
     val view() {
         orbit::OrbitFields &f = model_.fields();
         val v = val::object();
-        for (const auto &[name, field] : inputs()) {
+        for (const auto &[name, field] : orbit::inputsByName(f)) {
             val o = val::object();
             o.set("text", field->text());
             o.set("parses", field->parses());
             o.set("valueText", field->valueText());
-            v.set(name, o);
+            v.set(std::string(name), o);
         }
-        for (const auto &[name, field] : results()) {
+        for (const auto &[name, field] : orbit::resultsByName(f)) {
             val o = val::object();
             o.set("held", field->heldText());
             o.set("display", field->displayText());
-            v.set(name, o);
+            v.set(std::string(name), o);
         }
         v.set("cmbReference", model_.itemIndex());
         v.set("chbRetrograde", f.retrograde);
@@ -126,35 +127,11 @@ private:
                 clock["millisecond"].as<int>()};
     }
 
-    std::array<std::pair<const char *, orbit::NumericField *>, 6> inputs() {
-        orbit::OrbitFields &f = model_.fields();
-        return {{{"rMass", &f.rMass},
-                 {"rRadius", &f.rRadius},
-                 {"PeriAlt", &f.PeriAlt},
-                 {"ApoAlt", &f.ApoAlt},
-                 {"Lat", &f.Lat},
-                 {"Lon", &f.Lon}}};
-    }
-    std::array<std::pair<const char *, const orbit::ResultField *>, 10> results() {
-        const orbit::OrbitFields &f = model_.fields();
-        return {{{"PeriRad", &f.PeriRad},
-                 {"ApoRad", &f.ApoRad},
-                 {"SemiMajor", &f.SemiMajor},
-                 {"Eccen", &f.Eccen},
-                 {"Energy", &f.Energy},
-                 {"Period", &f.Period},
-                 {"p", &f.p},
-                 {"h", &f.h},
-                 {"PeriVel", &f.PeriVel},
-                 {"ApoVel", &f.ApoVel}}};
-    }
-
     // The page names only its own six inputs.
     orbit::NumericField &input(const std::string &name) {
-        for (const auto &[candidate, field] : inputs()) {
-            if (name == candidate) return *field;
-        }
-        throw std::invalid_argument("no input field named " + name);
+        orbit::NumericField *field = orbit::inputNamed(model_.fields(), name);
+        if (field == nullptr) throw std::invalid_argument("no input field named " + name);
+        return *field;
     }
 
     orbit::FormModel model_;
@@ -163,7 +140,8 @@ private:
 // The body list's entries, "Custom" first.
 val bodyNames() {
     val names = val::array();
-    for (const std::string_view name : orbit::kBodyNames) names.call<void>("push", std::string(name));
+    for (const std::string_view name : orbit::kBodyNames)
+        names.call<void>("push", std::string(name));
     return names;
 }
 

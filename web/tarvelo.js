@@ -20,9 +20,10 @@ const $ = (id) => document.getElementById(id);
 const frame = $("frmMain");
 const faultBox = $("faultBox");
 
-// The locale's decimal separator, as one code point.
+// The decimal separator of the browser's languages, as one code point: the
+// languages the user prefers, as they also pick the page's dates.
 function localeSeparator() {
-  const parts = new Intl.NumberFormat().formatToParts(1.5);
+  const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
   const decimal = parts.find((part) => part.type === "decimal");
   return decimal ? decimal.value.codePointAt(0) : 0;
 }
@@ -51,12 +52,18 @@ function act(work) {
 
 function showFault(sentence) {
   for (const stop of stopRepeats) stop();
+  // Closing gives the focus back to the control the fault came from, with
+  // its caret or selection as it was.
   const focused = document.activeElement;
+  const selection = focused instanceof HTMLInputElement
+      ? [focused.selectionStart, focused.selectionEnd] : null;
   faultShowing = true;
   $("faultMessage").textContent = sentence;
   faultBox.addEventListener("close", () => {
     faultShowing = false;
-    if (focused instanceof HTMLElement) focused.focus();
+    if (!(focused instanceof HTMLElement)) return;
+    focused.focus();
+    if (selection && selection[0] !== null) focused.setSelectionRange(...selection);
   }, { once: true });
   faultBox.showModal();
 }

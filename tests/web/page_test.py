@@ -1,0 +1,409 @@
+#!/usr/bin/python3
+"""The browser page in a real headless Chromium, driven with real key and
+mouse events, against the texts the native core shows for the same actions.
+
+Usage: page_test.py --page build/web/web/tarvelo.html --reference build/release/tests/form_texts
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+PAGE = ""
+REFERENCE = ""
+
+INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"]
+RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
+           "PeriVel", "ApoVel"]
+TEXTS = ["edtPeriod", "edtMJD", "edtPeriDetails", "edtApoDetails"]
+TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
+             "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
+             "btnNow", "edtMJD"]
+
+# The clock the page reads: fixed, so the native core can be given the same.
+CLOCK = (2024, 3, 5, 14, 7, 9, 250)
+FIXED_CLOCK_JS = """
+(() => {
+  const fixed = new Date(%d, %d, %d, %d, %d, %d, %d).getTime();
+  const Real = Date;
+  globalThis.Date = class extends Real {
+    constructor(...args) { if (args.length === 0) super(fixed); else super(...args); }
+    static now() { return fixed; }
+  };
+})();
+""" % (CLOCK[0], CLOCK[1] - 1, *CLOCK[2:])
+CREATE = "create %d %d %d %d %d %d %d" % CLOCK
+
+SHOWN_JS = """
+const out = {};
+for (const id of arguments[0]) out[id] = document.getElementById(id).value;
+out.cmbReference = String(document.getElementById("cmbReference").selectedIndex);
+out.chbRetrograde = String(document.getElementById("chbRetrograde").checked);
+return out;
+"""
+
+
+def native(actions, separator="."):
+    """The faults and shown texts of the native core after the actions."""
+    script = "locale %s\n%s\n%s\nshow\n" % (separator, CREATE, "\n".join(actions))
+    out = subprocess.run([REFERENCE], input=script, capture_output=True, text=True,
+                         check=True).stdout
+    faults, shown = [], {}
+    for line in out.splitlines():
+        key, _, value = line.partition("\t")
+        if key == "fault":
+            faults.append(value)
+        else:
+            shown[key] = value.replace("\\n", "\n")
+    return faults, shown
+
+
+def start_browser(language):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="tarvelo-chromium-")
+    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-dev-shm-usage", "--disable-background-networking",
+                     "--disable-component-update", "--no-first-run",
+                     "--disable-default-apps", "--disable-sync", "--window-size=640,640",
+                     "--lang=" + language, "--user-data-dir=" + profile]:
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIXED_CLOCK_JS})
+    driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    return driver
+
+
+class PageCase(unittest.TestCase):
+    language = "en-US"
+    separator = "."
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def setUp(self):
+        self.driver.get("file://" + PAGE)
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('frmMain').classList.contains('ready')"))
+
+    def wait_until(self, condition, timeout=10):
+        end = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > end:
+                self.fail("timed out waiting")
+            time.sleep(0.02)
+
+    def el(self, control):
+        return self.driver.find_element(By.ID, control)
+
+    def shown(self):
+        return self.driver.execute_script(SHOWN_JS, INPUTS + RESULTS + TEXTS)
+
+    def focused(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def type_into(self, control, text, leave=True):
+        """Click the field, select all and type, as a user does; Tab leaves it."""
+        self.el(control).click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+            Keys.CONTROL).perform()
+        self.keys(text)
+        if leave:
+            self.keys(Keys.TAB)
+
+    def dialog_open(self):
+        return self.driver.execute_script("return document.getElementById('faultBox').open")
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('!' + e))")
+
+    def assert_shows(self, expected):
+        shown = self.shown()
+        for control, text in shown.items():
+            self.assertEqual(text.replace("\r\n", "\n"), expected[control], control)
+
+
+class DesktopDigits(PageCase):
+    """The page shows what the native core shows for the same actions."""
+
+    def test_start_up_fills_every_field_from_the_clock(self):
+        faults, expected = native([])
+        self.assertEqual(faults, [])
+        self.assert_shows(expected)
+        self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
+        self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
+        self.assertEqual(self.el("dtpTime").get_attribute("value"), "14:07:09")
+        self.assertEqual(self.focused(), "cmbReference")
+        self.assertEqual(self.driver.title, "Tarvelo")
+
+    ORBITS = [
+        # (body index or None, [(field, typed text)], retrograde)
+        (4, [("ApoAlt", "300"), ("PeriAlt", "200"), ("Lat", "51.60"), ("Lon", "-80")], False),
+        (5, [("ApoAlt", "100"), ("PeriAlt", "15"), ("Lat", "-90"), ("Lon", "45.5")], True),
+        (None, [("rMass", "5.9736e1"), ("rRadius", "6371"), ("ApoAlt", "35786"),
+                ("PeriAlt", "35786"), ("Lat", "0"), ("Lon", "180")], False),
+        (1, [("ApoAlt", "152100000"), ("PeriAlt", "147095000"), ("Lat", "7.25"),
+             ("Lon", "-179.99")], False),
+        (7, [("ApoAlt", "3000000"), ("PeriAlt", "4500"), ("Lat", "12.345"), ("Lon", "-200")],
+         True),
+        (18, [("PeriAlt", "500"), ("ApoAlt", "20"), ("Lat", "95"), ("Lon", "33")], False),
+    ]
+
+    def test_typed_orbits_show_the_desktop_digits(self):
+        for body, typed, retrograde in self.ORBITS:
+            with self.subTest(body=body, typed=typed, retrograde=retrograde):
+                self.setUp()
+                actions = []
+                if body is not None:
+                    Select(self.el("cmbReference")).select_by_index(body)
+                    actions.append("body %d" % body)
+                for control, text in typed:
+                    self.type_into(control, text)
+                    actions += ["type %s %s" % (control, text), "leave " + control]
+                if retrograde:
+                    self.el("chbRetrograde").click()
+                    actions.append("retrograde")
+                faults, expected = native(actions)
+                self.assertEqual(faults, [])
+                self.assertFalse(self.dialog_open())
+                self.assert_shows(expected)
+
+    def test_earth_orbit_lines(self):
+        Select(self.el("cmbReference")).select_by_index(4)
+        for control, text in [("ApoAlt", "300"), ("PeriAlt", "200"), ("Lat", "51.60"),
+                              ("Lon", "-80")]:
+            self.type_into(control, text)
+        self.assertEqual(self.el("edtPeriDetails").get_attribute("value"),
+                         "RPOS 708756 5149650 -4019554\nRVEL 7699 0 1358")
+        self.assertEqual(self.el("edtPeriod").get_attribute("value"), "01:29:21.669")
+
+    def test_date_time_and_now_set_the_epoch(self):
+        self.el("edtApoDetails").click()
+        self.keys(Keys.TAB, "07042025", Keys.TAB, "093015A", Keys.TAB)
+        _, expected = native(["date 2025 7 4", "time 9 30 15"])
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        self.el("btnNow").click()
+        _, expected = native(["date 2025 7 4", "time 9 30 15", "now %d %d %d %d %d %d %d" % CLOCK])
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
+
+
+class Keyboard(PageCase):
+    def test_tab_walks_the_cycle_both_ways_and_wraps(self):
+        self.assertEqual(self.focused(), "cmbReference")
+        forward = []
+        for _ in TAB_CYCLE:
+            self.keys(Keys.TAB)
+            forward.append(self.focused())
+        self.assertEqual(forward, TAB_CYCLE[1:] + TAB_CYCLE[:1])
+        backward = []
+        for _ in TAB_CYCLE:
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                Keys.SHIFT).perform()
+            backward.append(self.focused())
+        self.assertEqual(backward, list(reversed(TAB_CYCLE)))
+
+    def test_the_core_decides_each_typed_character(self):
+        for control, typed in [("PeriAlt", "1x2.5e-3"), ("Lat", "1.2.3e4e5,"),
+                               ("rMass", "+7.5E1e ")]:
+            with self.subTest(control=control, typed=typed):
+                self.type_into(control, typed, leave=False)
+                _, expected = native(["type %s %s" % (control, typed)])
+                self.assertEqual(self.el(control).get_attribute("value"), expected[control])
+        self.assertEqual(self.el("PeriAlt").get_attribute("value"), "125-3")
+
+    def test_paste_is_not_filtered_and_is_marked(self):
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText('12abc').then(arguments[0])")
+        self.el("Lat").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").send_keys("v").key_up(
+            Keys.CONTROL).perform()
+        _, expected = native(["paste Lat 12abc"])
+        self.assertEqual(self.el("Lat").get_attribute("value"), "12abc")
+        self.assert_shows(expected)
+        self.assertIn("warning", self.el("Lat").get_attribute("class"))
+        self.assertEqual(self.el("Lat").get_attribute("title"),
+                         "Not a number: the orbit is computed with -90")
+
+    def test_up_and_down_step_within_the_bounds(self):
+        cases = [("Lat", "89.5", [Keys.UP] * 3), ("PeriAlt", "0", [Keys.DOWN] * 2),
+                 ("Lon", "-179", [Keys.DOWN] * 2)]
+        for control, typed, presses in cases:
+            with self.subTest(control=control, typed=typed):
+                self.setUp()
+                self.type_into(control, typed, leave=False)
+                self.keys(*presses)
+                steps = ["step %s %s" % (control, "+1" if k == Keys.UP else "-1")
+                         for k in presses]
+                _, expected = native(["type %s %s" % (control, typed)] + steps)
+                self.assert_shows(expected)
+        self.assertEqual(self.el("Lon").get_attribute("value"), "-180.00")
+
+    def test_enter_and_escape_do_nothing(self):
+        self.type_into("rMass", "2.5", leave=False)
+        before = self.shown()
+        self.keys(Keys.ENTER, Keys.ESCAPE, Keys.RETURN)
+        self.assertEqual(self.shown(), before)
+        self.assertEqual(self.focused(), "rMass")
+        self.assertFalse(self.dialog_open())
+
+    def test_leaving_clamps_as_the_core_says(self):
+        for control, typed in [("Lat", "95"), ("Lon", "-200"), ("PeriAlt", "999")]:
+            with self.subTest(control=control):
+                self.setUp()
+                self.type_into(control, typed)
+                _, expected = native(["type %s %s" % (control, typed), "leave " + control])
+                self.assertNotEqual(expected[control], typed)
+                self.assert_shows(expected)
+
+
+class Mouse(PageCase):
+    def spin_half(self, control, half):
+        """Presses on the spin button's upper-left or lower-right half."""
+        spin = self.driver.execute_script(
+            "return document.getElementById(arguments[0]).parentElement.querySelector('.spin')",
+            control)
+        offset = -4 if half == "up" else 4
+        return ActionChains(self.driver).move_to_element_with_offset(spin, offset, offset)
+
+    def steps_to(self, control, start, direction):
+        """The value after each number of steps, as the native core gives it."""
+        texts = []
+        for n in range(0, 40):
+            _, expected = native(["type %s %s" % (control, start)] +
+                                 ["step %s %s" % (control, direction)] * n)
+            texts.append(expected[control])
+        return texts
+
+    def test_a_click_on_each_half_steps_once(self):
+        self.type_into("Lat", "10", leave=False)
+        self.spin_half("Lat", "up").click().perform()
+        self.assertEqual(self.el("Lat").get_attribute("value"),
+                         self.steps_to("Lat", "10", "+1")[1])
+        self.spin_half("Lat", "down").click().perform()
+        self.spin_half("Lat", "down").click().perform()
+        self.assertEqual(self.el("Lat").get_attribute("value"),
+                         self.steps_to("Lat", "10", "-1")[1])
+
+    def test_holding_the_spin_button_repeats_until_released(self):
+        self.type_into("Lon", "0", leave=False)
+        self.spin_half("Lon", "up").click_and_hold().pause(1.5).release().perform()
+        held = self.el("Lon").get_attribute("value")
+        texts = self.steps_to("Lon", "0", "+1")
+        self.assertIn(held, texts)
+        self.assertGreaterEqual(texts.index(held), 3)  # the first step and at least two repeats
+        time.sleep(0.5)
+        self.assertEqual(self.el("Lon").get_attribute("value"), held)
+        _, expected = native(["type Lon 0"] + ["step Lon +1"] * texts.index(held))
+        self.assert_shows(expected)
+
+    def test_a_result_shows_its_held_text_while_focused(self):
+        _, expected = native([])
+        self.el("Period").click()
+        self.assertEqual(self.el("Period").get_attribute("value"), expected["Period.held"])
+        self.assertNotEqual(expected["Period.held"], expected["Period"])
+        self.el("rMass").click()
+        self.assertEqual(self.el("Period").get_attribute("value"), expected["Period"])
+
+    def selection_is_whole(self, control):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]);"
+            "return document.activeElement === e && e.selectionStart === 0 &&"
+            " e.selectionEnd === e.value.length", control)
+
+    def test_a_detail_box_selects_all_and_copies(self):
+        self.el("chbRetrograde").click()
+        self.keys(Keys.TAB)
+        self.assertTrue(self.selection_is_whole("edtPeriDetails"))
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
+            Keys.CONTROL).perform()
+        self.assertEqual(self.clipboard(), self.el("edtPeriDetails").get_attribute("value"))
+        self.el("edtApoDetails").click()
+        self.assertTrue(self.selection_is_whole("edtApoDetails"))
+
+    def test_the_copy_control_copies_and_moves_nothing(self):
+        rects_js = ("return [...document.querySelectorAll('#frmMain [id]')].map(e => e.id + ' ' +"
+                    " JSON.stringify(e.getBoundingClientRect()))")
+        before = self.driver.execute_script(rects_js)
+        self.driver.execute_async_script("navigator.clipboard.writeText('-').then(arguments[0])")
+        copy = self.driver.execute_script(
+            "return document.querySelector('#edtApoDetailsBox .copy')")
+        ActionChains(self.driver).move_to_element(self.el("edtApoDetails")).perform()
+        copy.click()
+        self.wait_until(lambda: self.clipboard() != "-")
+        self.assertEqual(self.clipboard(), self.el("edtApoDetails").get_attribute("value"))
+        self.assertEqual(self.driver.execute_script(rects_js), before)
+        self.assertTrue(self.selection_is_whole("edtApoDetails"))
+
+    def test_a_typed_mass_of_zero_shows_the_error_box_and_the_page_goes_on(self):
+        self.type_into("rMass", "0", leave=False)
+        faults, _ = native(["type rMass 0"])
+        self.assertEqual(len(faults), 1)
+        self.assertTrue(self.dialog_open())
+        self.assertEqual(self.el("faultTitle").text, "Tarvelo")
+        self.assertEqual(self.el("faultMessage").text, faults[0])
+        self.assertTrue(faults[0].endswith("."))
+        self.el("faultOk").click()
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.focused(), "rMass")
+        self.keys(Keys.END, "5")
+        faults, expected = native(["type rMass 0", "type rMass 05"])
+        self.assertEqual(len(faults), 1)
+        self.assertFalse(self.dialog_open())
+        self.assert_shows(expected)
+
+
+class CommaLocale(PageCase):
+    """A German browser: the separator comes from Intl.NumberFormat."""
+    language = "de-DE"
+    separator = ","
+
+    def test_start_up_and_typing_use_the_comma(self):
+        _, expected = native([], ",")
+        self.assert_shows(expected)
+        self.assertEqual(self.el("Lat").get_attribute("value"), "0,00")
+        self.type_into("Lat", "51,6.5", leave=False)
+        self.keys(Keys.TAB)
+        self.type_into("Lon", "-80", leave=False)
+        self.keys(Keys.DECIMAL, "25")
+        _, expected = native(["type Lat 51,6.5", "leave Lat", "type Lon -80,25"], ",")
+        self.assert_shows(expected)
+        self.assertEqual(self.el("Lon").get_attribute("value"), "-80,25")
+
+
+def main():
+    global PAGE, REFERENCE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--reference", required=True)
+    args, rest = parser.parse_known_args()
+    PAGE, REFERENCE = os.path.abspath(args.page), os.path.abspath(args.reference)
+    for path, what in [(PAGE, "the built page"), (REFERENCE, "the native form_texts (release preset)")]:
+        if not os.path.exists(path):
+            sys.exit("missing %s: %s" % (what, path))
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
