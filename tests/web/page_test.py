@@ -203,10 +203,61 @@ class DesktopDigits(PageCase):
         self.keys(Keys.TAB, "07042025", Keys.TAB, "093015A", Keys.TAB)
         _, expected = native(["date 2025 7 4", "time 9 30 15"])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        now = "now %d %d %d %d %d %d %d" % CLOCK
         self.el("btnNow").click()
-        _, expected = native(["date 2025 7 4", "time 9 30 15", "now %d %d %d %d %d %d %d" % CLOCK])
+        _, expected = native(["date 2025 7 4", "time 9 30 15", now])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
+        # Alt+N presses Now from anywhere.
+        self.el("edtApoDetails").click()
+        self.keys(Keys.TAB, "01012000")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("n").key_up(Keys.ALT).perform()
+        self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+
+
+class Layout(PageCase):
+    # Places of the layout, relative to the window: left, top, width, height.
+    PLACES = {"cmbReference": (152, 8, 121, 21), "rMass": (152, 32, 121, 21),
+              "PeriRad": (344, 80, 121, 21), "Period": (152, 200, 121, 21),
+              "edtPeriod": (344, 200, 121, 21), "Lon": (152, 344, 121, 21),
+              "chbRetrogradeBox": (280, 344, 185, 17), "edtApoDetails": (152, 416, 313, 42),
+              "dtpDate": (304, 8, 121, 21), "btnNow": (432, 8, 33, 25),
+              "edtMJD": (304, 56, 161, 21), "frmMain": (0, 0, 472, 461)}
+    PLACES_JS = """
+    const frame = document.getElementById("frmMain").getBoundingClientRect();
+    const out = {};
+    for (const id of arguments[0]) {
+      const r = document.getElementById(id).getBoundingClientRect();
+      out[id] = [r.left - frame.left, r.top - frame.top, r.width, r.height];
+    }
+    return out;
+    """
+
+    def places(self):
+        return self.driver.execute_script(self.PLACES_JS, list(self.PLACES))
+
+    def test_controls_sit_at_their_places_and_a_narrow_screen_scales_the_whole(self):
+        for control, place in self.places().items():
+            self.assertEqual([round(v) for v in place], list(self.PLACES[control]), control)
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.setUp()
+            width = self.driver.execute_script("return document.documentElement.clientWidth")
+            scaled = self.places()
+            scale = scaled["frmMain"][2] / 472
+            self.assertLess(scale, 1)
+            self.assertLessEqual(
+                self.driver.execute_script(
+                    "return document.getElementById('frmMain').getBoundingClientRect().right"),
+                width)
+            for control, place in scaled.items():
+                expected = [v * scale for v in self.PLACES[control]]
+                for got, want in zip(place, expected):
+                    self.assertAlmostEqual(got, want, delta=1, msg=control)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 class Keyboard(PageCase):

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the browser page into one self-contained file, build/web/web/tarvelo.html,
+# installing Debian's emscripten first when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh emscripten node-acorn
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$(nproc)" --target tarvelo_page
+page=build/web/web/tarvelo.html
+echo "built $page ($(stat -c %s "$page") bytes): open it in a browser"
