@@ -234,6 +234,12 @@ class Layout(PageCase):
     return out;
     """
 
+    def test_every_control_has_a_unique_accessible_name(self):
+        names = {c: self.el(c).accessible_name for c in INPUTS + RESULTS + TEXTS + TAB_CYCLE}
+        self.assertTrue(all(names.values()), names)
+        self.assertEqual(len(set(names.values())), len(names), names)
+        self.assertEqual(names["PeriRad"], "Periapsis radius (km)")
+
     def places(self):
         return self.driver.execute_script(self.PLACES_JS, list(self.PLACES))
 
