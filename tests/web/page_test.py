@@ -5,6 +5,7 @@ mouse events, against the texts the native core shows for the same actions.
 Usage: page_test.py --page build/web/web/tarvelo.html --reference build/release/tests/form_texts
 """
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -79,6 +80,7 @@ def start_browser(language):
                      "--lang=" + language, "--user-data-dir=" + profile]:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIXED_CLOCK_JS})
     driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -233,6 +235,20 @@ class Layout(PageCase):
     }
     return out;
     """
+
+    def test_opens_from_disk_asking_for_nothing_else_and_without_errors(self):
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                requests.append(message["params"]["request"]["url"])
+        page = "file://" + PAGE
+        self.assertIn(page, requests)
+        # Before the page, the browser's own start page; after it, inline images only.
+        after = requests[len(requests) - requests[::-1].index(page):]
+        self.assertEqual([url for url in after if not url.startswith("data:image/")], [])
+        self.assertEqual([e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"],
+                         [])
 
     def test_every_control_has_a_unique_accessible_name(self):
         names = {c: self.el(c).accessible_name for c in INPUTS + RESULTS + TEXTS + TAB_CYCLE}
