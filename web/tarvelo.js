@@ -85,15 +85,16 @@ function mirror() {
     // A text that does not parse is computed as the value named in the tip;
     // an empty one is marked only once the user has left it.
     const warning = !field.parses && (field.text !== "" || document.activeElement !== el);
-    el.classList.toggle("warning", warning);
-    el.title = warning ? `Not a number: the orbit is computed with ${field.valueText}`
-                       : el.dataset.description;
+    const tip = warning ? `Not a number: the orbit is computed with ${field.valueText}`
+                        : el.dataset.description;
+    if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
+    if (el.title !== tip) el.title = tip;
   }
   for (const id of RESULTS) {
     const el = $(id);
     const held = document.activeElement === el;
     const text = held ? view[id].held : view[id].display;
-    el.classList.toggle("held", held);
+    if (el.classList.contains("held") !== held) el.classList.toggle("held", held);
     if (el.value !== text) {
       el.value = text;
       el.setSelectionRange(0, 0);  // a text longer than the box shows its beginning
@@ -102,8 +103,10 @@ function mirror() {
   for (const id of [...TEXTS, ...DETAILS]) {
     if ($(id).value !== view[id]) $(id).value = view[id];
   }
-  $("cmbReference").selectedIndex = view.cmbReference;
-  $("chbRetrograde").checked = view.chbRetrograde;
+  const list = $("cmbReference");
+  if (list.selectedIndex !== view.cmbReference) list.selectedIndex = view.cmbReference;
+  const sense = $("chbRetrograde");
+  if (sense.checked !== view.chbRetrograde) sense.checked = view.chbRetrograde;
   const d = view.dtpDate;
   const date = `${pad(d.year, 4)}-${pad(d.month)}-${pad(d.day)}`;
   if ($("dtpDate").value !== date) $("dtpDate").value = date;
