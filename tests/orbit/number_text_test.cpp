@@ -126,6 +126,14 @@ TEST(Forms, use_the_given_separator) {
     EXPECT_EQ(formatGeneral(52390.5_x, ','), "52390,5");
 }
 
+TEST(LocaleSeparator, keeps_an_ascii_separator_and_falls_back_to_the_point) {
+    EXPECT_EQ(decimalSeparatorFor(U','), ',');
+    EXPECT_EQ(decimalSeparatorFor(U'.'), '.');
+    EXPECT_EQ(decimalSeparatorFor(0), '.');          // the locale gives none
+    EXPECT_EQ(decimalSeparatorFor(U'\u066b'), '.');  // the Arabic separator
+    EXPECT_EQ(decimalSeparatorFor(U'\u00b7'), '.');  // beyond ASCII, even in Latin-1
+}
+
 struct ParseCase {
     const char *name;
     const char *text;
