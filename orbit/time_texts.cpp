@@ -67,6 +67,14 @@ TimeOfDay TimeOfValue(double value) {
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
+double TimePickerValueToTheSecond(double held, int hour, int minute, int second) {
+    TimeOfDay time = TimeOfValue(held);
+    time.hour = hour;
+    time.minute = minute;
+    time.second = second;
+    return TimePickerValue(time);
+}
+
 std::string PeriodText(double periodSeconds, char separator) {
     // Counts are 64-bit, so long periods keep their full day count.
     constexpr auto kMaxMinutes = std::numeric_limits<std::int64_t>::max() / 60;

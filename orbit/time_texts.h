@@ -36,6 +36,10 @@ double TimePickerValue(TimeOfDay time);
 CivilDate DateOfValue(double value);
 TimeOfDay TimeOfValue(double value);
 
+// The time picker's value after the user sets it to the second: the
+// milliseconds it held are kept, as the picker does not show them.
+double TimePickerValueToTheSecond(double held, int hour, int minute, int second);
+
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
 std::string PeriodText(double periodSeconds, char separator = '.');
 // "MJD " and the epoch of the two pickers in the general form.

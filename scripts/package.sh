@@ -7,13 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick emscripten node-acorn \
-    chromium
+scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick chromium
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-cmake --preset web >/dev/null
-cmake --build --preset web -j"$(nproc)" --target tarvelo_page
+scripts/web.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target tarvelo
 (cd build/release && cpack -G DEB >/dev/null)

@@ -47,14 +47,10 @@ public:
     std::string setDate(int year, int month, int day) {
         return run([&] { model_.setDateByUser(orbit::DateValue({year, month, day})); });
     }
-    // The picker shows seconds: an edit keeps the milliseconds it holds.
     std::string setTime(int hour, int minute, int second) {
         return run([&] {
-            orbit::TimeOfDay time = orbit::TimeOfValue(model_.fields().timeValue);
-            time.hour = hour;
-            time.minute = minute;
-            time.second = second;
-            model_.setTimeByUser(orbit::TimePickerValue(time));
+            model_.setTimeByUser(
+                orbit::TimePickerValueToTheSecond(model_.fields().timeValue, hour, minute, second));
         });
     }
     std::string setLocaleSeparator(int localeSeparator) {
@@ -63,6 +59,9 @@ public:
                 orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
         });
     }
+
+    // The separator the fields are written in.
+    std::string separator() const { return std::string(1, model_.decimalSeparator()); }
 
     // Whether a typed character is let into the field.
     bool acceptsKey(const std::string &field, int codePoint) {
@@ -104,7 +103,6 @@ public:
         v.set("edtMJD", f.epochText);
         v.set("edtPeriDetails", f.periDetails);
         v.set("edtApoDetails", f.apoDetails);
-        v.set("separator", std::string(1, model_.decimalSeparator()));
         return v;
     }
 
@@ -173,6 +171,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
         .function("setLocaleSeparator", &Form::setLocaleSeparator)
+        .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
         .function("view", &Form::view);
     emscripten::function("bodyNames", &bodyNames);

@@ -9,6 +9,7 @@ const RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", 
                  "PeriVel", "ApoVel"];
 const TEXTS = ["edtPeriod", "edtMJD"];
 const DETAILS = ["edtPeriDetails", "edtApoDetails"];
+const PLAIN_TEXTS = [...TEXTS, ...DETAILS];
 const TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
                    "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
                    "btnNow", "edtMJD"];
@@ -100,7 +101,7 @@ function mirror() {
       el.setSelectionRange(0, 0);  // a text longer than the box shows its beginning
     }
   }
-  for (const id of [...TEXTS, ...DETAILS]) {
+  for (const id of PLAIN_TEXTS) {
     if ($(id).value !== view[id]) $(id).value = view[id];
   }
   const list = $("cmbReference");
@@ -135,7 +136,7 @@ function bindInput(id) {
     // The keypad's decimal key types the locale's separator, whatever the keymap.
     if (event.code === "NumpadDecimal") {
       event.preventDefault();
-      const separator = form.view().separator;
+      const separator = form.separator();
       if (!form.acceptsKey(id, separator.codePointAt(0))) return;
       el.setRangeText(separator, el.selectionStart, el.selectionEnd, "end");
       act(() => form.setText(id, el.value));

@@ -61,9 +61,12 @@ public:
             return guarded([&] { model_.setDateByUser(orbit::DateValue(d)); });
         }
         if (verb == "time") {
-            orbit::TimeOfDay t = orbit::TimeOfValue(model_.fields().timeValue);
-            in >> t.hour >> t.minute >> t.second;
-            return guarded([&] { model_.setTimeByUser(orbit::TimePickerValue(t)); });
+            int hour = 0, minute = 0, second = 0;
+            in >> hour >> minute >> second;
+            return guarded([&] {
+                model_.setTimeByUser(orbit::TimePickerValueToTheSecond(model_.fields().timeValue,
+                                                                       hour, minute, second));
+            });
         }
         std::string name;
         in >> name;
