@@ -6,11 +6,8 @@
 
 namespace orbit {
 
-BigUnsigned::BigUnsigned(u128 value) {
-    while (value != 0) {
-        limbs_.push_back(static_cast<std::uint64_t>(value));
-        value >>= 64;
-    }
+BigUnsigned::BigUnsigned(std::uint64_t value) {
+    if (value != 0) limbs_.push_back(value);
 }
 
 namespace {
@@ -74,17 +71,17 @@ std::uint64_t BigUnsigned::word(int start) const {
 }
 
 u128 BigUnsigned::bitsFrom(int position) const {
-    return (static_cast<u128>(word(position + 64)) << 64) | word(position);
+    return u128FromHalves(word(position + 64), word(position));
 }
 
 BigUnsigned &BigUnsigned::multiply(std::uint64_t factor) {
     u128 carry = 0;
     for (auto &limb : limbs_) {
-        const u128 product = static_cast<u128>(limb) * factor + carry;
-        limb = static_cast<std::uint64_t>(product);
+        const u128 product = wideProduct(limb, factor) + carry;
+        limb = lowHalf(product);
         carry = product >> 64;
     }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint64_t>(carry));
+    if (carry != 0) limbs_.push_back(lowHalf(carry));
     trim();
     return *this;
 }
@@ -106,8 +103,8 @@ BigUnsigned &BigUnsigned::add(const BigUnsigned &addend) {
         const std::uint64_t b = i < addend.limbs_.size() ? addend.limbs_[i] : 0;
         if (b == 0 && carry == 0 && i >= addend.limbs_.size()) break;
         const u128 sum = static_cast<u128>(limbs_[i]) + b + carry;
-        limbs_[i] = static_cast<std::uint64_t>(sum);
-        carry = static_cast<std::uint64_t>(sum >> 64);
+        limbs_[i] = lowHalf(sum);
+        carry = highHalf(sum);
     }
     if (carry != 0) limbs_.push_back(carry);
     return *this;
@@ -165,12 +162,12 @@ BigUnsigned &BigUnsigned::subtract(const BigUnsigned &smaller) {
 std::uint64_t BigUnsigned::divide(std::uint64_t divisor) {
     u128 remainder = 0;
     for (std::size_t i = limbs_.size(); i-- > 0;) {
-        const u128 current = (remainder << 64) | limbs_[i];
-        limbs_[i] = static_cast<std::uint64_t>(current / divisor);
+        const u128 current = u128FromHalves(lowHalf(remainder), limbs_[i]);
+        limbs_[i] = lowHalf(current / divisor);
         remainder = current % divisor;
     }
     trim();
-    return static_cast<std::uint64_t>(remainder);
+    return lowHalf(remainder);
 }
 
 std::strong_ordering operator<=>(const BigUnsigned &a, const BigUnsigned &b) {
@@ -192,12 +189,12 @@ std::uint64_t divideOneDigit(BigUnsigned &numerator, const BigUnsigned &denomina
         const u128 n = numerator.bitsFrom(0);  // below denominator x 2^64, so it fits
         const u128 d = denominator.bitsFrom(0);
         if (d == 0) return 0;  // never: the callers divide by powers of five and by pi
-        numerator = BigUnsigned(n % d);
-        return static_cast<std::uint64_t>(n / d);
+        numerator = BigUnsigned(lowHalf(n % d));  // below d, which fits in 64 bits
+        return lowHalf(n / d);
     }
-    const auto top = static_cast<std::uint64_t>(denominator.bitsFrom(length - 64));
+    const auto top = lowHalf(denominator.bitsFrom(length - 64));
     const u128 leading = numerator.bitsFrom(length - 64);
-    auto quotient = static_cast<std::uint64_t>(top == ~0ULL ? leading >> 64 : leading / (top + 1));
+    auto quotient = lowHalf(top == ~0ULL ? leading >> 64 : leading / (top + 1));
     BigUnsigned product = denominator;
     numerator.subtract(product.multiply(quotient));
     while (numerator >= denominator) {
@@ -216,10 +213,10 @@ u128 divideToSmallQuotient(BigUnsigned &numerator, const BigUnsigned &denominato
     BigUnsigned high = numerator;
     high.shiftRight(64);
     const std::uint64_t upper = divideOneDigit(high, denominator);
-    const auto lowBits = static_cast<std::uint64_t>(numerator.bitsFrom(0));
+    const auto lowBits = lowHalf(numerator.bitsFrom(0));
     numerator = std::move(high.shiftLeft(64).add(lowBits));
     const std::uint64_t lower = divideOneDigit(numerator, denominator);
-    return (static_cast<u128>(upper) << 64) | lower;
+    return u128FromHalves(upper, lower);
 }
 
 }  // namespace orbit

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "extended.h"
+#include "uint128.h"
 
 namespace orbit {
 
 class BigUnsigned {
 public:
     BigUnsigned() = default;
-    explicit BigUnsigned(u128 value);
+    explicit BigUnsigned(std::uint64_t value);
     static BigUnsigned powerOfFive(int n);
 
     bool isZero() const { return limbs_.empty(); }

@@ -8,6 +8,8 @@
 #include <bit>
 
 #include "big_unsigned.h"
+#include "nearest_extended.h"
+#include "uint128.h"
 
 namespace orbit {
 namespace {
@@ -46,8 +48,8 @@ struct U192 {
     void multiply(std::uint64_t factor) {
         u128 carry = 0;
         for (auto &limb : w) {
-            const u128 product = static_cast<u128>(limb) * factor + carry;
-            limb = static_cast<std::uint64_t>(product);
+            const u128 product = wideProduct(limb, factor) + carry;
+            limb = lowHalf(product);
             carry = product >> 64;
         }
     }
@@ -134,7 +136,7 @@ bool scale(Binary b, int k, Scaled &out) {
         const u128 q = numerator / denominator;
         const u128 r = numerator % denominator;
         if ((q >> 64) != 0) return false;
-        out.quotient = static_cast<std::uint64_t>(q);
+        out.quotient = lowHalf(q);
         const u128 twice = r << 1;
         out.remainder = twice < denominator    ? Remainder::Below
                         : twice == denominator ? Remainder::Half
@@ -176,7 +178,7 @@ DecimalDigits toDecimalDigits(Extended magnitude) {
     if (magnitude.isZero()) return {};
     const Binary b{magnitude.significand(), magnitude.lsbExponent()};
     const int bitLength = 64 - std::countl_zero(b.significand);
-    // floor(log10(x)), or one less; 1233/4096 is just above log10(2).
+    // floor(log10(x)), or one less; 1233/4096 is just below log10(2).
     const int topBit = b.exponent + bitLength - 1;
     const int decimalExponent = (topBit * 1233) >> 12;  // floor, also for negatives
     int k = 17 - decimalExponent;
@@ -238,7 +240,7 @@ Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power
         // The leading 126 bits and a sticky bit for the rest.
         const int shift = std::max(n.bitLength() - 126, 0);
         const u128 top = n.bitsFrom(shift) | (n.anyBelow(shift) ? 1 : 0);
-        return Extended::round(false, shift + twos, top);
+        return nearestExtended(false, top, shift + twos);
     }
     // value = n / 5^-power x 2^power: a quotient of 67 or 68 bits, scaled by 2^-s.
     BigUnsigned denominator = BigUnsigned::powerOfFive(-twos);
@@ -249,7 +251,7 @@ Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power
         denominator.shiftLeft(-s);
     }
     const u128 quotient = divideToSmallQuotient(n, denominator, 69);
-    return Extended::round(false, twos - s, quotient | (n.isZero() ? 0 : 1));
+    return nearestExtended(false, quotient | (n.isZero() ? 0 : 1), twos - s);
 }
 
 }  // namespace orbit

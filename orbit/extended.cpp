@@ -1,9 +1,12 @@
 // The extended operations on integers: each forms its exact result (or the
 // result's leading bits with a sticky bit for whatever lies below) and rounds
-// it once, in Extended::round.
+// it once, in nearestExtended.
 #include "extended.h"
 
+#include <limits>
 #include <utility>
+
+#include "nearest_extended.h"
 
 namespace orbit {
 namespace {
@@ -16,9 +19,7 @@ constexpr std::uint16_t signOf(bool negative) {
 }
 
 int bitLength(u128 m) {
-    const auto high = static_cast<std::uint64_t>(m >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+    return 128 - countlZero(m);
 }
 
 // m >> shift, with every bit shifted out folded into bit 0.
@@ -81,8 +82,9 @@ std::uint64_t isqrt128(u128 n) {
 
 }  // namespace
 
-Extended Extended::round(bool negative, int e, u128 m) {
-    if (m == 0) return fromBits(signOf(negative), 0);
+Extended nearestExtended(bool negative, u128 m, int e) {
+    constexpr int kBias = Extended::kBias;
+    if (m == 0) return Extended::fromBits(signOf(negative), 0);
     const int length = bitLength(m);
     int biased = e + length - 1 + kBias;  // of the leading bit
     int shift = length - 64;
@@ -96,9 +98,8 @@ Extended Extended::round(bool negative, int e, u128 m) {
         ++biased;
     }
     if (biased == 0 && (kept >> 63) != 0) biased = 1;  // a subnormal rounded up to normal
-    if (biased >= kMaxBiased) return infinity(negative);
-    return fromBits(static_cast<std::uint16_t>(signOf(negative) | biased),
-                    static_cast<std::uint64_t>(kept));
+    if (biased >= Extended::kMaxBiased) return Extended::infinity(negative);
+    return Extended::fromBits(static_cast<std::uint16_t>(signOf(negative) | biased), lowHalf(kept));
 }
 
 Extended::Extended(double d) {
@@ -111,9 +112,9 @@ Extended::Extended(double d) {
                               : fromBits(static_cast<std::uint16_t>(signOf(negative) | kMaxBiased),
                                          0xc000000000000000ULL | (fraction << 11));
     } else if (exponent == 0) {
-        *this = round(negative, -1074, fraction);  // exact
+        *this = nearestExtended(negative, fraction, -1074);  // exact
     } else {
-        *this = round(negative, exponent - 1075, fraction | (std::uint64_t{1} << 52));
+        *this = nearestExtended(negative, fraction | (std::uint64_t{1} << 52), exponent - 1075);
     }
 }
 
@@ -134,9 +135,9 @@ Extended operator+(Extended a, Extended b) {
     const u128 smaller = shiftRightJamming(static_cast<u128>(b.significand()) << 62,
                                            a.lsbExponent() - b.lsbExponent());
     const int e = a.lsbExponent() - 62;
-    if (a.sign() == b.sign()) return Extended::round(a.sign(), e, larger + smaller);
+    if (a.sign() == b.sign()) return nearestExtended(a.sign(), larger + smaller, e);
     if (larger == smaller) return {};  // an exact difference of zero is +0
-    return Extended::round(a.sign(), e, larger - smaller);
+    return nearestExtended(a.sign(), larger - smaller, e);
 }
 
 Extended operator*(Extended a, Extended b) {
@@ -147,8 +148,8 @@ Extended operator*(Extended a, Extended b) {
         return Extended::infinity(negative);
     }
     if (a.isZero() || b.isZero()) return Extended::fromBits(signOf(negative), 0);
-    const u128 product = static_cast<u128>(a.significand()) * b.significand();
-    return Extended::round(negative, a.lsbExponent() + b.lsbExponent(), product);
+    const u128 product = wideProduct(a.significand(), b.significand());
+    return nearestExtended(negative, product, a.lsbExponent() + b.lsbExponent());
 }
 
 Extended operator/(Extended a, Extended b) {
@@ -162,14 +163,14 @@ Extended operator/(Extended a, Extended b) {
     const Normalized y = normalized(b);
     // 65 quotient bits, then 64 more of which three are kept and the rest
     // folded into a sticky bit with the final remainder.
-    const u128 numerator = static_cast<u128>(x.significand) << 64;
+    const u128 numerator = u128FromHalves(x.significand, 0);
     const u128 q1 = numerator / y.significand;
-    const auto r1 = static_cast<std::uint64_t>(numerator % y.significand);
-    const u128 next = static_cast<u128>(r1) << 64;
+    const auto r1 = lowHalf(numerator % y.significand);
+    const u128 next = u128FromHalves(r1, 0);
     const u128 q2 = next / y.significand;
     const bool sticky = (q2 & ((u128{1} << 61) - 1)) != 0 || next % y.significand != 0;
     const u128 m = (q1 << 3) | (q2 >> 61) | (sticky ? 1 : 0);
-    return Extended::round(negative, x.lsbExponent - y.lsbExponent - 64 - 3, m);
+    return nearestExtended(negative, m, x.lsbExponent - y.lsbExponent - 64 - 3);
 }
 
 Extended squareRoot(Extended a) {
@@ -183,10 +184,10 @@ Extended squareRoot(Extended a) {
     const u128 n = static_cast<u128>(x.significand) << (odd ? 63 : 64);
     const int k = x.lsbExponent - (odd ? 63 : 64);
     const std::uint64_t s = isqrt128(n);
-    const u128 rest = n - static_cast<u128>(s) * s;
+    const u128 rest = n - wideProduct(s, s);
     // The root lies above s + 1/2 exactly when n > s^2 + s; it is never a tie.
     const u128 low = rest == 0 ? 0 : (rest > s ? 3 : 1);
-    return Extended::round(false, k / 2 - 2, (static_cast<u128>(s) << 2) | low);
+    return nearestExtended(false, (static_cast<u128>(s) << 2) | low, k / 2 - 2);
 }
 
 bool operator==(Extended a, Extended b) {
@@ -201,11 +202,9 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     if (a.sign() != b.sign()) {
         return a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    const auto key = [](Extended x) {
-        return (static_cast<u128>(x.biasedExponent()) << 64) | x.significand();
-    };
-    const u128 ka = key(a);
-    const u128 kb = key(b);
+    // Canonical encodings of one sign order as their exponent, then significand.
+    const auto ka = std::pair(a.biasedExponent(), a.significand());
+    const auto kb = std::pair(b.biasedExponent(), b.significand());
     if (ka == kb) return std::partial_ordering::equivalent;
     return (ka < kb) != a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
@@ -232,7 +231,7 @@ double nearestDouble(Extended a) {
     }
     if (biased == 0 && (kept >> 52) != 0) biased = 1;
     if (biased >= 0x7ff) return doubleOfBits(sign | kInfinity);
-    const auto fraction = static_cast<std::uint64_t>(kept) & ((std::uint64_t{1} << 52) - 1);
+    const auto fraction = lowHalf(kept) & ((std::uint64_t{1} << 52) - 1);
     return doubleOfBits(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
 }
 
@@ -241,16 +240,24 @@ Extended roundToIntegral(Extended a, Rounding rounding) {
     const int shift = -a.lsbExponent();
     // Below a quarter nothing rounds away from zero.
     const u128 kept = shift > 65 ? 0 : dropBits(a.significand(), shift, rounding);
-    return Extended::round(a.sign(), 0, kept);
+    return nearestExtended(a.sign(), kept, 0);
 }
 
-std::int64_t toInt64(Extended integral) {
-    if (integral.isZero()) return 0;
-    const int e = integral.lsbExponent();
-    const std::uint64_t magnitude =
-        e >= 0 ? integral.significand() << e : integral.significand() >> -e;
-    return integral.sign() ? -static_cast<std::int64_t>(magnitude)
-                           : static_cast<std::int64_t>(magnitude);
+std::int64_t toInt64(Extended a) {
+    if (a.isNaN() || a.isZero()) return 0;
+    const int e = a.lsbExponent();
+    const int integerBits = e + 64 - std::countl_zero(a.significand());
+    if (!a.isFinite() || integerBits > 63) {  // |a| >= 2^63
+        return a.sign() ? std::numeric_limits<std::int64_t>::min()
+                        : std::numeric_limits<std::int64_t>::max();
+    }
+    std::uint64_t magnitude = 0;
+    if (e >= 0) {
+        magnitude = a.significand() << e;
+    } else if (e > -64) {
+        magnitude = a.significand() >> -e;
+    }
+    return a.sign() ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace orbit

@@ -1,8 +1,8 @@
 // The extended type of every computation: sign, 15-bit exponent and a 64-bit
 // significand with its leading bit explicit, each operation rounded to
 // nearest with ties to even, with gradual underflow. It is built from 64- and
-// 128-bit integer arithmetic only, so every processor and compiler gives the
-// same bits.
+// 128-bit integer arithmetic only (uint128.h), so every processor and
+// compiler gives the same bits.
 #pragma once
 
 #include <bit>
@@ -12,8 +12,6 @@
 #include <type_traits>
 
 namespace orbit {
-
-using u128 = __uint128_t;
 
 // The bits of a double and back (std::bit_cast, which not every standard
 // library the core is built with has yet).
@@ -46,12 +44,17 @@ public:
     // A double widens exactly.
     explicit Extended(double d);
 
-    // The raw layout: sign and biased exponent, and the significand.
+    // The value of an x87 layout: sign and biased exponent, and the
+    // significand. An encoding the x87 refuses as an operand (a clear leading
+    // bit with a non-zero exponent) is its default NaN, and a leading bit set
+    // with a zero exponent is read, as the x87 reads it, with the exponent
+    // one; so every value held has one encoding.
     static constexpr Extended fromBits(std::uint16_t signExponent, std::uint64_t significand) {
-        Extended x;
-        x.signExponent_ = signExponent;
-        x.significand_ = significand;
-        return x;
+        const bool leadingBit = (significand >> 63) != 0;
+        const int biased = signExponent & kMaxBiased;
+        if (biased == 0 && leadingBit) return raw(signExponent | 1U, significand);
+        if (biased != 0 && !leadingBit) return nan();
+        return raw(signExponent, significand);
     }
     constexpr std::uint16_t signExponent() const { return signExponent_; }
     constexpr std::uint64_t significand() const { return significand_; }
@@ -73,21 +76,13 @@ public:
         return (biased == 0 ? 1 : biased) - kBias - 63;
     }
 
-    // The value m x 2^e rounded to nearest, ties to even: the one rounding
-    // step of every operation. Bit 0 of m may carry a sticky bit, provided m
-    // has at least two more significant bits than the result keeps.
-    static Extended round(bool negative, int e, u128 m);
-
-    static Extended infinity(bool negative) {
-        return fromBits(static_cast<std::uint16_t>((negative ? 0x8000U : 0U) | kMaxBiased),
-                        0x8000000000000000ULL);
+    static constexpr Extended infinity(bool negative) {
+        return raw((negative ? 0x8000U : 0U) | kMaxBiased, 0x8000000000000000ULL);
     }
     // The x87's default NaN, "real indefinite".
-    static constexpr Extended nan() { return fromBits(0xffff, 0xc000000000000000ULL); }
+    static constexpr Extended nan() { return raw(0xffff, 0xc000000000000000ULL); }
 
-    constexpr Extended operator-() const {
-        return fromBits(static_cast<std::uint16_t>(signExponent_ ^ 0x8000U), significand_);
-    }
+    constexpr Extended operator-() const { return raw(signExponent_ ^ 0x8000U, significand_); }
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b) { return a + -b; }
@@ -99,13 +94,19 @@ public:
     friend std::partial_ordering operator<=>(Extended a, Extended b);
 
 private:
+    // An encoding known to be canonical.
+    static constexpr Extended raw(unsigned signExponent, std::uint64_t significand) {
+        Extended x;
+        x.signExponent_ = static_cast<std::uint16_t>(signExponent);
+        x.significand_ = significand;
+        return x;
+    }
     static constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude) {
-        if (magnitude == 0) return fromBits(negative ? 0x8000 : 0, 0);
+        if (magnitude == 0) return raw(negative ? 0x8000U : 0U, 0);
         const int shift = std::countl_zero(magnitude);
         magnitude <<= shift;
-        return fromBits(
-            static_cast<std::uint16_t>((negative ? 0x8000U : 0U) | (kBias + 63 - shift)),
-            magnitude);
+        return raw((negative ? 0x8000U : 0U) | static_cast<unsigned>(kBias + 63 - shift),
+                   magnitude);
     }
 
     std::uint16_t signExponent_ = 0;
@@ -114,8 +115,7 @@ private:
 
 Extended squareRoot(Extended a);
 constexpr Extended abs(Extended a) {
-    return Extended::fromBits(static_cast<std::uint16_t>(a.signExponent() & 0x7fffU),
-                              a.significand());
+    return a.sign() ? -a : a;
 }
 constexpr bool signbit(Extended a) {
     return a.sign();
@@ -136,7 +136,8 @@ inline Extended trunc(Extended a) {
     return roundToIntegral(a, Rounding::TowardZero);
 }
 
-// An integral value of magnitude below 2^63 as an integer.
-std::int64_t toInt64(Extended integral);
+// The value as an integer, truncated toward zero; beyond the range of the
+// integer (infinities too) it saturates at the nearer end, and a NaN gives 0.
+std::int64_t toInt64(Extended a);
 
 }  // namespace orbit

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "decimal_digits.h"
+#include "uint128.h"
 
 namespace orbit {
 namespace {
@@ -42,7 +43,7 @@ u128 cutAt(DecimalDigits d, int cut) {
     const int shift = cut - d.exponent;
     if (shift <= 0) return static_cast<u128>(d.digits) * pow10u(-shift);
     if (shift > 18) return 0;
-    const auto p = static_cast<std::uint64_t>(pow10u(shift));
+    const auto p = lowHalf(pow10u(shift));
     std::uint64_t kept = d.digits / p;
     if (d.digits % p >= p / 2) ++kept;
     return kept;
@@ -55,7 +56,7 @@ struct Digits {
 
     Digits(u128 n, int minDigits) {
         if (n >> 64 == 0) {
-            auto small = static_cast<std::uint64_t>(n);
+            auto small = lowHalf(n);
             do {
                 buffer[static_cast<std::size_t>(--start)] = static_cast<char>('0' + small % 10);
                 small /= 10;
@@ -226,7 +227,7 @@ std::optional<Extended> parseDecimal(std::string_view text, char separator) {
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     // The first 19 significant digits go into an integer; the rest are only
-    // counted, and then the exact path gives way to the library.
+    // counted, and then the exact decimal conversion reads them all again.
     std::uint64_t mantissa = 0;
     std::size_t significant = 0;
     std::int64_t scale = 0;  // power of ten applied to the mantissa

@@ -8,22 +8,19 @@
 #include <vector>
 
 #include "big_unsigned.h"
+#include "nearest_extended.h"
+#include "uint128.h"
 
 namespace orbit {
 namespace {
 
 // floor(a x b / 2^128).
 u128 mulHigh(u128 a, u128 b) {
-    const auto aHigh = static_cast<std::uint64_t>(a >> 64);
-    const auto aLow = static_cast<std::uint64_t>(a);
-    const auto bHigh = static_cast<std::uint64_t>(b >> 64);
-    const auto bLow = static_cast<std::uint64_t>(b);
-    const u128 high = static_cast<u128>(aHigh) * bHigh;
-    const u128 cross1 = static_cast<u128>(aHigh) * bLow;
-    const u128 cross2 = static_cast<u128>(aLow) * bHigh;
-    const u128 low = static_cast<u128>(aLow) * bLow;
-    const u128 middle =
-        (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
+    const u128 high = wideProduct(highHalf(a), highHalf(b));
+    const u128 cross1 = wideProduct(highHalf(a), lowHalf(b));
+    const u128 cross2 = wideProduct(lowHalf(a), highHalf(b));
+    const u128 low = wideProduct(lowHalf(a), lowHalf(b));
+    const u128 middle = (low >> 64) + lowHalf(cross1) + lowHalf(cross2);
     return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
 }
 
@@ -99,9 +96,7 @@ struct Wide {
         if (offset != 0 && i + 1 < limb.size()) bits |= limb[i + 1] << (64 - offset);
         return bits;
     }
-    u128 bitsFrom(int start) const {
-        return (static_cast<u128>(word(start + 64)) << 64) | word(start);
-    }
+    u128 bitsFrom(int start) const { return u128FromHalves(word(start + 64), word(start)); }
     bool bit(int position) const { return ((word(position) & 1U) != 0); }
     void keepBelow(int bits) {
         for (std::size_t i = 0; i < limb.size(); ++i) {
@@ -142,7 +137,7 @@ Reduced reduce(Extended x) {
     const int shift = std::countl_zero(x.significand());
     const std::uint64_t m = x.significand() << shift;
     const int e = x.lsbExponent() - shift;
-    if (e + 64 < 0) return {false, static_cast<u128>(m) << 64, e - 64, 0};  // below 1/2
+    if (e + 64 < 0) return {false, u128FromHalves(m, 0), e - 64, 0};  // below 1/2
     // x 2/pi = m x W x 2^(e - i0 - 255) modulo 4, where W holds bits i0 to
     // i0 + 255 of 2/pi; bits before i0 only add multiples of 4.
     const Reduction &table = reductionFor(e);
@@ -150,17 +145,16 @@ Reduced reduce(Extended x) {
     const int low = table.bits - first - 255;  // position of the window's last bit
     const u128 windowLow = table.twoOverPi.bitsFrom(low);
     const u128 windowHigh = table.twoOverPi.bitsFrom(low + 128);
-    const std::uint64_t window[4] = {
-        static_cast<std::uint64_t>(windowLow), static_cast<std::uint64_t>(windowLow >> 64),
-        static_cast<std::uint64_t>(windowHigh), static_cast<std::uint64_t>(windowHigh >> 64)};
+    const std::uint64_t window[4] = {lowHalf(windowLow), highHalf(windowLow), lowHalf(windowHigh),
+                                     highHalf(windowHigh)};
     Wide product;
     u128 carry = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        const u128 part = static_cast<u128>(m) * window[i] + carry;
-        product.limb[i] = static_cast<std::uint64_t>(part);
+        const u128 part = wideProduct(m, window[i]) + carry;
+        product.limb[i] = lowHalf(part);
         carry = part >> 64;
     }
-    product.limb[4] = static_cast<std::uint64_t>(carry);
+    product.limb[4] = lowHalf(carry);
     const int unit = first + 255 - e;  // the bit of product worth 1
     unsigned quadrant = static_cast<unsigned>(product.word(unit)) & 3U;
     product.keepBelow(unit);
@@ -200,8 +194,8 @@ SineCosine sineCosine(Extended x) {
             sineSeries = kInverseFactorials[2 * k + 1] - mulHigh(z, sineSeries);
             cosineSeries = kInverseFactorials[2 * k] - mulHigh(z, cosineSeries);
         }
-        sine = Extended::round(r.negative, r.e + 1, mulHigh(r.m, sineSeries));
-        cosine = Extended::round(false, -127, cosineSeries);
+        sine = nearestExtended(r.negative, mulHigh(r.m, sineSeries), r.e + 1);
+        cosine = nearestExtended(false, cosineSeries, -127);
     }
     Extended s = sine;
     Extended c = cosine;

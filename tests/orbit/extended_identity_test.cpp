@@ -137,7 +137,8 @@ std::string midpointText(Seeded &rng, bool anywhere) {
                               hard::anySignificand(rng));
     if (!x.isFinite() || x.isZero()) return "1";
     const int e = x.lsbExponent() - 1;
-    BigUnsigned m(static_cast<u128>(x.significand()) * 2 + 1);
+    BigUnsigned m(x.significand());
+    m.shiftLeft(1).add(std::uint64_t{1});
     std::int64_t k = 0;
     if (e >= 0) {
         m.shiftLeft(e);

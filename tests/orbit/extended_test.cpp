@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "support/extended_operations.h"
 
@@ -81,6 +82,33 @@ TEST(ExtendedRounding, integers_round_ties_to_even_and_keep_the_sign_of_zero) {
     EXPECT_EQ(roundToIntegral(Extended(5) / 2, Rounding::HalfAwayFromZero), Extended(3));
     EXPECT_TRUE(signbit(nearbyint(-(Extended(3) / 10))));
     EXPECT_EQ(toInt64(trunc(-(Extended(77) / 10))), -7);
+}
+
+TEST(ExtendedRounding, every_value_converts_to_an_integer_saturating_at_its_ends) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const Extended twoTo63 = Extended::fromBits(0x3fff + 63, 0x8000000000000000ULL);
+    EXPECT_EQ(toInt64(twoTo63 - 1), kMax);
+    EXPECT_EQ(toInt64(twoTo63), kMax);
+    EXPECT_EQ(toInt64(-twoTo63), kMin);
+    EXPECT_EQ(toInt64(twoTo63 * twoTo63), kMax);
+    EXPECT_EQ(toInt64(Extended::infinity(false)), kMax);
+    EXPECT_EQ(toInt64(Extended::infinity(true)), kMin);
+    EXPECT_EQ(toInt64(Extended::nan()), 0);
+    EXPECT_EQ(toInt64(Extended::fromBits(0, 1)), 0);
+    EXPECT_EQ(toInt64(Extended(-25) / 10), -2);
+}
+
+// The x87 refuses an unnormal as an operand, and reads a pseudo-subnormal
+// with the exponent one.
+TEST(ExtendedRounding, a_non_canonical_layout_is_read_as_the_x87_reads_it) {
+    const Extended unnormal = Extended::fromBits(0x4000, 1);
+    EXPECT_TRUE(unnormal.isNaN());
+    EXPECT_TRUE((unnormal - 1).isNaN());
+    EXPECT_TRUE(Extended::fromBits(0x7fff, 0).isNaN());  // a pseudo-infinity
+    const Extended pseudoSubnormal = Extended::fromBits(0x8000, 0x8000000000000000ULL);
+    EXPECT_EQ(pseudoSubnormal.signExponent(), 0x8001);
+    EXPECT_EQ(pseudoSubnormal, -Extended::fromBits(0x0001, 0x8000000000000000ULL));
 }
 
 TEST(ExtendedRounding, a_double_widens_exactly_and_narrows_to_nearest) {
