@@ -5,6 +5,9 @@
   (every field filled, the window shown), for the page opened from disk in a
   running browser, against an empty page's DOM-ready time; and the same for
   the first page of a fresh browser.
+- core: one setText of Lat with its whole recalculation, on a second form of
+  the page's core, called from a loop in the page (no mirror, no browser
+  edit): the core's own speed in WebAssembly.
 - key: from a typed key's edit (its beforeinput event) to the end of its
   input event, which the page handles by the core's filter and text change,
   the whole recalculation and the mirror of every field; keys alternate a
@@ -33,6 +36,21 @@ window.keyTimes = [];
 let start = 0;
 addEventListener("beforeinput", () => { start = performance.now(); }, true);
 addEventListener("input", () => { keyTimes.push(performance.now() - start); });
+"""
+CORE_JS = """
+const [calls, done] = arguments;
+TarveloCore().then(core => {
+  const form = new core.Form(46);
+  form.create({year: 2026, month: 12, day: 16, hour: 12, minute: 0, second: 0, millisecond: 0});
+  const times = [];
+  for (let i = 0; i < calls; ++i) {
+    const start = performance.now();
+    for (let j = 0; j < 100; ++j) form.setText("Lat", j % 2 ? "51.6" : "51.7");
+    times.push((performance.now() - start) * 10);  // microseconds per call
+  }
+  form.delete();
+  done(times);
+});
 """
 
 
@@ -86,6 +104,13 @@ def main():
     summary("open: empty page DOM-ready", empty_ready)
     summary("open: filled window (fresh browser)", cold)
     summary("open: empty page (fresh browser)", cold_empty)
+
+    driver.set_script_timeout(120)
+    times = driver.execute_async_script(CORE_JS, 200)
+    values = sorted(times)
+    print("%-34s median %8.2f us   min %8.2f   p90 %8.2f   (n=%d x 100)" % (
+        "core: setText with recalculation", statistics.median(values), values[0],
+        values[int(len(values) * 0.9)], len(values)))
 
     driver.execute_script(KEY_PROBE_JS)
     lat = driver.find_element(By.ID, "Lat")
