@@ -24,6 +24,7 @@
 #include "numeric_edit.h"
 #include "orbit/control_descriptions.h"
 #include "orbit/float_fault.h"
+#include "orbit_view.h"
 #include "read_only_look.h"
 #include "result_edit.h"
 
@@ -244,6 +245,10 @@ void TfrmMain::buildControls() {
     edtMJD->setReadOnly(true);
     drawOnButtonFace(edtMJD);
 
+    // In the corner no control uses; not a tab stop.
+    imgOrbit = new OrbitView(this);
+    place(imgOrbit, "imgOrbit", {280, 226, 185, 112});
+
     QWidget *const tabCycle[] = {
         cmbReference,  rMass,          rRadius,       PeriAlt, ApoAlt,  Lat,    Lon,
         chbRetrograde, edtPeriDetails, edtApoDetails, dtpDate, dtpTime, btnNow, edtMJD};
@@ -421,6 +426,7 @@ void TfrmMain::mirror() {
     }
     edtPeriDetails->mirror(f.periDetails);
     edtApoDetails->mirror(f.apoDetails);
+    imgOrbit->mirror(f);
     mirroring_ = false;
 }
 

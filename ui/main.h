@@ -18,6 +18,7 @@ class QPushButton;
 class QTimeEdit;
 class DetailBox;
 class NumericEdit;
+class OrbitView;
 class ResultEdit;
 
 class TfrmMain : public QWidget {
@@ -91,6 +92,7 @@ private:
     QDateEdit *dtpDate = nullptr;
     QTimeEdit *dtpTime = nullptr;
     QPushButton *btnNow = nullptr;
+    OrbitView *imgOrbit = nullptr;
 
     std::array<NumericEdit *, 6> inputs_{};
     std::array<ResultEdit *, 10> results_{};

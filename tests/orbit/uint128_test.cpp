@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "support/seeded.h"
 
 namespace orbit {
@@ -109,10 +109,6 @@ constexpr ExactCase kExactCases[] = {
      {0x0000000000000000ULL, 0x00000000000d9185ULL},
      {0x0000001bd92a4aa2ULL, 0xb410d93c4f095a5bULL}},
 };
-
-void PrintTo(const ExactCase &c, std::ostream *os) {
-    *os << c.name;
-}
 
 class Exact : public testing::TestWithParam<ExactCase> {};
 

@@ -3,6 +3,7 @@
 // says, texts that are not numbers, the keypad, dark palettes and the
 // layout's font under a platform theme (run again under qt6ct by ctest).
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -143,7 +144,7 @@ private Q_SLOTS:
             names << name;
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 26);
         const auto nameOf = [this](const char *control) {
             return QAccessible::queryAccessibleInterface(w_->control<QWidget>(control))
                 ->text(QAccessible::Name);
@@ -214,6 +215,59 @@ private Q_SLOTS:
         for (const char *name : {"Period", "edtMJD", "edtPeriDetails", "edtPeriod"})
             QVERIFY2(lightnessApart(w_->control<QWidget>(name), edit("rMass")) >= 24, name);
         QApplication::setPalette(original);
+    }
+
+    void the_orbit_picture_sits_in_the_free_corner_outside_the_tab_cycle() {
+        QWidget *picture = w_->control<QWidget>("imgOrbit");
+        QCOMPARE(picture->geometry(), QRect(280, 226, 185, 112));
+        for (QWidget *c : w_->window().findChildren<QWidget *>()) {
+            if (c == picture || c->parentWidget() != &w_->window() || !c->isVisible()) continue;
+            QVERIFY2(!c->geometry().intersects(picture->geometry()), qPrintable(c->objectName()));
+        }
+        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+        // Round the whole cycle, back to the first control, never on the picture.
+        QWidget *first = QApplication::focusWidget();
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != picture);
+            if (QApplication::focusWidget() == first) break;
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(picture->accessibleName(), QStringLiteral("Orbit picture"));
+        QVERIFY2(picture->accessibleDescription().startsWith(QStringLiteral(
+                     "Seen from the ecliptic north, the orbit runs counter-clockwise")),
+                 qPrintable(picture->accessibleDescription()));
+    }
+
+    void the_orbit_picture_follows_an_altitude_and_the_sense() {
+        QWidget *picture = w_->control<QWidget>("imgOrbit");
+        const QImage start = picture->grab().toImage();
+        retype("ApoAlt", QStringLiteral("5000"));
+        const QImage wider = picture->grab().toImage();
+        QVERIFY(wider != start);
+        QVERIFY(picture->accessibleDescription().contains(QStringLiteral("apoapsis 6000 km")));
+        QTest::mouseClick(w_->control<QCheckBox>("chbRetrograde"), Qt::LeftButton);
+        QVERIFY(picture->grab().toImage() != wider);
+        QVERIFY2(picture->accessibleDescription().contains(
+                     QStringLiteral("runs clockwise (retrograde)")),
+                 qPrintable(picture->accessibleDescription()));
+    }
+
+    void the_orbit_picture_draws_with_a_dark_palettes_colours() {
+        const QPalette original = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        w_ = std::make_unique<WindowFixture>();
+        const QImage image = w_->control<QWidget>("imgOrbit")->grab().toImage();
+        QApplication::setPalette(original);
+        const QColor base = darkPalette().color(QPalette::Base);
+        QCOMPARE(image.pixelColor(3, 3), base);
+        int light = 0;  // the orbit, in the palette's white text colour
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() > 200) ++light;
+            }
+        }
+        QVERIFY2(light > 100, qPrintable(QString::number(light)));
     }
 
     // Under a platform theme with a large font (ctest runs this again with

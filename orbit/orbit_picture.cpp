@@ -1,0 +1,152 @@
+// The orbit as a closed polyline sampled evenly in eccentric anomaly, so the
+// flat end of an eccentric orbit gets as many points as its round end; doubles
+// throughout, with the sines of the samples taken once from the core's own
+// sine so that every machine draws the same points.
+#include "orbit_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "sine_cosine.h"
+#include "state_lines.h"
+
+namespace orbit {
+namespace {
+
+constexpr int kSamples = 128;
+constexpr double kMarginPx = 7;  // room for the apsis marks and the arrow
+
+struct Vector {
+    double x, y, z;
+};
+
+struct UnitCircle {
+    std::array<double, kSamples> cosine{};
+    std::array<double, kSamples> sine{};
+};
+
+const UnitCircle &unitCircle() {
+    static const UnitCircle circle = [] {
+        UnitCircle c;
+        for (int k = 0; k < kSamples; ++k) {
+            const SineCosine sc = sineCosine(kTwoPi * Extended(k) / Extended(kSamples));
+            c.cosine[static_cast<std::size_t>(k)] = nearestDouble(sc.cosine);
+            c.sine[static_cast<std::size_t>(k)] = nearestDouble(sc.sine);
+        }
+        return c;
+    }();
+    return circle;
+}
+
+// The point's direction, and the direction of motion over it.
+struct Plane {
+    Vector up;      // towards the periapsis
+    Vector motion;  // horizontal, eastwards when prograde
+};
+
+Plane planeOf(const OrbitFields &fields) {
+    const GroundPoint g = GroundPointOf(fields.Lat.read(), fields.Lon.read());
+    const double sinLat = nearestDouble(g.sinLatitude);
+    const double cosLat = nearestDouble(g.cosLatitude);
+    const double sinLon = nearestDouble(g.sinLongitude);
+    const double cosLon = nearestDouble(g.cosLongitude);
+    const double sense = fields.retrograde ? -1 : 1;
+    return {{cosLat * cosLon, sinLat, cosLat * sinLon}, {-sinLon * sense, 0, cosLon * sense}};
+}
+
+// The texts the fields show for what the picture uses.
+std::string shownText(const NumericField &field) {
+    return field.parses() ? field.text() : field.valueText();
+}
+
+std::string withMinusSign(const std::string &text) {
+    if (text.empty() || text[0] != '-') return text;
+    return "\u2212" + text.substr(1);
+}
+
+}  // namespace
+
+OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double height) {
+    OrbitPicture picture;
+    const double rp = nearestDouble(fields.PeriRad.heldValue());
+    const double ra = nearestDouble(fields.ApoRad.heldValue());
+    const double body = nearestDouble(fields.rRadius.read());
+    const bool drawable = rp > 0 && ra >= rp && std::isfinite(ra) && body >= 0 &&
+                          std::isfinite(body) && width > 2 * kMarginPx && height > 2 * kMarginPx;
+    if (!drawable) return picture;
+
+    const Plane plane = planeOf(fields);
+    // Position at eccentric anomaly E: (a cos E - a e) towards the periapsis
+    // and b sin E along the motion, with a e = (ra - rp) / 2 and b^2 = rp ra.
+    const double a = rp / 2 + ra / 2;
+    const double ae = ra / 2 - rp / 2;
+    const double b = std::sqrt(rp) * std::sqrt(ra);
+    const UnitCircle &circle = unitCircle();
+    std::vector<Vector> points(kSamples);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double along = a * circle.cosine[k] - ae;
+        const double across = b * circle.sine[k];
+        points[k] = {along * plane.up.x + across * plane.motion.x, 0,
+                     along * plane.up.z + across * plane.motion.z};
+    }
+
+    // Seen from the north: x to the right, z upward; one scale fits the
+    // orbit and the body's disk.
+    double minX = -body, maxX = body, minZ = -body, maxZ = body;
+    for (const Vector &p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    const double kmPerPixel =
+        std::max({(maxX - minX) / (width - 2 * kMarginPx), (maxZ - minZ) / (height - 2 * kMarginPx),
+                  std::numeric_limits<double>::min()});
+    const double midX = minX / 2 + maxX / 2;
+    const double midZ = minZ / 2 + maxZ / 2;
+    const auto place = [&](double x, double z) {
+        return PicturePoint{width / 2 + (x - midX) / kmPerPixel,
+                            height / 2 - (z - midZ) / kmPerPixel};
+    };
+
+    picture.empty = false;
+    picture.kmPerPixel = kmPerPixel;
+    picture.orbit.reserve(points.size());
+    for (const Vector &p : points) picture.orbit.push_back(place(p.x, p.z));
+    picture.periapsis = picture.orbit.front();
+    picture.apoapsis = place(-ra * plane.up.x, -ra * plane.up.z);
+    picture.bodyCentre = place(0, 0);
+    picture.bodyRadius = std::max(1.0, body / kmPerPixel);
+
+    // The arrow leaves the periapsis along the motion, whose direction is
+    // horizontal and so never vanishes from this view.
+    const PicturePoint d{plane.motion.x, -plane.motion.z};
+    const PicturePoint n{-d.y, d.x};
+    const PicturePoint p = picture.periapsis;
+    picture.arrow = {PicturePoint{p.x + 11 * d.x, p.y + 11 * d.y},
+                     PicturePoint{p.x + 4 * d.x + 3.5 * n.x, p.y + 4 * d.y + 3.5 * n.y},
+                     PicturePoint{p.x + 4 * d.x - 3.5 * n.x, p.y + 4 * d.y - 3.5 * n.y}};
+    return picture;
+}
+
+std::string OrbitPictureDescription(const OrbitFields &fields) {
+    const double rp = nearestDouble(fields.PeriRad.heldValue());
+    const double ra = nearestDouble(fields.ApoRad.heldValue());
+    if (!(rp > 0 && ra >= rp && std::isfinite(ra))) return "No orbit to show.";
+    const double cosLat = std::abs(planeOf(fields).up.y) > 1 - 1e-15 ? 0 : 1;
+    const char *sense = fields.retrograde ? "retrograde" : "prograde";
+    std::string text = "Seen from the ecliptic north, the orbit ";
+    if (cosLat == 0) {
+        text += std::string("is edge-on (") + sense + ")";
+    } else {
+        text += std::string("runs ") + (fields.retrograde ? "clockwise" : "counter-clockwise") +
+                " (" + sense + ")";
+    }
+    return text + "; periapsis " + fields.PeriRad.displayText() +
+           " km from the centre at latitude " + withMinusSign(shownText(fields.Lat)) +
+           ", longitude " + withMinusSign(shownText(fields.Lon)) + "; apoapsis " +
+           fields.ApoRad.displayText() + " km.";
+}
+
+}  // namespace orbit

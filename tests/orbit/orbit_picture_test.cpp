@@ -1,0 +1,178 @@
+// The orbit picture from the form's shown values: its apsis marks against the
+// state lines' positions, its sense of motion, its scale, and its words.
+#include "orbit/orbit_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "case_name.h"
+#include "orbit/form_model.h"
+
+namespace orbit {
+namespace {
+
+constexpr int kEarth = 4;
+constexpr double kWidth = 185;
+constexpr double kHeight = 112;
+
+struct Position {
+    double x, y, z;  // km
+};
+
+Position rposOf(const std::string &details) {
+    long long x = 0, y = 0, z = 0;
+    EXPECT_EQ(std::sscanf(details.c_str(), "RPOS %lld %lld %lld", &x, &y, &z), 3) << details;
+    return {static_cast<double>(x) / 1000, static_cast<double>(y) / 1000,
+            static_cast<double>(z) / 1000};
+}
+
+// Twice the signed area, positive when the polyline runs counter-clockwise
+// on a screen whose y axis points down.
+double signedArea(const std::vector<PicturePoint> &points) {
+    double area = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PicturePoint &a = points[i];
+        const PicturePoint &b = points[(i + 1) % points.size()];
+        area += a.x * (-b.y) - b.x * (-a.y);
+    }
+    return area;
+}
+
+struct Shown {
+    const char *name;
+    const char *periAlt;
+    const char *apoAlt;
+    const char *lat;
+    const char *lon;
+    bool retrograde;
+};
+
+constexpr Shown kShown[] = {
+    {"station_orbit", "200", "300", "51.60", "-80.00", false},
+    {"equatorial_at_zero", "200", "300", "0", "0", false},
+    {"equatorial_retrograde", "200", "300", "0", "90", true},
+    {"eccentric_southern", "500", "40000", "-35", "120", false},
+    {"near_the_pole", "1000", "1000", "89", "-170", true},
+};
+
+class OrbitPictureTest : public testing::TestWithParam<Shown> {
+protected:
+    FormModel form;
+    OrbitFields &f = form.fields();
+
+    void SetUp() override {
+        form.FormCreate({2026, 12, 16}, {12, 0, 0, 0});
+        form.selectBody(kEarth);
+        const Shown &c = GetParam();
+        f.ApoAlt.setText(c.apoAlt);
+        f.PeriAlt.setText(c.periAlt);
+        f.Lat.setText(c.lat);
+        f.Lon.setText(c.lon);
+        if (c.retrograde) form.toggleRetrograde();
+    }
+};
+
+TEST_P(OrbitPictureTest, apsis_marks_lie_where_the_state_lines_place_them) {
+    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    ASSERT_FALSE(picture.empty);
+    const double k = picture.kmPerPixel;
+    // The periapsis line's position, seen from the north: x right, z up.
+    const Position peri = rposOf(f.periDetails);
+    EXPECT_NEAR(picture.periapsis.x - picture.bodyCentre.x, peri.x / k, 0.01);
+    EXPECT_NEAR(picture.periapsis.y - picture.bodyCentre.y, -peri.z / k, 0.01);
+    // The apoapsis line places its orbit over the same point; on the orbit
+    // entered at periapsis, the apoapsis lies opposite.
+    const Position apo = rposOf(f.apoDetails);
+    EXPECT_NEAR(picture.apoapsis.x - picture.bodyCentre.x, -apo.x / k, 0.01);
+    EXPECT_NEAR(picture.apoapsis.y - picture.bodyCentre.y, apo.z / k, 0.01);
+    EXPECT_DOUBLE_EQ(picture.orbit.front().x, picture.periapsis.x);
+    EXPECT_NEAR(picture.orbit[picture.orbit.size() / 2].x, picture.apoapsis.x, 1e-6);
+}
+
+TEST_P(OrbitPictureTest, prograde_runs_counter_clockwise_and_retrograde_clockwise) {
+    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    const double area = signedArea(picture.orbit);
+    if (GetParam().retrograde) {
+        EXPECT_LT(area, 0);
+    } else {
+        EXPECT_GT(area, 0);
+    }
+    // The arrow's tip leads its base along the motion over the periapsis.
+    const PicturePoint base{(picture.arrow[1].x + picture.arrow[2].x) / 2,
+                            (picture.arrow[1].y + picture.arrow[2].y) / 2};
+    const PicturePoint next = picture.orbit[1];
+    const double along = (picture.arrow[0].x - base.x) * (next.x - picture.periapsis.x) +
+                         (picture.arrow[0].y - base.y) * (next.y - picture.periapsis.y);
+    EXPECT_GT(along, 0);
+}
+
+TEST_P(OrbitPictureTest, orbit_and_body_fit_the_box_at_one_scale) {
+    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    double minX = picture.bodyCentre.x - picture.bodyRadius;
+    double maxX = picture.bodyCentre.x + picture.bodyRadius;
+    double minY = picture.bodyCentre.y - picture.bodyRadius;
+    double maxY = picture.bodyCentre.y + picture.bodyRadius;
+    for (const PicturePoint &p : picture.orbit) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    EXPECT_GE(minX, 0);
+    EXPECT_LE(maxX, kWidth);
+    EXPECT_GE(minY, 0);
+    EXPECT_LE(maxY, kHeight);
+    // The larger extent fills the box but for its margins.
+    EXPECT_TRUE(maxX - minX > kWidth - 16 || maxY - minY > kHeight - 16);
+    EXPECT_NEAR(picture.bodyRadius, 6371 / picture.kmPerPixel, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, OrbitPictureTest, testing::ValuesIn(kShown),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class OrbitWordsTest : public testing::Test {
+protected:
+    FormModel form;
+    OrbitFields &f = form.fields();
+    void SetUp() override { form.FormCreate({2026, 12, 16}, {12, 0, 0, 0}); }
+};
+
+TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
+    form.selectBody(kEarth);
+    f.ApoAlt.setText("300");
+    f.PeriAlt.setText("200");
+    f.Lat.setText("51.60");
+    f.Lon.setText("-80.00");
+    EXPECT_EQ(OrbitPictureDescription(f),
+              "Seen from the ecliptic north, the orbit runs counter-clockwise (prograde); "
+              "periapsis 6571 km from the centre at latitude 51.60, longitude \u221280.00; "
+              "apoapsis 6671 km.");
+    form.toggleRetrograde();
+    f.Lat.setText("90");
+    EXPECT_EQ(OrbitPictureDescription(f),
+              "Seen from the ecliptic north, the orbit is edge-on (retrograde); "
+              "periapsis 6571 km from the centre at latitude 90, longitude \u221280.00; "
+              "apoapsis 6671 km.");
+    form.toggleRetrograde();
+    f.Lat.setText("");  // reads as the lower bound, which the description names
+    EXPECT_NE(OrbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
+        << OrbitPictureDescription(f);
+    EXPECT_NE(OrbitPictureDescription(f).find("is edge-on (prograde)"), std::string::npos);
+}
+
+TEST_F(OrbitWordsTest, a_far_orbit_still_shows_its_body) {
+    f.ApoAlt.setText("1000000000");
+    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    ASSERT_FALSE(picture.empty);
+    EXPECT_EQ(picture.bodyRadius, 1);
+    EXPECT_EQ(picture.orbit.size(), 128U);
+}
+
+TEST_F(OrbitWordsTest, a_box_too_small_for_its_margins_draws_nothing) {
+    EXPECT_TRUE(OrbitPictureOf(f, 10, 112).empty);
+    EXPECT_FALSE(OrbitPictureOf(f, 185, 112).empty);
+}
+
+}  // namespace
+}  // namespace orbit
