@@ -163,8 +163,7 @@ std::uint64_t BigUnsigned::divide(std::uint64_t divisor) {
     u128 remainder = 0;
     for (std::size_t i = limbs_.size(); i-- > 0;) {
         const u128 current = u128FromHalves(lowHalf(remainder), limbs_[i]);
-        limbs_[i] = lowHalf(current / divisor);
-        remainder = current % divisor;
+        limbs_[i] = lowHalf(divideWithRemainder(current, divisor, remainder));
     }
     trim();
     return lowHalf(remainder);
@@ -189,8 +188,10 @@ std::uint64_t divideOneDigit(BigUnsigned &numerator, const BigUnsigned &denomina
         const u128 n = numerator.bitsFrom(0);  // below denominator x 2^64, so it fits
         const u128 d = denominator.bitsFrom(0);
         if (d == 0) return 0;  // never: the callers divide by powers of five and by pi
-        numerator = BigUnsigned(lowHalf(n % d));  // below d, which fits in 64 bits
-        return lowHalf(n / d);
+        u128 remainder = 0;
+        const u128 quotient = divideWithRemainder(n, d, remainder);
+        numerator = BigUnsigned(lowHalf(remainder));  // below d, which fits in 64 bits
+        return lowHalf(quotient);
     }
     const auto top = lowHalf(denominator.bitsFrom(length - 64));
     const u128 leading = numerator.bitsFrom(length - 64);

@@ -133,8 +133,8 @@ bool scale(Binary b, int k, Scaled &out) {
             if (f > 63 || (denominator >> (127 - f)) != 0) return false;
             denominator <<= f;
         }
-        const u128 q = numerator / denominator;
-        const u128 r = numerator % denominator;
+        u128 r = 0;
+        const u128 q = divideWithRemainder(numerator, denominator, r);
         if ((q >> 64) != 0) return false;
         out.quotient = lowHalf(q);
         const u128 twice = r << 1;

@@ -163,12 +163,11 @@ Extended operator/(Extended a, Extended b) {
     const Normalized y = normalized(b);
     // 65 quotient bits, then 64 more of which three are kept and the rest
     // folded into a sticky bit with the final remainder.
-    const u128 numerator = u128FromHalves(x.significand, 0);
-    const u128 q1 = numerator / y.significand;
-    const auto r1 = lowHalf(numerator % y.significand);
-    const u128 next = u128FromHalves(r1, 0);
-    const u128 q2 = next / y.significand;
-    const bool sticky = (q2 & ((u128{1} << 61) - 1)) != 0 || next % y.significand != 0;
+    u128 r1 = 0;
+    const u128 q1 = divideWithRemainder(u128FromHalves(x.significand, 0), y.significand, r1);
+    u128 r2 = 0;
+    const u128 q2 = divideWithRemainder(u128FromHalves(lowHalf(r1), 0), y.significand, r2);
+    const bool sticky = (q2 & ((u128{1} << 61) - 1)) != 0 || r2 != 0;
     const u128 m = (q1 << 3) | (q2 >> 61) | (sticky ? 1 : 0);
     return nearestExtended(negative, m, x.lsbExponent - y.lsbExponent - 64 - 3);
 }

@@ -63,9 +63,10 @@ struct Digits {
             } while (small != 0);
         } else {
             do {
+                u128 digit = 0;
+                n = divideWithRemainder(n, 10, digit);
                 buffer[static_cast<std::size_t>(--start)] =
-                    static_cast<char>('0' + static_cast<int>(n % 10));
-                n /= 10;
+                    static_cast<char>('0' + static_cast<int>(digit));
             } while (n != 0);
         }
         while (length() < minDigits && start > 0) buffer[static_cast<std::size_t>(--start)] = '0';

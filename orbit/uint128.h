@@ -105,6 +105,33 @@ public:
     constexpr UInt128 &operator<<=(int shift) { return *this = *this << shift; }
     constexpr UInt128 &operator>>=(int shift) { return *this = *this >> shift; }
 
+    // The quotient, with the remainder left in `remainder`: one division.
+    static constexpr UInt128 divide(UInt128 a, UInt128 b, UInt128 &remainder) {
+        if (b.high_ == 0) {
+            // Two 64-bit digits of quotient; the first is a plain division.
+            const std::uint64_t upper = a.high_ / b.low_;
+            std::uint64_t rest = 0;
+            const std::uint64_t lower = divideWide(a.high_ % b.low_, a.low_, b.low_, rest);
+            remainder = rest;
+            return fromHalves(upper, lower);
+        }
+        // A divisor of more than 64 bits leaves a quotient below 2^64: its
+        // estimate from the leading 64 bits of both is one too many at most.
+        const int shift = std::countl_zero(b.high_);
+        const std::uint64_t leading = (b << shift).high_;
+        const UInt128 halved = a >> 1;
+        std::uint64_t unused = 0;
+        std::uint64_t q = divideWide(halved.high_, halved.low_, leading, unused);
+        q >>= 63 - shift;
+        if (q != 0) --q;
+        remainder = a - b * UInt128(q);
+        if (remainder >= b) {
+            ++q;
+            remainder -= b;
+        }
+        return q;
+    }
+
     friend constexpr bool operator==(UInt128 a, UInt128 b) = default;
     friend constexpr std::strong_ordering operator<=>(UInt128 a, UInt128 b) {
         if (a.high_ != b.high_) return a.high_ <=> b.high_;
@@ -143,31 +170,6 @@ private:
         return quotient;
     }
 
-    static constexpr UInt128 divide(UInt128 a, UInt128 b, UInt128 &remainder) {
-        if (b.high_ == 0) {
-            // Two 64-bit digits of quotient; the first is a plain division.
-            const std::uint64_t upper = a.high_ / b.low_;
-            std::uint64_t rest = 0;
-            const std::uint64_t lower = divideWide(a.high_ % b.low_, a.low_, b.low_, rest);
-            remainder = rest;
-            return fromHalves(upper, lower);
-        }
-        // A divisor of more than 64 bits leaves a quotient below 2^64: its
-        // estimate from the leading 64 bits of both is one too many at most.
-        const int shift = std::countl_zero(b.high_);
-        const std::uint64_t leading = (b << shift).high_;
-        const UInt128 halved = a >> 1;
-        std::uint64_t unused = 0;
-        std::uint64_t q = divideWide(halved.high_, halved.low_, leading, unused);
-        q >>= 63 - shift;
-        if (q != 0) --q;
-        remainder = a - b * UInt128(q);
-        if (remainder >= b) {
-            ++q;
-            remainder -= b;
-        }
-        return q;
-    }
 
     std::uint64_t low_ = 0;
     std::uint64_t high_ = 0;
@@ -180,11 +182,20 @@ using u128 = __uint128_t;
 constexpr u128 wideProduct(std::uint64_t a, std::uint64_t b) {
     return static_cast<u128>(a) * b;
 }
+// n / d, with the remainder n % d in `remainder`, which the compiler's own
+// type gives from one library division.
+constexpr u128 divideWithRemainder(u128 n, u128 d, u128 &remainder) {
+    remainder = n % d;
+    return n / d;
+}
 #else
 using u128 = UInt128;
 
 constexpr u128 wideProduct(std::uint64_t a, std::uint64_t b) {
     return UInt128::product(a, b);
+}
+constexpr u128 divideWithRemainder(u128 n, u128 d, u128 &remainder) {
+    return UInt128::divide(n, d, remainder);
 }
 #endif
 
