@@ -39,7 +39,7 @@ addEventListener("input", () => { keyTimes.push(performance.now() - start); });
 """
 CORE_JS = """
 const [calls, done] = arguments;
-TarveloCore().then(core => {
+Promise.resolve(TarveloCore()).then(core => {
   const form = new core.Form(46);
   form.create({year: 2026, month: 12, day: 16, hour: 12, minute: 0, second: 0, millisecond: 0});
   const times = [];

@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "orbit/control_descriptions.h"
 #include "orbit/field_names.h"
 #include "orbit/float_fault.h"
 #include "orbit/form_model.h"
+#include "orbit/orbit_picture.h"
 
 namespace {
 
@@ -51,6 +53,12 @@ public:
         return run([&] {
             model_.setTimeByUser(
                 orbit::TimePickerValueToTheSecond(model_.fields().timeValue, hour, minute, second));
+        });
+    }
+    // A time to the millisecond, as a shared link holds it.
+    std::string setTimeExactly(int hour, int minute, int second, int millisecond) {
+        return run([&] {
+            model_.setTimeByUser(orbit::TimePickerValue({hour, minute, second, millisecond}));
         });
     }
     std::string setLocaleSeparator(int localeSeparator) {
@@ -98,11 +106,40 @@ public:
         t.set("hour", time.hour);
         t.set("minute", time.minute);
         t.set("second", time.second);
+        t.set("millisecond", time.millisecond);
         v.set("dtpTime", t);
         v.set("edtPeriod", f.periodText);
         v.set("edtMJD", f.epochText);
         v.set("edtPeriDetails", f.periDetails);
         v.set("edtApoDetails", f.apoDetails);
+        return v;
+    }
+
+    // The orbit picture's points for a picture of that size, and its words;
+    // the orbit's coordinates x0, y0, x1, y1, ... as a view of the core's
+    // memory, which the page reads before its next call.
+    val picture(double width, double height) {
+        const orbit::OrbitPicture picture = orbit::OrbitPictureOf(model_.fields(), width, height);
+        coordinates_.clear();
+        for (const orbit::PicturePoint &p : picture.orbit) {
+            coordinates_.push_back(p.x);
+            coordinates_.push_back(p.y);
+        }
+        const orbit::PicturePoint marks[] = {picture.periapsis, picture.apoapsis,
+                                             picture.bodyCentre, picture.arrow[0],
+                                             picture.arrow[1], picture.arrow[2]};
+        marks_.clear();
+        for (const orbit::PicturePoint &p : marks) {
+            marks_.push_back(p.x);
+            marks_.push_back(p.y);
+        }
+        marks_.push_back(picture.bodyRadius);
+        val v = val::object();
+        v.set("empty", picture.empty);
+        v.set("orbit", val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
+        // periapsis, apoapsis, body centre, the arrow's three corners, body radius
+        v.set("marks", val(emscripten::typed_memory_view(marks_.size(), marks_.data())));
+        v.set("description", orbit::OrbitPictureDescription(model_.fields()));
         return v;
     }
 
@@ -133,6 +170,8 @@ private:
     }
 
     orbit::FormModel model_;
+    std::vector<double> coordinates_;
+    std::vector<double> marks_;
 };
 
 // The body list's entries, "Custom" first.
@@ -170,10 +209,12 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("toggleRetrograde", &Form::toggleRetrograde)
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
+        .function("setTimeExactly", &Form::setTimeExactly)
         .function("setLocaleSeparator", &Form::setLocaleSeparator)
         .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
-        .function("view", &Form::view);
+        .function("view", &Form::view)
+        .function("picture", &Form::picture);
     emscripten::function("bodyNames", &bodyNames);
     emscripten::function("controlDescriptions", &controlDescriptions);
 }

@@ -40,6 +40,7 @@ function clock() {
 }
 
 const form = new core.Form(localeSeparator());
+const BODY_NAMES = core.bodyNames();
 let faultShowing = false;
 const stopRepeats = [];
 
@@ -48,6 +49,7 @@ const stopRepeats = [];
 function act(work) {
   const fault = work();
   mirror();
+  keepLink();
   if (fault) showFault(fault);
 }
 
@@ -114,6 +116,120 @@ function mirror() {
   const t = view.dtpTime;
   const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}`;
   if ($("dtpTime").value !== time) $("dtpTime").value = time;
+  if (!orbitFrame) orbitFrame = requestAnimationFrame(drawOrbit);
+}
+
+// The orbit picture, drawn from the core's points once a frame, as a
+// window repaints: a burst of keys or a held spin button costs one picture
+// per frame. Nothing is written when nothing the picture shows has changed.
+let orbitFrame = 0;
+let drawnOrbit = "";
+function drawOrbit() {
+  orbitFrame = 0;
+  const picture = form.picture(185, 112);
+  const svg = $("imgOrbit");
+  if (svg.classList.contains("empty") !== picture.empty) svg.classList.toggle("empty", picture.empty);
+  if ($("imgOrbitDesc").textContent !== picture.description) {
+    $("imgOrbitDesc").textContent = picture.description;
+  }
+  if (picture.empty) return;
+  const o = picture.orbit;
+  let points = "";
+  for (let i = 0; i < o.length; i += 2) points += `${o[i].toFixed(2)},${o[i + 1].toFixed(2)} `;
+  const m = Array.from(picture.marks, (v) => v.toFixed(2));
+  const drawn = points + m.join(" ");
+  if (drawn === drawnOrbit) return;
+  drawnOrbit = drawn;
+  $("imgOrbitPath").setAttribute("points", points);
+  $("imgOrbitArrow").setAttribute("points", `${m[6]},${m[7]} ${m[8]},${m[9]} ${m[10]},${m[11]}`);
+  const body = $("imgOrbitBody");
+  body.setAttribute("cx", m[4]);
+  body.setAttribute("cy", m[5]);
+  body.setAttribute("r", m[12]);
+  $("imgOrbitPeri").setAttribute("cx", m[0]);
+  $("imgOrbitPeri").setAttribute("cy", m[1]);
+  $("imgOrbitApo").setAttribute("cx", m[2]);
+  $("imgOrbitApo").setAttribute("cy", m[3]);
+}
+
+// The address's fragment holds the inputs, so a link reopens the same orbit:
+// the control names as keys, each value as its field holds it with "." as
+// the separator, and the mass and radius instead of the body for Custom.
+const LINK_LIMIT = 2048;
+function linkOf(view) {
+  const separator = form.separator();
+  const plain = (text) => text.split(separator).join(".");
+  const link = new Map();
+  if (view.cmbReference === 0) {
+    link.set("rMass", plain(view.rMass.text));
+    link.set("rRadius", plain(view.rRadius.text));
+  } else {
+    link.set("cmbReference", BODY_NAMES[view.cmbReference]);
+  }
+  for (const id of ["PeriAlt", "ApoAlt", "Lat", "Lon"]) link.set(id, plain(view[id].text));
+  link.set("chbRetrograde", view.chbRetrograde ? "1" : "0");
+  const d = view.dtpDate;
+  const t = view.dtpTime;
+  link.set("dtpDate", `${pad(d.year, 4)}-${pad(d.month)}-${pad(d.day)}`);
+  link.set("dtpTime", `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}.${pad(t.millisecond, 3)}`);
+  // Colons may stand in a fragment, and read better there.
+  const encode = (text) => encodeURIComponent(text).replaceAll("%3A", ":");
+  return "#" + Array.from(link, ([key, value]) => `${key}=${encode(value)}`).join("&");
+}
+
+// Rewriting the address costs more than a key's whole handling, so the
+// fragment follows a quarter of a second after the last change.
+const LINK_DELAY_MS = 250;
+let linkTimer = 0;
+function writeLink() {
+  clearTimeout(linkTimer);
+  linkTimer = 0;
+  const hash = linkOf(form.view());
+  if (location.hash !== hash) history.replaceState(null, "", hash);
+}
+function keepLink() {
+  clearTimeout(linkTimer);
+  linkTimer = setTimeout(writeLink, LINK_DELAY_MS);
+}
+
+// A link is outside input: only known keys are read, each value goes to the
+// core as pasted text (a text that does not parse is marked as typed one
+// is) and the field is then left, which clamps it, and an overlong fragment
+// is ignored. The apoapsis goes before the periapsis, whose upper bound it
+// sets.
+function openLink() {
+  const hash = location.hash;
+  if (hash.length < 2 || hash.length > LINK_LIMIT) return;
+  const link = new URLSearchParams(hash.slice(1));
+  // A Custom link names the mass and radius, which leave the body on Custom.
+  const custom = link.has("rMass") || link.has("rRadius");
+  const body = BODY_NAMES.indexOf(link.get("cmbReference"));
+  if (!custom && body > 0) act(() => form.selectBody(body));
+  const separator = form.separator();
+  const fields = ["ApoAlt", "PeriAlt", "Lat", "Lon"];
+  for (const id of custom ? ["rMass", "rRadius", ...fields] : fields) {
+    if (!link.has(id)) continue;
+    const text = link.get(id).split(".").join(separator);
+    act(() => form.setText(id, text));
+    act(() => form.leave(id));
+  }
+  if (link.get("chbRetrograde") === "1" && !form.view().chbRetrograde) {
+    act(() => form.toggleRetrograde());
+  }
+  // A date or time the pickers could not show is ignored.
+  const date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(link.get("dtpDate") ?? "");
+  if (date) {
+    const [year, month, day] = [+date[1], +date[2], +date[3]];
+    const probe = new Date(Date.UTC(2000, month - 1, day));
+    if (year >= 1601 && probe.getUTCMonth() === month - 1 && probe.getUTCDate() === day &&
+        (month !== 2 || day !== 29 || new Date(Date.UTC(year, 1, 29)).getUTCDate() === 29)) {
+      act(() => form.setDate(year, month, day));
+    }
+  }
+  const time = /^(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?$/.exec(link.get("dtpTime") ?? "");
+  if (time && +time[1] < 24 && +time[2] < 60 && +time[3] < 60) {
+    act(() => form.setTimeExactly(+time[1], +time[2], +time[3], +(time[4] ?? 0)));
+  }
 }
 
 // An input field: the core decides each typed character; paste is not
@@ -236,7 +352,7 @@ function bindDetails(id) {
 
 function bindList(id) {
   const el = $(id);
-  for (const name of core.bodyNames()) el.add(new Option(name));
+  for (const name of BODY_NAMES) el.add(new Option(name));
   el.addEventListener("change", () => act(() => form.selectBody(el.selectedIndex)));
 }
 
@@ -313,6 +429,9 @@ addEventListener("resize", fitToScreen);
 addEventListener("languagechange", () => act(() => form.setLocaleSeparator(localeSeparator())));
 
 act(() => form.create(clock()));
+openLink();
+writeLink();
+addEventListener("pagehide", () => { if (linkTimer) writeLink(); });
 frame.classList.add("ready");
 $("cmbReference").focus();
 performance.mark("tarvelo-filled");

@@ -8,8 +8,11 @@
 //   paste FIELD TEXT          the whole text at once
 //   leave FIELD | step FIELD +1|-1 | body N | retrograde | date Y M D | time h m s
 //   show                      print every control's text
+//   picture W H               print the orbit picture's points for that size
 // Output: "fault\t<sentence>" for each fault, and for show "<control>\t<text>"
-// lines (a result's held text as "<control>.held"), newlines written as "\n".
+// lines (a result's held text as "<control>.held"), newlines written as "\n";
+// for picture, "picture\t" and the orbit's x y pairs, then the periapsis, the
+// apoapsis, the body's centre, the arrow's three corners and the body's radius.
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +21,7 @@
 #include "orbit/field_names.h"
 #include "orbit/float_fault.h"
 #include "orbit/form_model.h"
+#include "orbit/orbit_picture.h"
 
 namespace {
 
@@ -42,6 +46,11 @@ public:
         std::string verb;
         in >> verb;
         if (verb == "show") return show();
+        if (verb == "picture") {
+            double width = 0, height = 0;
+            in >> width >> height;
+            return picture(width, height);
+        }
         if (verb == "create" || verb == "now") {
             orbit::CivilDate d{};
             orbit::TimeOfDay t{};
@@ -104,6 +113,19 @@ private:
             selected = false;
             guarded([&] { field.setText(text); });
         }
+    }
+
+    void picture(double width, double height) {
+        const orbit::OrbitPicture p = orbit::OrbitPictureOf(model_.fields(), width, height);
+        std::cout << "picture\t";
+        std::cout.precision(17);
+        const auto put = [](orbit::PicturePoint q) { std::cout << q.x << ' ' << q.y << ' '; };
+        for (const orbit::PicturePoint &q : p.orbit) put(q);
+        for (const orbit::PicturePoint &q : {p.periapsis, p.apoapsis, p.bodyCentre, p.arrow[0],
+                                             p.arrow[1], p.arrow[2]})
+            put(q);
+        std::cout << p.bodyRadius << '\n';
+        std::cout.precision(6);
     }
 
     void show() {

@@ -105,11 +105,11 @@ class PageCase(unittest.TestCase):
         self.wait_until(lambda: self.driver.execute_script(
             "return document.getElementById('frmMain').classList.contains('ready')"))
 
-    def wait_until(self, condition, timeout=10):
+    def wait_until(self, condition, timeout=10, message=None):
         end = time.monotonic() + timeout
         while not condition():
             if time.monotonic() > end:
-                self.fail("timed out waiting")
+                self.fail("timed out waiting" + (": %s" % message() if message else ""))
             time.sleep(0.02)
 
     def el(self, control):
@@ -445,6 +445,102 @@ class Mouse(PageCase):
         self.assertEqual(len(faults), 1)
         self.assertFalse(self.dialog_open())
         self.assert_shows(expected)
+
+
+class OrbitPicture(PageCase):
+    """The picture draws the native core's points, and a link reopens an orbit."""
+    PICTURE_JS = """
+    const numbers = (text) => text.trim().split(/[ ,]+/).map(Number);
+    const $ = (id) => document.getElementById(id);
+    const at = (id, a, b) => [Number($(id).getAttribute(a)), Number($(id).getAttribute(b))];
+    return [...numbers($("imgOrbitPath").getAttribute("points")), ...at("imgOrbitPeri", "cx", "cy"),
+            ...at("imgOrbitApo", "cx", "cy"), ...at("imgOrbitBody", "cx", "cy"),
+            ...numbers($("imgOrbitArrow").getAttribute("points")),
+            Number($("imgOrbitBody").getAttribute("r"))];
+    """
+
+    def picture_matches(self, actions):
+        _, expected = native(actions + ["picture 185 112"])
+        wanted = [float(v) for v in expected["picture"].split()]
+        drawn = self.driver.execute_script(self.PICTURE_JS)
+        # The page writes each coordinate with two decimals.
+        return len(drawn) == len(wanted) and all(
+            abs(a - b) <= 0.0051 for a, b in zip(drawn, wanted))
+
+    def open_link(self, fragment):
+        self.driver.get("about:blank")
+        self.driver.get("file://" + PAGE + fragment)
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('frmMain').classList.contains('ready')"))
+
+    def link(self):
+        return self.driver.execute_script("return location.hash")
+
+    def description(self):
+        return self.driver.execute_script(
+            "return document.getElementById('imgOrbitDesc').textContent")
+
+    def test_the_picture_draws_the_native_cores_points_where_no_control_is(self):
+        self.wait_until(lambda: self.picture_matches([]))
+        Select(self.el("cmbReference")).select_by_index(4)
+        self.type_into("ApoAlt", "3000")
+        self.el("chbRetrograde").click()
+        actions = ["body 4", "type ApoAlt 3000", "leave ApoAlt", "retrograde"]
+        self.wait_until(lambda: self.picture_matches(actions))
+        self.wait_until(lambda: "clockwise (retrograde)" in self.description())
+        place = self.driver.execute_script("""
+            const f = document.getElementById("frmMain").getBoundingClientRect();
+            const r = document.getElementById("imgOrbit").getBoundingClientRect();
+            return [r.left - f.left, r.top - f.top, r.width, r.height];""")
+        self.assertEqual(place, [280, 226, 185, 112])
+        self.assertEqual(self.el("imgOrbit").get_attribute("role"), "img")
+        self.assertEqual(self.el("imgOrbitTitle").get_attribute("textContent"), "Orbit picture")
+
+    STATION = ("#cmbReference=Earth&PeriAlt=200&ApoAlt=300&Lat=51.60&Lon=-80.00"
+               "&chbRetrograde=0&dtpDate=2026-12-16&dtpTime=12:00:00.000")
+
+    def test_a_link_reopens_the_orbit_that_typing_gives(self):
+        self.open_link(self.STATION)
+        _, expected = native(["body 4", "type ApoAlt 300", "leave ApoAlt", "type PeriAlt 200",
+                              "leave PeriAlt", "type Lat 51.60", "leave Lat", "type Lon -80.00",
+                              "leave Lon", "date 2026 12 16", "time 12 0 0"])
+        self.assertEqual(self.el("edtPeriDetails").get_attribute("value"),
+                         "RPOS 708756 5149650 -4019554\nRVEL 7699 0 1358")
+        for control in ["edtPeriDetails", "edtApoDetails", "PeriRad", "Lat", "Lon"]:
+            self.assertEqual(self.shown()[control], expected[control], control)
+        self.assertEqual(self.el("dtpDate").get_attribute("value"), "2026-12-16")
+        self.assertEqual(self.el("dtpTime").get_attribute("value"), "12:00:00")
+        self.wait_until(lambda: self.link() == self.STATION)
+        # A Custom orbit names the mass and radius; an out-of-bound value is clamped.
+        self.open_link("#rMass=5.9736e1&rRadius=6371&PeriAlt=200&ApoAlt=300&Lat=95")
+        self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
+        self.assertEqual(self.el("Lat").get_attribute("value"), "90.00")
+        self.assertEqual(self.el("PeriRad").get_attribute("value"), "6571")
+
+    def test_the_link_follows_a_typed_change_without_adding_history(self):
+        length = self.driver.execute_script("return history.length")
+        self.type_into("Lat", "12.5")
+        self.type_into("Lon", "-7")
+        self.wait_until(lambda: "Lat=12.5&Lon=-7&chbRetrograde=0&" in self.link(), message=self.link)
+        self.assertIn("#rMass=0.001&rRadius=1000&", self.link())
+        self.assertEqual(self.driver.execute_script("return history.length"), length)
+
+    def test_a_fragment_is_read_as_values_only(self):
+        elements = self.driver.execute_script("return document.getElementsByTagName('*').length")
+        self.open_link("#cmbReference=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E"
+                       "&Lat=%3Cb%3E1%3C%2Fb%3E&Evil=%3Cscript%3Ealert(2)%3C%2Fscript%3E")
+        self.assertEqual(
+            self.driver.execute_script("return document.getElementsByTagName('*').length"),
+            elements)
+        self.assertEqual(
+            self.driver.execute_script("return document.querySelectorAll('img, b').length"), 0)
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
+        self.assertEqual(self.el("Lat").get_attribute("value"), "<b>1</b>")  # marked, as typed
+        self.assertIn("warning", self.el("Lat").get_attribute("class"))
+        # Over 2 KB, the whole fragment is ignored.
+        self.open_link("#Lat=12&Lon=" + "1" * 2100)
+        self.assertEqual(self.el("Lat").get_attribute("value"), "0.00")
 
 
 class CommaLocale(PageCase):
