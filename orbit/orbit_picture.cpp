@@ -93,7 +93,10 @@ OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double heig
 
     // Seen from the north: x to the right, z upward; one scale fits the
     // orbit and the body's disk.
-    double minX = -body, maxX = body, minZ = -body, maxZ = body;
+    double minX = -body;
+    double maxX = body;
+    double minZ = -body;
+    double maxZ = body;
     for (const Vector &p : points) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);

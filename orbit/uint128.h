@@ -170,7 +170,6 @@ private:
         return quotient;
     }
 
-
     std::uint64_t low_ = 0;
     std::uint64_t high_ = 0;
 };

@@ -125,9 +125,9 @@ public:
             coordinates_.push_back(p.x);
             coordinates_.push_back(p.y);
         }
-        const orbit::PicturePoint marks[] = {picture.periapsis, picture.apoapsis,
+        const orbit::PicturePoint marks[] = {picture.periapsis,  picture.apoapsis,
                                              picture.bodyCentre, picture.arrow[0],
-                                             picture.arrow[1], picture.arrow[2]};
+                                             picture.arrow[1],   picture.arrow[2]};
         marks_.clear();
         for (const orbit::PicturePoint &p : marks) {
             marks_.push_back(p.x);
@@ -136,7 +136,8 @@ public:
         marks_.push_back(picture.bodyRadius);
         val v = val::object();
         v.set("empty", picture.empty);
-        v.set("orbit", val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
+        v.set("orbit",
+              val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
         // periapsis, apoapsis, body centre, the arrow's three corners, body radius
         v.set("marks", val(emscripten::typed_memory_view(marks_.size(), marks_.data())));
         v.set("description", orbit::OrbitPictureDescription(model_.fields()));

@@ -121,8 +121,8 @@ private:
         std::cout.precision(17);
         const auto put = [](orbit::PicturePoint q) { std::cout << q.x << ' ' << q.y << ' '; };
         for (const orbit::PicturePoint &q : p.orbit) put(q);
-        for (const orbit::PicturePoint &q : {p.periapsis, p.apoapsis, p.bodyCentre, p.arrow[0],
-                                             p.arrow[1], p.arrow[2]})
+        for (const orbit::PicturePoint &q :
+             {p.periapsis, p.apoapsis, p.bodyCentre, p.arrow[0], p.arrow[1], p.arrow[2]})
             put(q);
         std::cout << p.bodyRadius << '\n';
         std::cout.precision(6);
