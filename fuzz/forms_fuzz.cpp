@@ -4,6 +4,7 @@
 // no form prints a sign on a zero.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "fuzz_input.h"
 #include "orbit/decimal_digits.h"
@@ -79,10 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::pow(10.0L, static_cast<int>(in.byte() % 12));
     }
     if (!std::isfinite(x)) return 0;
+    // The core's type reads an unnormal or a pseudo-subnormal as the x87 does,
+    // as its canonical value, but the library prints such encodings its own
+    // way: they are no reference.
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char *>(&x) + 8,
+                sizeof signExponent);
+    if (((signExponent & 0x7fff) != 0) != ((significand >> 63) != 0)) return 0;
     const long double magnitude = std::fabs(x);
     const orbit::Extended value = fromX87(x);
-    // The core's type has no unnormal or pseudo-denormal encodings.
-    if ((value.biasedExponent() != 0) != ((value.significand() >> 63) != 0)) return 0;
 
     FUZZ_CHECK(orbit::toDecimalDigits(abs(value)) == libraryDigits(magnitude), "%.21Lg", x);
 
