@@ -51,10 +51,10 @@ public:
     // one; so every value held has one encoding.
     static constexpr Extended fromBits(std::uint16_t signExponent, std::uint64_t significand) {
         const bool leadingBit = (significand >> 63) != 0;
-        const int biased = signExponent & kMaxBiased;
-        if (biased == 0 && leadingBit) return raw(signExponent | 1U, significand);
-        if (biased != 0 && !leadingBit) return nan();
-        return raw(signExponent, significand);
+        const bool zeroExponent = (signExponent & kMaxBiased) == 0;
+        if (leadingBit != zeroExponent) [[likely]]
+            return raw(signExponent, significand);
+        return zeroExponent ? raw(signExponent | 1U, significand) : nan();
     }
     constexpr std::uint16_t signExponent() const { return signExponent_; }
     constexpr std::uint64_t significand() const { return significand_; }

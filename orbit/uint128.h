@@ -181,11 +181,12 @@ using u128 = __uint128_t;
 constexpr u128 wideProduct(std::uint64_t a, std::uint64_t b) {
     return static_cast<u128>(a) * b;
 }
-// n / d, with the remainder n % d in `remainder`, which the compiler's own
-// type gives from one library division.
+// n / d, with the remainder n % d in `remainder`: one library division and
+// a product, where n / d and n % d would be two divisions.
 constexpr u128 divideWithRemainder(u128 n, u128 d, u128 &remainder) {
-    remainder = n % d;
-    return n / d;
+    const u128 quotient = n / d;
+    remainder = n - quotient * d;
+    return quotient;
 }
 #else
 using u128 = UInt128;
