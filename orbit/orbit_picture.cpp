@@ -21,6 +21,11 @@ struct Vector {
     double x, y, z;
 };
 
+// A point of the orbit seen from the north: its x and z.
+struct Seen {
+    double x, z;
+};
+
 struct UnitCircle {
     std::array<double, kSamples> cosine{};
     std::array<double, kSamples> sine{};
@@ -83,11 +88,11 @@ OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double heig
     const double ae = ra / 2 - rp / 2;
     const double b = std::sqrt(rp) * std::sqrt(ra);
     const UnitCircle &circle = unitCircle();
-    std::vector<Vector> points(kSamples);
+    std::vector<Seen> points(kSamples);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const double along = a * circle.cosine[k] - ae;
         const double across = b * circle.sine[k];
-        points[k] = {along * plane.up.x + across * plane.motion.x, 0,
+        points[k] = {along * plane.up.x + across * plane.motion.x,
                      along * plane.up.z + across * plane.motion.z};
     }
 
@@ -97,7 +102,7 @@ OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double heig
     double maxX = body;
     double minZ = -body;
     double maxZ = body;
-    for (const Vector &p : points) {
+    for (const Seen &p : points) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minZ = std::min(minZ, p.z);
@@ -116,7 +121,7 @@ OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double heig
     picture.empty = false;
     picture.kmPerPixel = kmPerPixel;
     picture.orbit.reserve(points.size());
-    for (const Vector &p : points) picture.orbit.push_back(place(p.x, p.z));
+    for (const Seen &p : points) picture.orbit.push_back(place(p.x, p.z));
     picture.periapsis = picture.orbit.front();
     picture.apoapsis = place(-ra * plane.up.x, -ra * plane.up.z);
     picture.bodyCentre = place(0, 0);
@@ -137,10 +142,10 @@ std::string OrbitPictureDescription(const OrbitFields &fields) {
     const double rp = nearestDouble(fields.PeriRad.heldValue());
     const double ra = nearestDouble(fields.ApoRad.heldValue());
     if (!(rp > 0 && ra >= rp && std::isfinite(ra))) return "No orbit to show.";
-    const double cosLat = std::abs(planeOf(fields).up.y) > 1 - 1e-15 ? 0 : 1;
+    const bool edgeOn = std::abs(planeOf(fields).up.y) > 1 - 1e-15;  // over a pole
     const char *sense = fields.retrograde ? "retrograde" : "prograde";
     std::string text = "Seen from the ecliptic north, the orbit ";
-    if (cosLat == 0) {
+    if (edgeOn) {
         text += std::string("is edge-on (") + sense + ")";
     } else {
         text += std::string("runs ") + (fields.retrograde ? "clockwise" : "counter-clockwise") +
