@@ -2,8 +2,6 @@
 // are routed there, and mirror() shows the form's texts and states again.
 // Every number, bound and refusal comes from the core.
 
-const core = await TarveloCore();
-
 const INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"];
 const RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
                  "PeriVel", "ApoVel"];
@@ -15,18 +13,29 @@ const TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat
                    "btnNow", "edtMJD"];
 const FIRST_REPEAT_MS = 400;
 const REPEAT_MS = 100;
-const LAYOUT_WIDTH = 472;
+// The one-column layout for screens where the window does not fit; the
+// style sheet switches at the same width.
+const ONE_COLUMN = matchMedia("(max-width: 487.98px)");
 
 const $ = (id) => document.getElementById(id);
 const frame = $("frmMain");
 const faultBox = $("faultBox");
 
 // The decimal separator of the browser's languages, as one code point: the
-// languages the user prefers, as they also pick the page's dates.
+// first language the user prefers that Intl knows (a browser started under
+// the C locale offers "C", which it rejects), else ".".
 function localeSeparator() {
-  const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
-  const decimal = parts.find((part) => part.type === "decimal");
-  return decimal ? decimal.value.codePointAt(0) : 0;
+  for (const language of navigator.languages ?? [navigator.language]) {
+    let parts;
+    try {
+      parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    } catch {
+      continue;
+    }
+    const decimal = parts.find((part) => part.type === "decimal");
+    if (decimal) return decimal.value.codePointAt(0);
+  }
+  return ".".codePointAt(0);
 }
 
 // The local clock, as the core takes it.
@@ -39,8 +48,9 @@ function clock() {
   };
 }
 
-const form = new core.Form(localeSeparator());
-const BODY_NAMES = core.bodyNames();
+let core;
+let form;
+let BODY_NAMES;
 let faultShowing = false;
 const stopRepeats = [];
 
@@ -245,6 +255,11 @@ function bindInput(id) {
         act(() => form.step(id, event.key === "ArrowUp" ? 1 : -1));
         return;
       case "Enter":
+        // A phone's keyboard labels Enter "done": in one column it leaves
+        // the field, as Tab would, and puts the keyboard away.
+        event.preventDefault();
+        if (ONE_COLUMN.matches) el.blur();
+        return;
       case "Escape":
         event.preventDefault();
         return;
@@ -276,7 +291,13 @@ function bindInput(id) {
     act(() => form.leave(id));
   });
 
-  // The spin button: a press steps once, holding repeats after a pause.
+  // The spin button: a press steps once and holding repeats after a pause,
+  // for mouse, touch and pen alike. The half captures its pointer, so the
+  // press ends wherever it is released; preventing the press's default
+  // keeps compatibility mouse events away, and the click that ends a tap
+  // has no handler, so nothing steps twice or lands elsewhere. A mouse press
+  // moves the focus to the field, as in the window; a tap or a pen only
+  // leaves the focused control, so that no on-screen keyboard opens.
   let pressed = null;
   let onPressed = false;
   let timer = 0;
@@ -293,10 +314,14 @@ function bindInput(id) {
   };
   for (const half of el.parentElement.querySelectorAll(".spin > span")) {
     half.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0) return;
+      if (event.button !== 0 || pressed) return;  // one press at a time
       event.preventDefault();
-      if (document.activeElement !== el) el.focus();
-      el.select();
+      if (event.pointerType === "mouse") {
+        if (document.activeElement !== el) el.focus();
+        el.select();
+      } else if (document.activeElement !== el && document.activeElement instanceof HTMLElement) {
+        document.activeElement.blur();
+      }
       half.setPointerCapture(event.pointerId);
       pressed = half;
       onPressed = true;
@@ -312,6 +337,7 @@ function bindInput(id) {
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) {
       half.addEventListener(end, stopRepeat);
     }
+    half.addEventListener("contextmenu", (event) => event.preventDefault());  // a long touch holds
   }
 }
 
@@ -385,10 +411,12 @@ function bindNow(id) {
 }
 
 // Tab walks the window's cycle and wraps, and leaves a picker at once rather
-// than walking its parts.
+// than walking its parts. Some engines send Shift+Tab with an unidentified
+// key, so the key's place counts too.
 function bindTabCycle() {
   document.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.key !== "Tab" && event.code !== "Tab") return;
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
     const at = TAB_CYCLE.indexOf(document.activeElement?.id);
     if (at < 0) return;
     event.preventDefault();
@@ -397,10 +425,17 @@ function bindTabCycle() {
   });
 }
 
-// The window's layout, scaled down as a whole on a narrower screen.
-function fitToScreen() {
-  const room = document.documentElement.clientWidth - 16;
-  frame.style.zoom = room < LAYOUT_WIDTH ? String(room / LAYOUT_WIDTH) : "";
+// Alt+N presses Now from anywhere, once, in every engine: the page takes
+// the key itself, as an access key would be Alt+Shift+N in Firefox. The key
+// counts by its letter, or by its place where Alt turns it into no letter.
+function bindNowKey() {
+  document.addEventListener("keydown", (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || faultShowing) return;
+    const letter = /^\p{L}$/u.test(event.key);
+    if (letter ? event.key.toLowerCase() !== "n" : event.code !== "KeyN") return;
+    event.preventDefault();
+    $("btnNow").click();
+  });
 }
 
 function describeControls() {
@@ -414,24 +449,39 @@ function describeControls() {
   }
 }
 
-describeControls();
-INPUTS.forEach(bindInput);
-RESULTS.forEach(bindResult);
-DETAILS.forEach(bindDetails);
-bindList("cmbReference");
-bindRetrograde("chbRetrograde");
-bindDate("dtpDate");
-bindTime("dtpTime");
-bindNow("btnNow");
-bindTabCycle();
-fitToScreen();
-addEventListener("resize", fitToScreen);
-addEventListener("languagechange", () => act(() => form.setLocaleSeparator(localeSeparator())));
+async function start() {
+  core = await TarveloCore();
+  form = new core.Form(localeSeparator());
+  BODY_NAMES = core.bodyNames();
+  describeControls();
+  INPUTS.forEach(bindInput);
+  RESULTS.forEach(bindResult);
+  DETAILS.forEach(bindDetails);
+  bindList("cmbReference");
+  bindRetrograde("chbRetrograde");
+  bindDate("dtpDate");
+  bindTime("dtpTime");
+  bindNow("btnNow");
+  bindTabCycle();
+  bindNowKey();
+  addEventListener("languagechange", () => act(() => form.setLocaleSeparator(localeSeparator())));
 
-act(() => form.create(clock()));
-openLink();
-writeLink();
-addEventListener("pagehide", () => { if (linkTimer) writeLink(); });
-frame.classList.add("ready");
-$("cmbReference").focus();
-performance.mark("tarvelo-filled");
+  act(() => form.create(clock()));
+  openLink();
+  writeLink();
+  addEventListener("pagehide", () => { if (linkTimer) writeLink(); });
+  $("startNote").remove();
+  frame.classList.add("ready");
+  $("cmbReference").focus();
+  performance.mark("tarvelo-filled");
+}
+
+// A start-up that fails says so in the page, with the browser's reason.
+try {
+  await start();
+} catch (error) {
+  const note = $("startNote");
+  note.textContent = `Tarvelo did not start in this browser (${error?.message ?? error}).`;
+  note.classList.add("failed");
+  frame.remove();
+}

@@ -26,7 +26,8 @@ REFERENCE = ""
 INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"]
 RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
            "PeriVel", "ApoVel"]
-TEXTS = ["edtPeriod", "edtMJD", "edtPeriDetails", "edtApoDetails"]
+DETAILS = ["edtPeriDetails", "edtApoDetails"]
+TEXTS = ["edtPeriod", "edtMJD", *DETAILS]
 TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
              "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
              "btnNow", "edtMJD"]
@@ -69,7 +70,12 @@ def native(actions, separator="."):
     return faults, shown
 
 
-def start_browser(language):
+PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
+               "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36")
+
+
+def start_browser(language, phone=None):
+    """A headless Chromium; phone=(width, height) emulates a 3x touch phone."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="tarvelo-chromium-")
@@ -80,6 +86,10 @@ def start_browser(language):
                      "--lang=" + language, "--user-data-dir=" + profile]:
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    if phone:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 3,
+                              "touch": True}, "userAgent": PHONE_AGENT})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIXED_CLOCK_JS})
@@ -91,10 +101,11 @@ def start_browser(language):
 class PageCase(unittest.TestCase):
     language = "en-US"
     separator = "."
+    phone = None
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_browser(cls.language)
+        cls.driver = start_browser(cls.language, cls.phone)
 
     @classmethod
     def tearDownClass(cls):
@@ -259,27 +270,18 @@ class Layout(PageCase):
     def places(self):
         return self.driver.execute_script(self.PLACES_JS, list(self.PLACES))
 
-    def test_controls_sit_at_their_places_and_a_narrow_screen_scales_the_whole(self):
-        for control, place in self.places().items():
-            self.assertEqual([round(v) for v in place], list(self.PLACES[control]), control)
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
-        try:
-            self.setUp()
-            width = self.driver.execute_script("return document.documentElement.clientWidth")
-            scaled = self.places()
-            scale = scaled["frmMain"][2] / 472
-            self.assertLess(scale, 1)
-            self.assertLessEqual(
-                self.driver.execute_script(
-                    "return document.getElementById('frmMain').getBoundingClientRect().right"),
-                width)
-            for control, place in scaled.items():
-                expected = [v * scale for v in self.PLACES[control]]
-                for got, want in zip(place, expected):
-                    self.assertAlmostEqual(got, want, delta=1, msg=control)
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    def test_controls_sit_at_their_places_down_to_the_windows_width(self):
+        # 488 CSS px is the narrowest screen the window fits, with its margins.
+        for width in [640, 488]:
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": 640, "deviceScaleFactor": 1, "mobile": False})
+            try:
+                self.setUp()
+                for control, place in self.places().items():
+                    self.assertEqual([round(v) for v in place], list(self.PLACES[control]),
+                                     (width, control))
+            finally:
+                self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 class Keyboard(PageCase):
@@ -541,6 +543,128 @@ class OrbitPicture(PageCase):
         # Over 2 KB, the whole fragment is ignored.
         self.open_link("#Lat=12&Lon=" + "1" * 2100)
         self.assertEqual(self.el("Lat").get_attribute("value"), "0.00")
+
+
+class Phone(PageCase):
+    """A 3x touch phone: one column, finger-sized targets, taps on the spin buttons."""
+    phone = (360, 740)
+    # Top to bottom: each altitude with its radius, the picture after the results.
+    ORDER = ["cmbReference", "rMass", "rRadius", "PeriAlt", "PeriRad", "ApoAlt", "ApoRad",
+             "SemiMajor", "Eccen", "Energy", "Period", "edtPeriod", "p", "h", "PeriVel",
+             "ApoVel", "imgOrbit", "Lat", "Lon", "chbRetrogradeBox", "edtPeriDetails",
+             "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD"]
+    MEASURE_JS = """
+    const root = document.documentElement;
+    const frame = document.getElementById("frmMain");
+    const box = (el) => el.getBoundingClientRect();
+    const name = (el) => el.id || el.closest(".numeric, .details").id + " " + el.classList[0];
+    const targets = [...frame.querySelectorAll(
+        "input:not([type=checkbox]), select, textarea, button, .spin > span, #chbRetrogradeBox")];
+    const texts = [...frame.querySelectorAll("label, input, select, textarea, button, .spin > span")];
+    return {
+      scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, viewport: visualViewport.width,
+      targets: targets.map((el) => [name(el), box(el).width, box(el).height]),
+      fonts: texts.map((el) => [name(el), parseFloat(getComputedStyle(el).fontSize)]),
+      outside: [...frame.querySelectorAll("*")].filter(
+          (el) => box(el).width > 0 && (box(el).left < 0 || box(el).right > root.clientWidth + 0.5))
+          .map(name),
+      tops: arguments[0].map((id) => box(document.getElementById(id)).top),
+      picture: [box(document.getElementById("imgOrbit")).width,
+                box(frame).width - parseFloat(getComputedStyle(frame).paddingLeft) -
+                parseFloat(getComputedStyle(frame).paddingRight)],
+    };
+    """
+
+    def test_one_column_of_finger_sized_targets_and_no_sideways_scroll(self):
+        for width, height in [(360, 740), (390, 844)]:
+            with self.subTest(width=width):
+                driver = start_browser(self.language, (width, height))
+                try:
+                    driver.get("file://" + PAGE)
+                    self.wait_until(lambda: driver.execute_script(
+                        "return document.getElementById('frmMain').classList.contains('ready')"))
+                    m = driver.execute_script(self.MEASURE_JS, self.ORDER)
+                finally:
+                    driver.quit()
+                self.assertEqual(m["scrollWidth"], m["clientWidth"])
+                self.assertEqual(m["clientWidth"], width)
+                self.assertEqual(m["outside"], [])
+                small = [t for t in m["targets"] if t[2] < 44 or t[1] < 44]
+                self.assertEqual(small, [])
+                self.assertEqual([f for f in m["fonts"] if f[1] < 16], [])
+                self.assertEqual(m["tops"], sorted(m["tops"]))
+                self.assertAlmostEqual(m["picture"][0], m["picture"][1], delta=0.5)
+                # Every spin button is two buttons, and each detail box has its copy button.
+                self.assertEqual(len([t for t in m["targets"] if " " in t[0]]),
+                                 2 * len(INPUTS) + len(DETAILS))
+        print("\nsmallest target %.1f px tall, %.1f px wide; smallest text %.1f px" % (
+            min(t[2] for t in m["targets"]), min(t[1] for t in m["targets"]),
+            min(f[1] for f in m["fonts"])), file=sys.stderr)
+
+    def centre_of(self, control, half):
+        """The viewport point at the middle of a spin button, scrolled into view."""
+        return self.driver.execute_script("""
+            const el = document.getElementById(arguments[0]).parentElement
+                .querySelector(".spin > ." + arguments[1]);
+            el.scrollIntoView({block: "center"});
+            const r = el.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", control, half)
+
+    def touch(self, control, half, hold=0.0):
+        x, y = self.centre_of(control, half)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(hold)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchEnd", "touchPoints": []})
+
+    def pen(self, control, half):
+        x, y = self.centre_of(control, half)
+        for kind in ["mousePressed", "mouseReleased"]:
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
+                "pointerType": "pen"})
+
+    def test_a_tap_or_a_pen_steps_once_and_opens_no_keyboard(self):
+        self.touch("Lat", "up")
+        self.touch("Lon", "down")
+        self.touch("Lon", "down")
+        self.pen("PeriAlt", "up")
+        time.sleep(0.6)  # past the first repeat's delay: a tap does not repeat
+        _, expected = native(["step Lat +1", "step Lon -1", "step Lon -1", "step PeriAlt +1"])
+        self.assert_shows(expected)
+        self.assertNotIn(self.focused(), INPUTS)
+        self.assertFalse(self.dialog_open())
+
+    def test_holding_a_finger_on_a_spin_button_repeats_until_lifted(self):
+        self.touch("Lon", "up", hold=1.5)
+        held = self.el("Lon").get_attribute("value")
+        texts = Mouse.steps_to(self, "Lon", "0", "+1")
+        self.assertGreaterEqual(texts.index(held), 3)
+        time.sleep(0.5)
+        self.assertEqual(self.el("Lon").get_attribute("value"), held)
+
+    def test_keyboards_fit_what_each_field_accepts(self):
+        modes = {c: self.el(c).get_attribute("inputmode") for c in INPUTS}
+        self.assertEqual(modes, {"rMass": "text", "rRadius": "numeric", "PeriAlt": "numeric",
+                                 "ApoAlt": "numeric", "Lat": "text", "Lon": "text"})
+        for control in INPUTS:
+            for attribute, value in [("enterkeyhint", "done"), ("autocapitalize", "none"),
+                                     ("autocorrect", "off"), ("spellcheck", "false")]:
+                self.assertEqual(self.el(control).get_dom_attribute(attribute), value, control)
+        # "done" leaves the field in one column, which clamps it as Tab does.
+        self.type_into("Lat", "95", leave=False)
+        self.keys(Keys.ENTER)
+        self.assertNotEqual(self.focused(), "Lat")
+        _, expected = native(["type Lat 95", "leave Lat"])
+        self.assert_shows(expected)
+
+    def test_tab_walks_the_same_cycle(self):
+        forward = []
+        for _ in TAB_CYCLE:
+            self.keys(Keys.TAB)
+            forward.append(self.focused())
+        self.assertEqual(forward, TAB_CYCLE[1:] + TAB_CYCLE[:1])
 
 
 class CommaLocale(PageCase):
