@@ -6,8 +6,8 @@
 # against the x87 type), and cross-built for 64-bit and 32-bit ARM and 32-bit
 # x86 (under qemu-user), for 64-bit Windows (under wine64) and for
 # WebAssembly (under node), which must all show the same digits; then the
-# browser page, built into one file, driven in a headless Chromium against
-# the native core's texts.
+# browser page, built into one file, driven in Chromium (also as a touch
+# phone), Firefox and WebKitGTK against the native core's texts.
 # Usage: scripts/test.sh [--no-sanitize] [--no-cross] [--no-browser]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,8 @@ done
 extra=()
 [ "$cross" -eq 1 ] && extra+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                               g++-mingw-w64-x86-64-posix wine64 qemu-user emscripten node-acorn)
-[ "$browser" -eq 1 ] && extra+=(emscripten node-acorn chromium chromium-driver python3-selenium)
+[ "$browser" -eq 1 ] && extra+=(emscripten node-acorn chromium chromium-driver python3-selenium
+                                firefox-esr webkit2gtk-driver npm locales)
 scripts/deps.sh "${extra[@]}"
 jobs=$(nproc)
 
@@ -88,5 +89,13 @@ fi
 
 if [ "$browser" -eq 1 ]; then  # after release, which builds the native texts
     echo "== web"
+    # puppeteer-core drives Firefox: installed from npm as the lock file pins
+    # it, each package checked against the lock file's hash.
+    if ! { [ -d build/npm/node_modules/puppeteer-core ] &&
+           cmp -s tests/web/package-lock.json build/npm/package-lock.json; }; then
+        mkdir -p build/npm
+        cp tests/web/package.json tests/web/package-lock.json build/npm/
+        (cd build/npm && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     stage web "$jobs"
 fi

@@ -7,7 +7,6 @@ Usage: page_test.py --page build/web/web/tarvelo.html --reference build/release/
 import argparse
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -20,54 +19,15 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import reference
+from reference import DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SHOWN_JS, TAB_CYCLE, TEXTS
+
 PAGE = ""
 REFERENCE = ""
 
-INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"]
-RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
-           "PeriVel", "ApoVel"]
-DETAILS = ["edtPeriDetails", "edtApoDetails"]
-TEXTS = ["edtPeriod", "edtMJD", *DETAILS]
-TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
-             "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
-             "btnNow", "edtMJD"]
-
-# The clock the page reads: fixed, so the native core can be given the same.
-CLOCK = (2024, 3, 5, 14, 7, 9, 250)
-FIXED_CLOCK_JS = """
-(() => {
-  const fixed = new Date(%d, %d, %d, %d, %d, %d, %d).getTime();
-  const Real = Date;
-  globalThis.Date = class extends Real {
-    constructor(...args) { if (args.length === 0) super(fixed); else super(...args); }
-    static now() { return fixed; }
-  };
-})();
-""" % (CLOCK[0], CLOCK[1] - 1, *CLOCK[2:])
-CREATE = "create %d %d %d %d %d %d %d" % CLOCK
-
-SHOWN_JS = """
-const out = {};
-for (const id of arguments[0]) out[id] = document.getElementById(id).value;
-out.cmbReference = String(document.getElementById("cmbReference").selectedIndex);
-out.chbRetrograde = String(document.getElementById("chbRetrograde").checked);
-return out;
-"""
-
 
 def native(actions, separator="."):
-    """The faults and shown texts of the native core after the actions."""
-    script = "locale %s\n%s\n%s\nshow\n" % (separator, CREATE, "\n".join(actions))
-    out = subprocess.run([REFERENCE], input=script, capture_output=True, text=True,
-                         check=True).stdout
-    faults, shown = [], {}
-    for line in out.splitlines():
-        key, _, value = line.partition("\t")
-        if key == "fault":
-            faults.append(value)
-        else:
-            shown[key] = value.replace("\\n", "\n")
-    return faults, shown
+    return reference.native(REFERENCE, actions, separator)
 
 
 PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
@@ -127,7 +87,7 @@ class PageCase(unittest.TestCase):
         return self.driver.find_element(By.ID, control)
 
     def shown(self):
-        return self.driver.execute_script(SHOWN_JS, INPUTS + RESULTS + TEXTS)
+        return self.driver.execute_script(SHOWN_JS)
 
     def focused(self):
         return self.driver.execute_script("return document.activeElement.id")
@@ -216,7 +176,7 @@ class DesktopDigits(PageCase):
         self.keys(Keys.TAB, "07042025", Keys.TAB, "093015A", Keys.TAB)
         _, expected = native(["date 2025 7 4", "time 9 30 15"])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
-        now = "now %d %d %d %d %d %d %d" % CLOCK
+        now = NOW
         self.el("btnNow").click()
         _, expected = native(["date 2025 7 4", "time 9 30 15", now])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])

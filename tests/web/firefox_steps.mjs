@@ -1,0 +1,86 @@
+// Plays the page tests' user sequences in Firefox, driven by puppeteer over
+// WebDriver BiDi, and prints what the page showed as JSON: for each sequence
+// the states its "state" steps recorded, then the final one.
+// Usage: node firefox_steps.mjs RUN.json   (page, language, state script, sequences)
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+
+// puppeteer-core is installed under NODE_PATH, which only require() searches.
+const puppeteer = createRequire(import.meta.url)("puppeteer-core");
+
+const run = JSON.parse(readFileSync(process.argv[2], "utf8"));
+const KEYS = { Tab: "Tab", Up: "ArrowUp", Down: "ArrowDown", End: "End", Enter: "Enter" };
+
+async function chord(keyboard, modifier, key) {
+  await keyboard.down(modifier);
+  await keyboard.press(key);
+  await keyboard.up(modifier);
+}
+
+async function play(page, sequence) {
+  await page.goto("about:blank");
+  await page.goto("file://" + run.page);
+  await page.waitForFunction(
+      () => document.getElementById("frmMain")?.classList.contains("ready") ||
+            document.getElementById("startNote")?.classList.contains("failed"),
+      { timeout: 20000 });
+  const note = await page.evaluate(() => document.getElementById("startNote")?.textContent);
+  if (note) throw new Error(`the page did not start: ${note}`);
+  const state = () => page.evaluate(`(() => { ${run.state} })()`);
+  const states = [];
+  for (const [verb, ...args] of sequence.steps) {
+    switch (verb) {
+      case "select": {
+        const value = await page.$eval(`#${args[0]}`, (el, i) => el.options[i].value, args[1]);
+        await page.select(`#${args[0]}`, value);
+        break;
+      }
+      case "type":
+        await page.click(`#${args[0]}`);
+        await chord(page.keyboard, "Control", "KeyA");
+        await page.keyboard.type(args[1]);
+        break;
+      case "key":
+        if (args[0] === "Shift+Tab") await chord(page.keyboard, "Shift", "Tab");
+        else if (args[0] === "Alt+N") await chord(page.keyboard, "Alt", "KeyN");
+        else await page.keyboard.press(KEYS[args[0]] ?? args[0]);
+        break;
+      case "click":
+        await page.click(`#${args[0]}`);
+        break;
+      case "spin": {
+        const spin = await page.$(`#${args[0]}Box .spin`);
+        const box = await spin.boundingBox();
+        const offset = args[1] === "up" ? -4 : 4;
+        await page.mouse.click(box.x + box.width / 2 + offset, box.y + box.height / 2 + offset);
+        break;
+      }
+      case "script":
+        await page.evaluate(args[0]);
+        break;
+      case "state":
+        states.push(await state());
+        break;
+      default:
+        throw new Error(`unknown step ${verb}`);
+    }
+  }
+  states.push(await state());
+  return states;
+}
+
+const browser = await puppeteer.launch({
+  browser: "firefox",
+  executablePath: "/usr/bin/firefox-esr",
+  headless: true,
+  extraPrefsFirefox: { "intl.accept_languages": run.language },
+});
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 640, height: 640 });
+  const results = [];
+  for (const sequence of run.sequences) results.push(await play(page, sequence));
+  process.stdout.write(JSON.stringify(results));
+} finally {
+  await browser.close();
+}
