@@ -221,6 +221,20 @@ class Layout(PageCase):
         self.assertEqual([e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"],
                          [])
 
+    def test_a_failed_start_says_why_in_the_page(self):
+        hidden = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete globalThis.WebAssembly;"})
+        try:
+            self.driver.get("file://" + PAGE)
+            self.wait_until(lambda: self.driver.execute_script(
+                "return document.getElementById('startNote').classList.contains('failed')"))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", hidden)
+        note = self.el("startNote")
+        self.assertTrue(note.is_displayed())
+        self.assertRegex(note.text, r"^Tarvelo did not start in this browser \(.+\)\.$")
+        self.assertEqual(self.driver.find_elements(By.ID, "frmMain"), [])
+
     def test_every_control_has_a_unique_accessible_name(self):
         names = {c: self.el(c).accessible_name for c in INPUTS + RESULTS + TEXTS + TAB_CYCLE}
         self.assertTrue(all(names.values()), names)
@@ -571,26 +585,37 @@ class Phone(PageCase):
             return [r.left + r.width / 2, r.top + r.height / 2];""", control, half)
 
     def touch(self, control, half, hold=0.0):
+        """A finger on the spin button for hold seconds; how long it stayed."""
         x, y = self.centre_of(control, half)
+        start = time.monotonic()
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         time.sleep(hold)
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
             "type": "touchEnd", "touchPoints": []})
+        return time.monotonic() - start
 
     def pen(self, control, half):
         x, y = self.centre_of(control, half)
+        start = time.monotonic()
         for kind in ["mousePressed", "mouseReleased"]:
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
                 "pointerType": "pen"})
+        return time.monotonic() - start
 
     def test_a_tap_or_a_pen_steps_once_and_opens_no_keyboard(self):
-        self.touch("Lat", "up")
-        self.touch("Lon", "down")
-        self.touch("Lon", "down")
-        self.pen("PeriAlt", "up")
-        time.sleep(0.6)  # past the first repeat's delay: a tap does not repeat
+        # A press longer than the first repeat's delay is a hold, not a tap:
+        # a round whose driver was slowed that much is played again.
+        for _ in range(3):
+            self.setUp()
+            presses = [self.touch("Lat", "up"), self.touch("Lon", "down"),
+                       self.touch("Lon", "down"), self.pen("PeriAlt", "up")]
+            time.sleep(0.6)  # past the first repeat's delay: a tap does not repeat
+            if max(presses) < 0.3:
+                break
+        else:
+            self.fail("the driver could not send a tap shorter than 0.3 s")
         _, expected = native(["step Lat +1", "step Lon -1", "step Lon -1", "step PeriAlt +1"])
         self.assert_shows(expected)
         self.assertNotIn(self.focused(), INPUTS)
