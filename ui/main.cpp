@@ -21,6 +21,7 @@
 
 #include "application.h"
 #include "detail_box.h"
+#include "line_edit_accessible.h"
 #include "numeric_edit.h"
 #include "orbit/control_descriptions.h"
 #include "orbit/float_fault.h"
@@ -92,6 +93,7 @@ QTime qTimeOf(double value) {
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
+    installLineEditAccessibility();
     buildControls();
     describeControls();
     namingTimer_.setSingleShot(true);

@@ -2,6 +2,7 @@
 // their rules stay in the field it mirrors.
 #include "numeric_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -43,8 +44,11 @@ void NumericEdit::mirror() {
 }
 
 // A text that does not parse (a pasted "500\n", say) is computed as the lower
-// bound, visibly; an empty one only once the user has left it.
+// bound, visibly; an empty one only once the user has left it, and an empty
+// box shows that value in grey.
 void NumericEdit::updateWarning() {
+    const QString used = QString::fromStdString(field_.valueText());
+    if (placeholderText() != used) setPlaceholderText(used);
     showWarning(!field_.parses() && (!text().isEmpty() || !hasFocus()));
 }
 
@@ -70,6 +74,11 @@ void NumericEdit::showWarning(bool warning) {
         setToolTip(description_);
     }
     setPalette(pal);
+    // A screen reader hears the value used in the description.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void NumericEdit::stopRepeat() {

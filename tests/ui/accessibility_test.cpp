@@ -1,0 +1,209 @@
+// The window as a screen reader sees it: every single-line box answers each
+// text question at every offset, at the end too, in bounded time (ctest sets
+// Qt Test's function timeout, so a hang fails); attribute runs that cover the
+// text, so no value is spoken short; unique names instead of the captions;
+// and an emptied field that says which value the orbit uses.
+#include <QAccessible>
+#include <QLineEdit>
+
+#include "orbit/control_descriptions.h"
+#include "ui/line_edit_accessible.h"
+#include "ui/numeric_edit.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+QAccessibleTextInterface *textOf(QWidget *w) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a != nullptr ? a->textInterface() : nullptr;
+}
+
+QString nameOf(const char *control) {
+    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
+        if (std::string_view(d.control) == control) return QString::fromUtf8(d.name);
+    }
+    return {};
+}
+
+}  // namespace
+
+class AccessibilityTest : public WindowTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The pure segment finder, on texts whose words and ends are known.
+    void segmentsOfKnownTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QList<int>>("spans");  // before, at, after: start and end of each
+
+        const int c = QAccessible::CharBoundary;
+        const int w = QAccessible::WordBoundary;
+        const int l = QAccessible::LineBoundary;
+        QTest::newRow("first character") << "696000" << 0 << c << QList<int>{0, 0, 0, 1, 1, 2};
+        QTest::newRow("character at the end") << "696000" << 6 << c << QList<int>{5, 6, 6, 6, 6, 6};
+        QTest::newRow("word of a number") << "0.001" << 2 << w << QList<int>{0, 0, 0, 5, 5, 5};
+        QTest::newRow("word at the end")
+            << "MJD 61025.5" << 11 << w << QList<int>{3, 4, 4, 11, 11, 11};
+        QTest::newRow("word after a space")
+            << "MJD 61025.5" << 3 << w << QList<int>{0, 3, 3, 4, 4, 11};
+        QTest::newRow("line of the whole") << "-80.00" << 6 << l << QList<int>{0, 0, 0, 6, 6, 6};
+        QTest::newRow("empty text") << "" << 0 << w << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("offset past the end") << "1000" << 9 << c << QList<int>{3, 4, 4, 4, 4, 4};
+        QTest::newRow("negative offset") << "1000" << -1 << c << QList<int>{0, 0, 0, 1, 1, 2};
+        QTest::newRow("surrogate pair")
+            << QString::fromUtf8("a\xF0\x9D\x9C\x8B") << 2 << c << QList<int>{0, 1, 1, 3, 3, 3};
+    }
+    void segmentsOfKnownTexts() {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(QList<int>, spans);
+        const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+        const TextSpan before = segmentBefore(text, offset, type);
+        const TextSpan at = segmentAt(text, offset, type);
+        const TextSpan after = segmentAfter(text, offset, type);
+        QCOMPARE((QList<int>{before.start, before.end, at.start, at.end, after.start, after.end}),
+                 spans);
+    }
+
+    // Every offset from before the start to past the end, every boundary,
+    // on each kind of box, the emptied one included.
+    void everyOffsetAndBoundaryIsAnswered_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");  // retyped first unless null
+        for (const char *control :
+             {"rMass", "PeriAlt", "Lat", "PeriRad", "Period", "edtPeriod", "edtMJD"}) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString();
+        }
+        QTest::newRow("emptied rMass") << "rMass"
+                                       << "";
+        QTest::newRow("rMass with an exponent") << "rMass"
+                                                << "5.9736e1";
+    }
+    void everyOffsetAndBoundaryIsAnswered() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        auto *edit = w_->control<QLineEdit>(control.toLatin1().constData());
+        if (!typed.isNull()) {
+            w_->retype(control.toLatin1().constData(), typed);
+            if (typed.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), typed);
+        }
+        QAccessibleTextInterface *text = textOf(edit);
+        QVERIFY(text != nullptr);
+        const QString shown = edit->displayText();
+        const int length = static_cast<int>(shown.size());
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(text->text(0, length), shown);
+        for (int offset = -1; offset <= length + 1; ++offset) {
+            for (const QAccessible::TextBoundaryType boundary : kBoundaries) {
+                int start = -2;
+                int end = -2;
+                const auto where = qPrintable(
+                    QStringLiteral("%1 at %2, boundary %3").arg(control).arg(offset).arg(boundary));
+                const QString at = text->textAtOffset(offset, boundary, &start, &end);
+                QVERIFY2(0 <= start && start <= end && end <= length, where);
+                QCOMPARE(at, shown.mid(start, end - start));
+                const int clamped = std::clamp(offset, 0, length);
+                QVERIFY2(start <= clamped && (clamped < end || end == length), where);
+                int beforeStart = -2;
+                int beforeEnd = -2;
+                const QString before =
+                    text->textBeforeOffset(offset, boundary, &beforeStart, &beforeEnd);
+                QVERIFY2(
+                    beforeEnd <= start && before == shown.mid(beforeStart, beforeEnd - beforeStart),
+                    where);
+                int afterStart = -2;
+                int afterEnd = -2;
+                const QString after =
+                    text->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+                QVERIFY2(afterStart >= end && after == shown.mid(afterStart, afterEnd - afterStart),
+                         where);
+            }
+            int runStart = -1;
+            int runEnd = -1;
+            text->attributes(offset, &runStart, &runEnd);
+            QCOMPARE(runStart, 0);
+            QCOMPARE(runEnd, length);
+        }
+        // The whole value is one line, so a line-by-line reader speaks it all.
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
+    }
+
+    void caretAndSelectionAreTheBoxs() {
+        auto *edit = w_->control<QLineEdit>("Lat");
+        QAccessibleTextInterface *text = textOf(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, static_cast<int>(edit->text().size()));
+        text->setCursorPosition(2);
+        QCOMPARE(edit->cursorPosition(), 2);
+        QCOMPARE(text->cursorPosition(), 2);
+        QCOMPARE(text->selectionCount(), 0);
+        text->setSelection(0, 1, 3);
+        QCOMPARE(edit->selectedText(), edit->text().mid(1, 2));
+        QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    }
+
+    // The results' captions repeat ("Radius (km)") or are a letter ("p"):
+    // each box is read under its own name, with its value.
+    void boxesAreReadUnderTheirUniqueNames() {
+        QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
+        for (const char *control : {"PeriRad", "ApoRad", "p", "h", "rMass", "Lat", "edtMJD"}) {
+            QAccessibleInterface *a =
+                QAccessible::queryAccessibleInterface(w_->control<QWidget>(control));
+            QCOMPARE(a->text(QAccessible::Name), nameOf(control));
+            QCOMPARE(a->text(QAccessible::Value), w_->text(control));
+            QVERIFY2(a->relations(QAccessible::Label).isEmpty(), control);
+        }
+        QAccessibleInterface *radius =
+            QAccessible::queryAccessibleInterface(w_->control<QWidget>("PeriRad"));
+        QVERIFY(radius->state().readOnly);
+        QVERIFY(!radius->state().editable);
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(w_->control<QWidget>("Lat"))->state().editable);
+    }
+
+    // An emptied latitude, once left, is computed as -90: the box shows
+    // that value in grey, marks the field, and says so to a screen reader.
+    void anEmptiedFieldSaysWhichValueIsUsed() {
+        QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
+        auto *lat = w_->control<NumericEdit>("Lat");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(lat);
+        const QString description = a->text(QAccessible::Description);
+        w_->retype("Lat", QString());
+        QTest::keyClick(lat, Qt::Key_Backspace);
+        QCOMPARE(lat->text(), QString());
+        QCOMPARE(lat->placeholderText(), QStringLiteral("-90"));
+        QVERIFY(!lat->warns());  // not while it is being typed into
+        QTest::keyClick(lat, Qt::Key_Tab);
+        QVERIFY(lat->warns());
+        QCOMPARE(a->text(QAccessible::Description),
+                 QStringLiteral("Not a number: the orbit is computed with -90"));
+        w_->retype("Lat", QStringLiteral("12"));
+        QCOMPARE(a->text(QAccessible::Description), description);
+    }
+};
+
+int main(int argc, char *argv[]) {
+    prepareWindowTests();
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"
