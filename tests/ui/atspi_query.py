@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""The running window through AT-SPI, as a screen reader asks it: each
+single-line box answers text questions at every offset and boundary (the
+end of the text included) within the bus's timeout, with one attribute run
+over the whole value, under its unique name and with no caption relation.
+
+Run by atspi.sh, which starts the display, the buses and the program.
+"""
+import sys
+
+import pyatspi
+
+# Each call to the program gives up after this many milliseconds.
+pyatspi.setTimeout(4000, 4000)
+
+BOUNDARIES = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+              pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
+BOXES = ["Reference mass (10^23 kg)", "Periapsis altitude (km)", "Periapsis radius (km)",
+         "Apoapsis radius (km)", "Semi-latus rectum p (km)", "Epoch (MJD)",
+         "Ecliptic latitude (degrees)"]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "tarvelo":
+            return app
+    return None
+
+
+def named(root):
+    """Every object under the window, by name."""
+    found = {}
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if node.name:
+            found.setdefault(node.name, node)
+        stack.extend(node[i] for i in range(min(node.childCount, 200)))
+    return found
+
+
+def main():
+    app = application()
+    if app is None:
+        sys.exit("FAIL: the program is not on the accessibility bus")
+    objects = named(app)
+    for name in BOXES:
+        box = objects.get(name)
+        if box is None:
+            failures.append("no object named %r" % name)
+            continue
+        text = box.queryText()
+        value = text.getText(0, -1)
+        length = text.characterCount
+        check(length == len(value) and length > 0, "%s: %d characters, %r" % (name, length, value))
+        for offset in range(length + 1):
+            for boundary in BOUNDARIES:
+                for ask in (text.getTextAtOffset, text.getTextBeforeOffset,
+                            text.getTextAfterOffset):
+                    piece, start, end = ask(offset, boundary)
+                    check(0 <= start <= end <= length and piece == value[start:end],
+                          "%s: %s(%d, %d) gave %r %d-%d" % (name, ask.__name__, offset, boundary,
+                                                              piece, start, end))
+            attributes, start, end = text.getAttributeRun(offset, False)
+            check((start, end) == (0, length),
+                  "%s: attribute run at %d is %d-%d" % (name, offset, start, end))
+        line, start, end = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_LINE_START)
+        check(line == value, "%s: the line at the end is %r, not %r" % (name, line, value))
+        labelled = [r for r in box.getRelationSet()
+                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check(labelled == [], "%s: labelled by a caption" % name)
+        print("%s: %r, %d offsets x %d boundaries answered" % (name, value, length + 1,
+                                                              len(BOUNDARIES)))
+    if failures:
+        print("\n".join("FAIL: " + f for f in failures[:40]))
+        sys.exit(1)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
