@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QWheelEvent>
@@ -444,6 +445,12 @@ void TfrmMain::showFault(const QString &message) {
 bool TfrmMain::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
+    // The focus is drawn whenever the window becomes active, from the start
+    // on, not only after the first key (a click hides it again).
+    if (type == QEvent::WindowActivate) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = focusWidget()) focused->update();
+    }
     if (type == QEvent::Paint && !named_) {
         named_ = true;
         namingTimer_.start();
@@ -468,9 +475,25 @@ void TfrmMain::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+// Opens the date picker's calendar, as a click on its arrow does.
+void TfrmMain::openCalendar() {
+    QStyleOptionComboBox option;
+    option.initFrom(dtpDate);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = dtpDate->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxArrow, dtpDate);
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, dtpDate->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dtpDate, &press);
+}
+
 // Alt+N presses the Now button at once (Qt would animate the press and click
 // later), Enter presses it while it has the focus, as Space does; Tab leaves a
-// picker for the next control instead of walking its sections.
+// picker for the next control instead of walking its sections; Alt+Down and
+// F4 open the date picker's calendar, where Enter takes the day and Escape
+// closes it.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Wheel && watched != btnNow &&
         !static_cast<QWidget *>(watched)->hasFocus()) {
@@ -486,6 +509,13 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
         const int key = keyEvent->key();
         if (watched == btnNow && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             btnNow->click();
+            return true;
+        }
+        const Qt::KeyboardModifiers modifiers =
+            keyEvent->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        if (watched == dtpDate && ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                                   (key == Qt::Key_Down && modifiers == Qt::AltModifier))) {
+            openCalendar();
             return true;
         }
         if (watched != btnNow && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {

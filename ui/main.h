@@ -54,6 +54,7 @@ private:
     void applyLook();
     void wireInput(NumericEdit *edit, orbit::NumericField &field);
     void wireEvents();
+    void openCalendar();
     void applyLocaleFormats();
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.

@@ -2,8 +2,11 @@
 // text question at every offset, at the end too, in bounded time (ctest sets
 // Qt Test's function timeout, so a hang fails); attribute runs that cover the
 // text, so no value is spoken short; unique names instead of the captions;
-// and an emptied field that says which value the orbit uses.
+// an emptied field that says which value the orbit uses; and for keyboard
+// users, the calendar by its keys and the focus shown from the start.
 #include <QAccessible>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 
 #include "orbit/control_descriptions.h"
@@ -195,6 +198,48 @@ private Q_SLOTS:
                  QStringLiteral("Not a number: the orbit is computed with -90"));
         w_->retype("Lat", QStringLiteral("12"));
         QCOMPARE(a->text(QAccessible::Description), description);
+    }
+
+    // The date picker's calendar from the keyboard: Alt+Down or F4 opens it,
+    // Escape closes it as it was, Enter takes the day the arrows moved to.
+    void theCalendarOpensFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void theCalendarOpensFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto *date = w_->control<QDateEdit>("dtpDate");
+        date->setFocus(Qt::TabFocusReason);
+        const QDate before = date->date();
+        const auto open = [&] {
+            QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        };
+        open();
+        QCOMPARE(date->date(), before);
+        auto *calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget *>();
+        QVERIFY(calendar != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(date->date(), before);
+        open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(date->date(), before.addDays(1));
+        QCOMPARE(QApplication::focusWidget(), date);
+    }
+
+    // The first control shows that it has the focus before any key.
+    void theFocusIsShownFromTheStart() {
+        auto *list = w_->control<QWidget>("cmbReference");
+        QCOMPARE(QApplication::focusWidget(), list);
+        const QImage focused = list->grab().toImage();
+        w_->control<QWidget>("rMass")->setFocus(Qt::OtherFocusReason);
+        QVERIFY(focused != list->grab().toImage());
     }
 };
 
