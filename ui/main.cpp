@@ -20,9 +20,10 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "accessibility.h"
 #include "application.h"
 #include "detail_box.h"
-#include "line_edit_accessible.h"
+#include "list_accessible.h"
 #include "numeric_edit.h"
 #include "orbit/control_descriptions.h"
 #include "orbit/float_fault.h"
@@ -94,7 +95,7 @@ QTime qTimeOf(double value) {
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf(QLocale())) {
-    installLineEditAccessibility();
+    installAccessibility();
     buildControls();
     describeControls();
     namingTimer_.setSingleShot(true);
@@ -142,6 +143,7 @@ void TfrmMain::buildControls() {
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     }
     cmbReference->setMaxVisibleItems(orbit::kBodyCount);
+    announceListChanges(cmbReference);
     label("Label15", "Reference Body", 8, 8, cmbReference);
 
     struct InputRow {

@@ -2,15 +2,18 @@
 // text question at every offset, at the end too, in bounded time (ctest sets
 // Qt Test's function timeout, so a hang fails); attribute runs that cover the
 // text, so no value is spoken short; unique names instead of the captions;
-// an emptied field that says which value the orbit uses; and for keyboard
+// an emptied field that says which value the orbit uses; the body list read
+// as its chosen body; a detail box read whole; and for keyboard
 // users, the calendar by its keys and the focus shown from the start.
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "orbit/control_descriptions.h"
-#include "ui/line_edit_accessible.h"
+#include "ui/accessible_text.h"
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
 
@@ -198,6 +201,40 @@ private Q_SLOTS:
                  QStringLiteral("Not a number: the orbit is computed with -90"));
         w_->retype("Lat", QStringLiteral("12"));
         QCOMPARE(a->text(QAccessible::Description), description);
+    }
+
+    // The body list is read as its chosen body (that a change is told is
+    // checked on the accessibility bus, which the offscreen platform lacks).
+    void theListIsReadAsItsChosenBody() {
+        auto *list = w_->control<QComboBox>("cmbReference");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("Custom"));
+        QVERIFY(a->relations(QAccessible::Label).isEmpty());
+        list->setFocus();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("Earth"));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(a->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("Earth"));
+    }
+
+    // Entering a detail box reads both of its lines, as one.
+    void aDetailBoxIsReadWhole() {
+        auto *box = w_->control<QPlainTextEdit>("edtPeriDetails");
+        box->setFocus(Qt::TabFocusReason);
+        QAccessibleTextInterface *text = textOf(box);
+        QVERIFY(text != nullptr);
+        const QString lines = box->toPlainText();
+        QVERIFY(lines.contains(QLatin1Char('\n')));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            lines);
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(end - start, static_cast<int>(lines.size()));
     }
 
     // The date picker's calendar from the keyboard: Alt+Down or F4 opens it,

@@ -2,13 +2,16 @@
 """The running window through AT-SPI, as a screen reader asks it: each
 single-line box answers text questions at every offset and boundary (the
 end of the text included) within the bus's timeout, with one attribute run
-over the whole value, under its unique name and with no caption relation.
+over the whole value, under its unique name and with no caption relation;
+the body list reads as its chosen body, and a detail box as one line.
 
 Run by atspi.sh, which starts the display, the buses and the program.
 """
+import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 # Each call to the program gives up after this many milliseconds.
 pyatspi.setTimeout(4000, 4000)
@@ -80,6 +83,38 @@ def main():
         check(labelled == [], "%s: labelled by a caption" % name)
         print("%s: %r, %d offsets x %d boundaries answered" % (name, value, length + 1,
                                                               len(BOUNDARIES)))
+    body = objects.get("Reference body")
+    check(body is not None and body.queryText().getText(0, -1) == "Custom",
+          "the body list is not read as its chosen body")
+    details = objects.get("Periapsis details")
+    if details is None:
+        failures.append("no object named 'Periapsis details'")
+    else:
+        text = details.queryText()
+        whole = text.getText(0, -1)
+        line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        check("\n" in whole and line == whole, "the detail box's line is %r" % line)
+    # A change of body while the list has the focus is told as its new text.
+    heard = []
+
+    def on_insert(event):
+        if event.source is not None and event.source.name == "Reference body":
+            heard.append(event.any_data)
+
+    def press_down():
+        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=10)
+        return False
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
+    GLib.timeout_add(300, press_down)
+    GLib.timeout_add(3000, stop)
+    pyatspi.Registry.start()
+    check(heard == ["Sun"], "a change of body was told as %r" % heard)
+
     if failures:
         print("\n".join("FAIL: " + f for f in failures[:40]))
         sys.exit(1)
