@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window on real display servers, where the platform matters: under Xvfb
 # with openbox and with IceWM it carries its icon and the window class its
-# desktop entry names, and its frame is centred on the work area; the GTK
-# platform theme leaves the layout's font alone; and under weston's headless
-# Wayland backend the program shows its first frame.
+# desktop entry names, asks for no maximise, and its frame is centred on the
+# work area; the GTK platform theme leaves the layout's font alone; and under
+# weston's headless Wayland backend the program shows its first frame.
 # Usage: real_desktop.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -72,6 +72,14 @@ for wm in openbox icewm; do
     dy=$(( frameY - (2 * ay + ah) ))
     (( dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 )) ||
         fail "$wm: the frame's centre is off the work area's by ($((dx / 2)), $((dy / 2))) px"
+    # A fixed-size window asks for no maximise, in the Motif hints (the
+    # functions and decorations words) and in the actions the manager allows.
+    read -r _ functions decorations _ < <(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+    (( (functions & 0x10) == 0 && (decorations & 0x40) == 0 )) ||
+        fail "$wm: the Motif hints ask for maximise ($functions, $decorations)"
+    if xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE; then
+        fail "$wm: the window may be maximised"
+    fi
     echo "$wm: icon sizes $sizes; class $class; frame centred (extents $left $right $top $bottom)"
     kill "$app"
     wait "$app" 2>/dev/null || true
