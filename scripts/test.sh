@@ -28,7 +28,9 @@ extra=()
 [ "$cross" -eq 1 ] && extra+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                               g++-mingw-w64-x86-64-posix wine64 qemu-user emscripten node-acorn)
 [ "$browser" -eq 1 ] && extra+=(emscripten node-acorn chromium chromium-driver python3-selenium
-                                firefox-esr webkit2gtk-driver npm locales)
+                                firefox-esr webkit2gtk-driver locales)
+# npm comes with some builds of node; Debian's own node needs Debian's npm.
+[ "$browser" -eq 1 ] && ! command -v npm >/dev/null && extra+=(npm)
 scripts/deps.sh "${extra[@]}"
 jobs=$(nproc)
 
