@@ -1,6 +1,7 @@
 // The body list for screen readers.
 #include "list_accessible.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 ListAccessible::ListAccessible(QComboBox *list) : AccessibleText(list, QAccessible::ComboBox) {}
@@ -18,7 +19,9 @@ QAccessible::State ListAccessible::state() const {
     s.expandable = true;
     s.hasPopup = true;
     s.readOnly = true;
-    s.collapsed = true;
+    const bool open = list()->view()->isVisible();
+    s.expanded = open;
+    s.collapsed = !open;
     return s;
 }
 
@@ -37,9 +40,4 @@ void announceListChanges(QComboBox *list) {
                          QAccessible::updateAccessibility(&changed);
                          before = now;
                      });
-}
-
-QStringList ListAccessible::keyBindingsForAction(const QString &actionName) const {
-    (void)actionName;
-    return {};
 }

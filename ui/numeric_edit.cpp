@@ -45,10 +45,12 @@ void NumericEdit::mirror() {
 
 // A text that does not parse (a pasted "500\n", say) is computed as the lower
 // bound, visibly; an empty one only once the user has left it, and an empty
-// box shows that value in grey.
+// box shows that value in grey (the placeholder shows only then).
 void NumericEdit::updateWarning() {
-    const QString used = QString::fromStdString(field_.valueText());
-    if (placeholderText() != used) setPlaceholderText(used);
+    if (text().isEmpty()) {
+        const QString used = QString::fromStdString(field_.valueText());
+        if (placeholderText() != used) setPlaceholderText(used);
+    }
     showWarning(!field_.parses() && (!text().isEmpty() || !hasFocus()));
 }
 

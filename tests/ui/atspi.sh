@@ -7,37 +7,16 @@
 set -euo pipefail
 build=$1
 source=$2
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    for log in "$tmp"/*.log; do echo "== $log"; tail -20 "$log"; done
-    exit 1
-}
-waitFor() {  # a command, tried for up to twenty seconds
-    for _ in $(seq 200); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=display_session.sh
+. "$source/tests/ui/display_session.sh"
 
-export DISPLAY=:$((100 + RANDOM % 50))
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-waitFor xdpyinfo || fail "Xvfb did not start"
+startXvfb 100
 openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
         { read -r address; read -r pid;
-          echo "export DBUS_SESSION_BUS_ADDRESS=$address DBUS_SESSION_BUS_PID=$pid"; })"
+          echo "export DBUS_SESSION_BUS_ADDRESS=$address; pids+=($pid)"; })"
 # The program finds the accessibility bus through the session bus: with
 # AT_SPI_BUS_ADDRESS set, Qt would never join it.
 unset AT_SPI_BUS_ADDRESS
@@ -59,5 +38,6 @@ sys.exit(0 if any(a is not None and a.name.lower() == "tarvelo"
                   for a in pyatspi.Registry.getDesktop(0)) else 1)'
 }
 waitFor appeared || fail "the program did not join the accessibility bus"
-timeout 120 /usr/bin/python3 "$source/tests/ui/atspi_query.py" || fail "the queries failed or hung"
+timeout 120 /usr/bin/python3 "$source/tests/ui/atspi_query.py" ||
+    { tail -20 "$tmp/tarvelo.log"; fail "the queries failed or hung"; }
 kill -0 "$program" 2>/dev/null || fail "the program ended during the queries"

@@ -8,32 +8,12 @@
 set -euo pipefail
 build=$1
 source=$2
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-waitFor() {  # a command, tried for up to twenty seconds
-    for _ in $(seq 200); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=display_session.sh
+. "$source/tests/ui/display_session.sh"
 
 wmClass=$(sed -n 's/^StartupWMClass=//p' "$source/data/org.tarvelo.Tarvelo.desktop")
-display=:$((40 + RANDOM % 50))
-export DISPLAY=$display
 unset QT_QPA_PLATFORMTHEME  # each run below names its own
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-waitFor xdpyinfo || fail "Xvfb did not start"
+startXvfb 40
 
 # The window as the window manager framed it: its id, once it has extents.
 framed() {

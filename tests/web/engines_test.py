@@ -177,6 +177,14 @@ def run_with_selenium(driver, page, sequence):
     return states
 
 
+def play_with_selenium(driver, page, chosen):
+    """The sequences in a browser that is quit after them; a state list each."""
+    try:
+        return [run_with_selenium(driver, page, s.as_json()) for s in chosen]
+    finally:
+        driver.quit()
+
+
 def chromium(language):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -292,13 +300,8 @@ class Engines(unittest.TestCase):
 
     def test_chromium(self):
         self.need("chromium")
-        def run(language, _, chosen):
-            driver = chromium(language)
-            try:
-                return [run_with_selenium(driver, self.page, s.as_json()) for s in chosen]
-            finally:
-                driver.quit()
-        self.play("chromium", run)
+        self.play("chromium", lambda language, _, chosen: play_with_selenium(
+            chromium(language), self.page, chosen))
 
     def test_firefox(self):
         self.need("firefox")
@@ -308,26 +311,18 @@ class Engines(unittest.TestCase):
     def test_webkit(self):
         self.need("webkit")
         with Xvfb() as x:
-            def run(_, locale, chosen):
-                driver = webkit(locale, x.display, self.locales)
-                try:
-                    return [run_with_selenium(driver, self.page, s.as_json()) for s in chosen]
-                finally:
-                    driver.quit()
-            self.play("webkit", run)
+            self.play("webkit", lambda _, locale, chosen: play_with_selenium(
+                webkit(locale, x.display, self.locales), self.page, chosen))
 
     def test_webkit_under_the_c_locale_falls_back_to_the_point(self):
         self.need("webkit")
         chosen = sequences(".")[:2]
         with Xvfb() as x:
             for locale in ["C.UTF-8", "C"]:
-                driver = webkit(locale, x.display, self.locales)
-                try:
-                    for sequence in chosen:
-                        self.check("webkit " + locale, ".", sequence,
-                                   run_with_selenium(driver, self.page, sequence.as_json()))
-                finally:
-                    driver.quit()
+                played = play_with_selenium(webkit(locale, x.display, self.locales), self.page,
+                                            chosen)
+                for sequence, states in zip(chosen, played):
+                    self.check("webkit " + locale, ".", sequence, states)
 
 
 def main():

@@ -30,6 +30,16 @@ def native(actions, separator="."):
     return reference.native(REFERENCE, actions, separator)
 
 
+def steps_to(control, start, direction):
+    """The value after each number of steps, as the native core gives it."""
+    texts = []
+    for n in range(0, 40):
+        _, expected = native(["type %s %s" % (control, start)] +
+                             ["step %s %s" % (control, direction)] * n)
+        texts.append(expected[control])
+    return texts
+
+
 PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
                "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36")
 
@@ -336,30 +346,21 @@ class Mouse(PageCase):
         offset = -4 if half == "up" else 4
         return ActionChains(self.driver).move_to_element_with_offset(spin, offset, offset)
 
-    def steps_to(self, control, start, direction):
-        """The value after each number of steps, as the native core gives it."""
-        texts = []
-        for n in range(0, 40):
-            _, expected = native(["type %s %s" % (control, start)] +
-                                 ["step %s %s" % (control, direction)] * n)
-            texts.append(expected[control])
-        return texts
-
     def test_a_click_on_each_half_steps_once(self):
         self.type_into("Lat", "10", leave=False)
         self.spin_half("Lat", "up").click().perform()
         self.assertEqual(self.el("Lat").get_attribute("value"),
-                         self.steps_to("Lat", "10", "+1")[1])
+                         steps_to("Lat", "10", "+1")[1])
         self.spin_half("Lat", "down").click().perform()
         self.spin_half("Lat", "down").click().perform()
         self.assertEqual(self.el("Lat").get_attribute("value"),
-                         self.steps_to("Lat", "10", "-1")[1])
+                         steps_to("Lat", "10", "-1")[1])
 
     def test_holding_the_spin_button_repeats_until_released(self):
         self.type_into("Lon", "0", leave=False)
         self.spin_half("Lon", "up").click_and_hold().pause(1.5).release().perform()
         held = self.el("Lon").get_attribute("value")
-        texts = self.steps_to("Lon", "0", "+1")
+        texts = steps_to("Lon", "0", "+1")
         self.assertIn(held, texts)
         self.assertGreaterEqual(texts.index(held), 3)  # the first step and at least two repeats
         time.sleep(0.5)
@@ -624,7 +625,7 @@ class Phone(PageCase):
     def test_holding_a_finger_on_a_spin_button_repeats_until_lifted(self):
         self.touch("Lon", "up", hold=1.5)
         held = self.el("Lon").get_attribute("value")
-        texts = Mouse.steps_to(self, "Lon", "0", "+1")
+        texts = steps_to("Lon", "0", "+1")
         self.assertGreaterEqual(texts.index(held), 3)
         time.sleep(0.5)
         self.assertEqual(self.el("Lon").get_attribute("value"), held)
