@@ -5,11 +5,12 @@ set -euo pipefail
 
 # The display servers, window managers and platform themes are for the
 # window's tests on real desktops (tests/ui/real_desktop.sh, the qt6ct run);
-# the buses, pyatspi and xdotool for its test on the accessibility stack.
+# the buses, pyatspi and xdotool for its tests on the accessibility stack,
+# and Orca for the one under a screen reader.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
           fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream
           xvfb xauth x11-utils openbox icewm weston qt6-wayland qt6ct qt6-gtk-platformtheme
-          dbus at-spi2-core python3-pyatspi xdotool "$@")
+          dbus at-spi2-core python3-pyatspi xdotool orca "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,15 @@ QAccessible::State ListAccessible::state() const {
     return s;
 }
 
+void ListAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && selectionCount() == 1) *endOffset = static_cast<int>(shown().size());
+}
+
+int ListAccessible::selectionCount() const {
+    return list()->hasFocus() && !shown().isEmpty() ? 1 : 0;
+}
+
 QStringList ListAccessible::actionNames() const {
     return {showMenuAction(), pressAction()};
 }
@@ -36,8 +45,14 @@ void ListAccessible::doAction(const QString &actionName) {
 void announceListChanges(QComboBox *list) {
     QObject::connect(list, &QComboBox::currentTextChanged, list,
                      [list, before = list->currentText()](const QString &now) mutable {
-                         QAccessibleTextUpdateEvent changed(list, 0, before, now);
-                         QAccessible::updateAccessibility(&changed);
+                         // The new text first, then the old one after it: told
+                         // the other way round, the old text would be spoken
+                         // as a selection the user deleted.
+                         QAccessibleTextInsertEvent inserted(list, 0, now);
+                         QAccessible::updateAccessibility(&inserted);
+                         QAccessibleTextRemoveEvent removed(list, static_cast<int>(now.size()),
+                                                            before);
+                         QAccessible::updateAccessibility(&removed);
                          before = now;
                      });
 }

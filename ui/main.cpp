@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
@@ -23,6 +25,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "detail_box.h"
+#include "focus_ring.h"
 #include "list_accessible.h"
 #include "numeric_edit.h"
 #include "orbit/control_descriptions.h"
@@ -344,6 +347,8 @@ void TfrmMain::wireEvents() {
         if (!mirroring_)
             handle([&] { model_.setTimeByUser(orbit::TimePickerValue(timeOf(time))); });
     });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { ringFocus(now); });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
     for (QWidget *w : {static_cast<QWidget *>(btnNow), static_cast<QWidget *>(dtpDate),
@@ -442,6 +447,25 @@ void TfrmMain::showFault(const QString &message) {
     box.exec();
 }
 
+// A popup (the list's, the calendar) or another window takes the ring away.
+void TfrmMain::ringFocus(QWidget *focused) {
+    QWidget *control = focused;
+    while (control != nullptr && control->parentWidget() != this) control = control->parentWidget();
+    const QRect ringed = control != nullptr ? control->geometry() : QRect();
+    if (ringed == ringed_) return;
+    update(focusRingAround(ringed_));
+    ringed_ = ringed;
+    update(focusRingAround(ringed_));
+}
+
+// The ring lies outside every control, on the window's own background.
+void TfrmMain::paintEvent(QPaintEvent *event) {
+    if (ringed_.isEmpty() || !event->region().intersects(focusRingAround(ringed_))) return;
+    QPainter painter(this);
+    const QColor colour = focusRingColour(palette());
+    for (const QRect &strip : focusRingAround(ringed_)) painter.fillRect(strip, colour);
+}
+
 // The frame's size is known once the window manager has framed the shown
 // window: the window is centred again then, frame included, once.
 bool TfrmMain::event(QEvent *event) {
@@ -468,6 +492,10 @@ bool TfrmMain::event(QEvent *event) {
 }
 
 void TfrmMain::changeEvent(QEvent *event) {
+    // The layout is fixed: a decoration that offers maximise whatever the
+    // window's hints (Qt's own on Wayland) gets the window back as it was.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     if (event->type() == QEvent::ApplicationPaletteChange && edtMJD != nullptr) applyLook();
     if (event->type() == QEvent::LocaleChange && dtpDate != nullptr) {
         applyLocaleFormats();

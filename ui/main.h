@@ -46,6 +46,7 @@ protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildControls();
@@ -56,6 +57,9 @@ private:
     void wireEvents();
     void openCalendar();
     void applyLocaleFormats();
+    // Moves the focus ring to the control that holds the widget, or takes it
+    // away when the focus is not in the window.
+    void ringFocus(QWidget *focused);
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
@@ -67,6 +71,7 @@ private:
     bool frameCentred_ = false;  // centred again once the frame's size was known
     bool named_ = false;         // accessible names are given after the first frame
     QTimer namingTimer_;
+    QRect ringed_;  // the control the focus ring is drawn around; empty for none
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

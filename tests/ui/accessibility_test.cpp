@@ -4,16 +4,20 @@
 // text, so no value is spoken short; unique names instead of the captions;
 // an emptied field that says which value the orbit uses; the body list read
 // as its chosen body; a detail box read whole; and for keyboard
-// users, the calendar by its keys and the focus shown from the start.
+// users, the calendar by its keys and a focus ring that stands out 3:1 in
+// light and dark palettes, shown from the start.
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "orbit/control_descriptions.h"
 #include "ui/accessible_text.h"
+#include "ui/focus_ring.h"
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
 
@@ -33,6 +37,45 @@ QString nameOf(const char *control) {
         if (std::string_view(d.control) == control) return QString::fromUtf8(d.name);
     }
     return {};
+}
+
+constexpr const char *kTabCycle[] = {
+    "cmbReference",  "rMass",          "rRadius",       "PeriAlt", "ApoAlt",  "Lat",    "Lon",
+    "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD"};
+
+// A palette of a few roles, the same in every group.
+QPalette paletteOf(QColor windowText, QColor button, QColor window, QColor base, QColor highlight) {
+    QPalette pal = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::WindowText, windowText);
+        pal.setColor(group, QPalette::ButtonText, windowText);
+        pal.setColor(group, QPalette::Text, windowText);
+        pal.setColor(group, QPalette::Button, button);
+        pal.setColor(group, QPalette::Window, window);
+        pal.setColor(group, QPalette::Base, base);
+        pal.setColor(group, QPalette::Highlight, highlight);
+    }
+    return pal;
+}
+
+// The pixels just outside a control (three deep, where no caret or selection
+// of the control can be) whose colour the focus changed by at least 3:1.
+int pixelsChangedAround(const QImage &unfocused, const QImage &focused, const QRect &control) {
+    const QRect band = control.adjusted(-3, -3, 3, 3);
+    int changed = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (control.contains(x, y)) continue;
+            if (contrastRatio(unfocused.pixelColor(x, y), focused.pixelColor(x, y)) >= 3.0)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+// As much as a line two pixels thick all round the control.
+int twoPixelPerimeter(const QRect &control) {
+    return 4 * (control.width() + control.height());
 }
 
 }  // namespace
@@ -217,6 +260,13 @@ private Q_SLOTS:
         int end = -1;
         QCOMPARE(a->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
                  QStringLiteral("Earth"));
+        // Chosen, so selected while the list has the focus: a screen reader
+        // speaks the new text as the selection.
+        QCOMPARE(a->textInterface()->selectionCount(), 1);
+        a->textInterface()->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 5));
+        w_->control<QWidget>("rMass")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(a->textInterface()->selectionCount(), 0);
     }
 
     // Entering a detail box reads both of its lines, as one.
@@ -270,13 +320,90 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), date);
     }
 
-    // The first control shows that it has the focus before any key.
+    // The first control shows that it has the focus before any key, with the
+    // ring as much as the style's own mark.
     void theFocusIsShownFromTheStart() {
         auto *list = w_->control<QWidget>("cmbReference");
         QCOMPARE(QApplication::focusWidget(), list);
-        const QImage focused = list->grab().toImage();
+        const QImage focusedList = list->grab().toImage();
+        const QImage focused = w_->window().grab().toImage();
         w_->control<QWidget>("rMass")->setFocus(Qt::OtherFocusReason);
-        QVERIFY(focused != list->grab().toImage());
+        QVERIFY(focusedList != list->grab().toImage());
+        QVERIFY(pixelsChangedAround(w_->window().grab().toImage(), focused, list->geometry()) >=
+                twoPixelPerimeter(list->geometry()));
+    }
+
+    // Every control of the tab cycle, once focused, is ringed by pixels that
+    // differ from the unfocused ones by at least 3:1, as much as a line two
+    // pixels thick all round, in light and dark palettes and one whose
+    // highlight and text both melt into the window.
+    void theFocusStandsOutInEveryPalette_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("Fusion light")
+            << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        QTest::newRow("qt6ct darker")
+            << paletteOf(QColor(0xffffff), QColor(0x424245), QColor(0x222020), QColor(0x3d3d3d),
+                         QColor(0x12608a));
+        QTest::newRow("Adwaita dark")
+            << paletteOf(QColor(0xeeeeec), QColor(0x353535), QColor(0x353535), QColor(0x2d2d2d),
+                         QColor(0x15539e));
+        QTest::newRow("everything grey")
+            << paletteOf(QColor(0x707070), QColor(0x808080), QColor(0x808080), QColor(0x909090),
+                         QColor(0x7a7a7a));
+    }
+    void theFocusStandsOutInEveryPalette() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();  // the change reaches the window as an event
+        for (const char *name : kTabCycle) {
+            QWidget *control = w_->control<QWidget>(name);
+            // The focus far away: on the list, or on the epoch for the list.
+            w_->control<QWidget>(control->objectName() == QLatin1String("cmbReference")
+                                     ? "edtMJD"
+                                     : "cmbReference")
+                ->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = w_->window().grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            const QImage focused = w_->window().grab().toImage();
+            const int changed = pixelsChangedAround(unfocused, focused, control->geometry());
+            QVERIFY2(changed >= twoPixelPerimeter(control->geometry()),
+                     qPrintable(QStringLiteral("%1: %2 pixels changed 3:1, %3 wanted")
+                                    .arg(QLatin1String(name))
+                                    .arg(changed)
+                                    .arg(twoPixelPerimeter(control->geometry()))));
+        }
+        QApplication::setPalette(before);
+        QCoreApplication::processEvents();
+    }
+
+    // The ring's colour keeps 3:1 with the window behind it, whatever the
+    // palette: its highlight, else its text, else black or white.
+    void theRingColourKeepsItsContrast_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("ring");
+        QTest::newRow("highlight stands out")
+            << QColor(0xefefef) << QColor(0x1a5fb4) << QColor(Qt::black) << QColor(0x1a5fb4);
+        QTest::newRow("dark highlight on dark")
+            << QColor(0x424245) << QColor(0x12608a) << QColor(0xffffff) << QColor(0xffffff);
+        QTest::newRow("grey on grey, white further")
+            << QColor(0x505050) << QColor(0x505050) << QColor(0x606060) << QColor(0xffffff);
+        QTest::newRow("grey on grey, black further")
+            << QColor(0xa0a0a0) << QColor(0xa0a0a0) << QColor(0x909090) << QColor(Qt::black);
+    }
+    void theRingColourKeepsItsContrast() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, ring);
+        QPalette pal;
+        pal.setColor(QPalette::Active, QPalette::Window, window);
+        pal.setColor(QPalette::Active, QPalette::Highlight, highlight);
+        pal.setColor(QPalette::Active, QPalette::WindowText, windowText);
+        QCOMPARE(focusRingColour(pal), ring);
+        QVERIFY(contrastRatio(focusRingColour(pal), window) >= 3.0);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimeEdit>
+#include <QWindow>
 
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
@@ -272,6 +273,21 @@ private Q_SLOTS:
 
     // Under a platform theme with a large font (ctest runs this again with
     // qt6ct), every control keeps the layout's font and every caption fits.
+    // Qt's decoration on Wayland draws a maximise button whatever the
+    // window's hints, and its press asks for a maximised window, as done
+    // here: the fixed window stays as it is (run on Wayland too).
+    void maximising_is_refused() {
+        QWindow *handle = w_->window().windowHandle();
+        QSignalSpy states(handle, &QWindow::windowStateChanged);
+        handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+        QTRY_VERIFY(!states.isEmpty());
+        QTRY_VERIFY(!(handle->windowStates() & Qt::WindowMaximized));
+        QTest::qWait(50);  // any answer of the display server to the request
+        QVERIFY(!(handle->windowStates() & Qt::WindowMaximized));
+        QVERIFY(!w_->window().isMaximized());
+        QCOMPARE(w_->window().size(), QSize(472, 461));
+    }
+
     void the_layout_keeps_its_own_font_and_every_caption_fits() {
         const QByteArray themePoints = qgetenv("TARVELO_THEME_FONT_POINTS");
         if (!themePoints.isEmpty()) {

@@ -1,6 +1,7 @@
 # Sourced by the tests that run the real program on a display of their own:
 # a scratch directory, the processes to end on exit, failing with a reason,
-# waiting for a condition, and an Xvfb on a display numbered from a range.
+# waiting for a condition, an Xvfb on a display numbered from a range, and
+# the session and accessibility buses with the program on them.
 # Usage: . display_session.sh; startXvfb FIRST_DISPLAY
 tmp=$(mktemp -d)
 pids=()
@@ -25,4 +26,30 @@ startXvfb() {  # on one of fifty displays from $1, which DISPLAY then names
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     waitFor xdpyinfo || fail "Xvfb did not start"
+}
+startAccessibilityBus() {  # a session bus, then the accessibility bus it names
+    eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+            { read -r address; read -r pid;
+              echo "export DBUS_SESSION_BUS_ADDRESS=$address; pids+=($pid)"; })"
+    # The program finds the accessibility bus through the session bus: with
+    # AT_SPI_BUS_ADDRESS set, Qt would never join it.
+    unset AT_SPI_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
+    pids+=($!)
+    waitFor dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+}
+onAccessibilityBus() {  # the program, once it has joined the accessibility bus
+    timeout 10 /usr/bin/python3 -c '
+import pyatspi, sys
+pyatspi.setTimeout(2000, 2000)
+sys.exit(0 if any(a is not None and a.name.lower() == "tarvelo"
+                  for a in pyatspi.Registry.getDesktop(0)) else 1)'
+}
+startProgramOnBus() {  # $1: the program; its process id in $program
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$tmp/tarvelo.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    waitFor xwininfo -name Tarvelo || fail "the window did not appear"
+    waitFor onAccessibilityBus || fail "the program did not join the accessibility bus"
 }

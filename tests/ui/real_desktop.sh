@@ -3,7 +3,8 @@
 # with openbox and with IceWM it carries its icon and the window class its
 # desktop entry names, asks for no maximise, and its frame is centred on the
 # work area; the GTK platform theme leaves the layout's font alone; and under
-# weston's headless Wayland backend the program shows its first frame.
+# weston's headless Wayland backend the program shows its first frame and
+# stays as it is when its decoration's maximise button is pressed.
 # Usage: real_desktop.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -88,4 +89,9 @@ WAYLAND_DISPLAY=tarvelo-test QT_QPA_PLATFORM=wayland timeout 20 \
     "$build/bench/first_frame_window" >"$tmp/wayland.log" 2>&1 ||
     { cat "$tmp/wayland.log"; fail "no first frame under Wayland"; }
 echo "wayland: the first frame was shown"
+# Qt's own decoration there draws a maximise button whatever the hints.
+WAYLAND_DISPLAY=tarvelo-test QT_QPA_PLATFORM=wayland timeout 30 \
+    "$build/tests/desktop_tests" maximising_is_refused >"$tmp/maximise.log" 2>&1 ||
+    { cat "$tmp/maximise.log"; fail "the window was maximised under Wayland"; }
+echo "wayland: the decoration's maximise leaves the window as it was"
 echo "1 passed, 0 failed"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program under the Orca screen reader, driven by keys as a blind
+# user drives it, with what Orca says read from its debug log (speech goes
+# nowhere): the list speaks each body chosen with Down, the mass field its
+# name and whole value, Ctrl+Right to the end of the field does not hang the
+# program, and a detail box speaks both of its lines.
+# Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
+set -euo pipefail
+build=$1
+source=$2
+# shellcheck source=display_session.sh
+. "$source/tests/ui/display_session.sh"
+
+startXvfb 150
+openbox >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+startAccessibilityBus
+# Orca's settings start from its defaults, in a home of the test's own.
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
+mkdir -p "$HOME"
+startProgramOnBus "$build/ui/tarvelo"
+
+# Orca writes its log line by line only to a terminal: it runs under one of
+# script's, which copies it to the file as it comes.
+log="$tmp/orca.log"
+script --quiet --flush --command "orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
+pids+=($!)
+
+# What Orca said, one line per utterance, from the log's line $1 on.
+spoken() {
+    tail -n +"$1" "$log" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*$/\1/p"
+}
+said() {  # $1: from line; $2: the words, whole
+    spoken "$1" | grep -qxF -- "$2"
+}
+# Presses a key and waits for Orca to say the words that should follow.
+press() {  # $1: the key, for xdotool; $2: the words
+    local from
+    from=$(($(wc -l <"$log") + 1))
+    xdotool key "$1"
+    waitFor said "$from" "$2" ||
+        { echo "after $1, Orca said:"; spoken "$from"; fail "no \"$2\" after $1"; }
+    echo "$1: \"$2\""
+}
+
+waitFor said 1 "Reference body combo box." || { tail -30 "$log"; fail "Orca did not read the window"; }
+said 1 "Custom." || fail "the list was not read as its chosen body"
+echo "start: \"Reference body combo box.\" \"Custom.\""
+for body in Sun Mercury Venus Earth; do press Down "$body"; done
+press Tab "Reference mass (10^23 kg) text."
+for _ in 1 2 3; do xdotool key ctrl+Right; done
+press Tab "Reference radius (km) text."
+for _ in 1 2 3 4 5; do xdotool key Tab; done
+press Tab "Periapsis details read only text."
+from=$(grep -n "SPEECH OUTPUT: 'RPOS" "$log" | tail -1 | cut -d: -f1)
+[ -n "$from" ] || fail "the detail box's lines were not spoken"
+sed -n "${from},$((from + 1))p" "$log" | grep -q "RVEL" || fail "the detail box's RVEL line was not spoken"
+echo "detail box: $(sed -n "${from},$((from + 1))p" "$log" | sed 's/.*SPEECH OUTPUT: //' | tr '\n' ' ')"
+kill -0 "$program" 2>/dev/null || fail "the program ended"
+echo "everything Orca said:"
+spoken 1 | sed 's/^/    /'
