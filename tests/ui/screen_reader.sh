@@ -3,7 +3,8 @@
 # user drives it, with what Orca says read from its debug log (speech goes
 # nowhere): the list speaks each body chosen with Down, the mass field its
 # name and whole value, Ctrl+Right to the end of the field does not hang the
-# program, and a detail box speaks both of its lines.
+# program (the next Tab is still answered), and a detail box speaks both of
+# its lines as one.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -49,6 +50,7 @@ said 1 "Custom." || fail "the list was not read as its chosen body"
 echo "start: \"Reference body combo box.\" \"Custom.\""
 for body in Sun Mercury Venus Earth; do press Down "$body"; done
 press Tab "Reference mass (10^23 kg) text."
+waitFor said 1 "59.736 selected." || fail "the mass field's whole value was not spoken"
 for _ in 1 2 3; do xdotool key ctrl+Right; done
 press Tab "Reference radius (km) text."
 for _ in 1 2 3 4 5; do xdotool key Tab; done
