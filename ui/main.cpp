@@ -20,6 +20,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <optional>
 
 #include "accessibility.h"
@@ -108,7 +109,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+// The controls go after this destructor, and the focus with them: the ring
+// no longer follows it.
+TfrmMain::~TfrmMain() {
+    disconnect(focusFollower_);
+}
 
 void TfrmMain::buildControls() {
     setObjectName(QStringLiteral("frmMain"));
@@ -347,8 +352,8 @@ void TfrmMain::wireEvents() {
         if (!mirroring_)
             handle([&] { model_.setTimeByUser(orbit::TimePickerValue(timeOf(time))); });
     });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { ringFocus(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget *, QWidget *now) { ringFocus(now); });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
     for (QWidget *w : {static_cast<QWidget *>(btnNow), static_cast<QWidget *>(dtpDate),
@@ -477,6 +482,18 @@ bool TfrmMain::event(QEvent *event) {
         setAttribute(Qt::WA_KeyboardFocusChange);
         if (QWidget *focused = focusWidget()) focused->update();
     }
+    if (type == QEvent::Resize && unfixed_) settleUnfixedSize();
+    if (type == QEvent::Paint && askBack_) {
+        askBack_ = false;
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
+    if (type == QEvent::Show && !maximiseWatched_ && windowHandle() != nullptr) {
+        maximiseWatched_ = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this,
+                &TfrmMain::windowStateRequested);
+        windowHandle()->installEventFilter(this);
+    }
     if (type == QEvent::Paint && !named_) {
         named_ = true;
         namingTimer_.start();
@@ -493,8 +510,9 @@ bool TfrmMain::event(QEvent *event) {
 
 void TfrmMain::changeEvent(QEvent *event) {
     // The layout is fixed: a decoration that offers maximise whatever the
-    // window's hints (Qt's own on Wayland) gets the window back as it was.
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
+    // window's hints gets the window back as it was (on Wayland once the
+    // maximised size is taken: windowStateRequested).
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !unfixed_)
         setWindowState(windowState() & ~Qt::WindowMaximized);
     if (event->type() == QEvent::ApplicationPaletteChange && edtMJD != nullptr) applyLook();
     if (event->type() == QEvent::LocaleChange && dtpDate != nullptr) {
@@ -503,6 +521,31 @@ void TfrmMain::changeEvent(QEvent *event) {
         handle([&] { model_.changeDecimalSeparator(separator); });
     }
     QWidget::changeEvent(event);
+}
+
+// On Wayland a maximised window must take the compositor's size exactly: a
+// window held at its fixed size would break the protocol there, which ends
+// the program. While a maximise that the decoration asked for stands, the
+// window may take any size, and is put back once it has taken it.
+void TfrmMain::windowStateRequested(Qt::WindowState state) {
+    if (state != Qt::WindowMaximized ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    unfixed_ = true;
+    windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void TfrmMain::settleUnfixedSize() {
+    const QSize fixed(kClientWidth, kClientHeight);
+    if (isMaximized()) {
+        // The compositor's size is taken: once it is drawn at it, the window
+        // asks to be back.
+        if (size() != fixed) askBack_ = true;
+        return;
+    }
+    unfixed_ = false;
+    windowHandle()->setMaximumSize(fixed);
+    if (size() != fixed) windowHandle()->resize(fixed);
 }
 
 // Opens the date picker's calendar, as a click on its arrow does.
@@ -525,6 +568,14 @@ void TfrmMain::openCalendar() {
 // F4 open the date picker's calendar, where Enter takes the day and Escape
 // closes it.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle()) {
+        // The compositor has applied a state: once it is no longer
+        // maximised, the window takes its fixed size again.
+        if (event->type() == QEvent::WindowStateChange && unfixed_ &&
+            !(windowHandle()->windowStates() & Qt::WindowMaximized))
+            settleUnfixedSize();
+        return false;
+    }
     if (event->type() == QEvent::Wheel && watched != btnNow &&
         !static_cast<QWidget *>(watched)->hasFocus()) {
         event->ignore();

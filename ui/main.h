@@ -60,6 +60,8 @@ private:
     // Moves the focus ring to the control that holds the widget, or takes it
     // away when the focus is not in the window.
     void ringFocus(QWidget *focused);
+    void windowStateRequested(Qt::WindowState state);
+    void settleUnfixedSize();
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
@@ -67,11 +69,15 @@ private:
     void showFault(const QString &message);
 
     orbit::FormModel model_;
-    bool mirroring_ = false;     // widgets are being set from the model: no handler runs
-    bool frameCentred_ = false;  // centred again once the frame's size was known
-    bool named_ = false;         // accessible names are given after the first frame
+    bool mirroring_ = false;        // widgets are being set from the model: no handler runs
+    bool frameCentred_ = false;     // centred again once the frame's size was known
+    bool named_ = false;            // accessible names are given after the first frame
+    bool maximiseWatched_ = false;  // the window's requests for a state are watched
+    bool unfixed_ = false;          // out of its fixed size while a Wayland maximise stands
+    bool askBack_ = false;          // to ask to be back once drawn at the maximised size
     QTimer namingTimer_;
     QRect ringed_;  // the control the focus ring is drawn around; empty for none
+    QMetaObject::Connection focusFollower_;
 
     QComboBox *cmbReference = nullptr;
     NumericEdit *rMass = nullptr;

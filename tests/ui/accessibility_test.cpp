@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
+#include <memory>
 
 #include "orbit/control_descriptions.h"
 #include "ui/accessible_text.h"
@@ -43,9 +44,14 @@ constexpr const char *kTabCycle[] = {
     "cmbReference",  "rMass",          "rRadius",       "PeriAlt", "ApoAlt",  "Lat",    "Lon",
     "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD"};
 
+QPalette fusionPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
 // A palette of a few roles, the same in every group.
 QPalette paletteOf(QColor windowText, QColor button, QColor window, QColor base, QColor highlight) {
-    QPalette pal = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    QPalette pal = fusionPalette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::WindowText, windowText);
         pal.setColor(group, QPalette::ButtonText, windowText);
@@ -339,8 +345,7 @@ private Q_SLOTS:
     // highlight and text both melt into the window.
     void theFocusStandsOutInEveryPalette_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("Fusion light")
-            << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        QTest::newRow("Fusion light") << fusionPalette();
         QTest::newRow("qt6ct darker")
             << paletteOf(QColor(0xffffff), QColor(0x424245), QColor(0x222020), QColor(0x3d3d3d),
                          QColor(0x12608a));

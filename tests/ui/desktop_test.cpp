@@ -281,11 +281,12 @@ private Q_SLOTS:
         QSignalSpy states(handle, &QWindow::windowStateChanged);
         handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
         QTRY_VERIFY(!states.isEmpty());
-        QTRY_VERIFY(!(handle->windowStates() & Qt::WindowMaximized));
-        QTest::qWait(50);  // any answer of the display server to the request
+        // A display server may first grant the request and resize the
+        // window, which then asks to be back.
+        QTest::qWait(200);
+        QTRY_COMPARE(w_->window().size(), QSize(472, 461));
         QVERIFY(!(handle->windowStates() & Qt::WindowMaximized));
         QVERIFY(!w_->window().isMaximized());
-        QCOMPARE(w_->window().size(), QSize(472, 461));
     }
 
     void the_layout_keeps_its_own_font_and_every_caption_fits() {

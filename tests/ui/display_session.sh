@@ -23,7 +23,8 @@ waitFor() {  # a command, tried for up to twenty seconds
 }
 startXvfb() {  # on one of fifty displays from $1, which DISPLAY then names
     export DISPLAY=:$(($1 + RANDOM % 50))
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    # No reset when the last client leaves: the next one would find no server.
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     waitFor xdpyinfo || fail "Xvfb did not start"
 }
@@ -38,6 +39,12 @@ startAccessibilityBus() {  # a session bus, then the accessibility bus it names
     pids+=($!)
     waitFor dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+}
+startAccessibleDesktop() {  # $1: as for startXvfb; openbox manages the windows
+    startXvfb "$1"
+    openbox >"$tmp/openbox.log" 2>&1 &
+    pids+=($!)
+    startAccessibilityBus
 }
 onAccessibilityBus() {  # the program, once it has joined the accessibility bus
     timeout 10 /usr/bin/python3 -c '

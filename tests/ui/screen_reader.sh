@@ -12,10 +12,7 @@ source=$2
 # shellcheck source=display_session.sh
 . "$source/tests/ui/display_session.sh"
 
-startXvfb 150
-openbox >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-startAccessibilityBus
+startAccessibleDesktop 150
 # Orca's settings start from its defaults, in a home of the test's own.
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
 mkdir -p "$HOME"
