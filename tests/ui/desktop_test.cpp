@@ -275,7 +275,9 @@ private Q_SLOTS:
     // qt6ct), every control keeps the layout's font and every caption fits.
     // Qt's decoration on Wayland draws a maximise button whatever the
     // window's hints, and its press asks for a maximised window, as done
-    // here: the fixed window stays as it is (run on Wayland too).
+    // here: the window comes back to its fixed size, and on Wayland (where
+    // real_desktop.sh runs this too) the program goes on, where a window held
+    // at its size broke the protocol.
     void maximising_is_refused() {
         QWindow *handle = w_->window().windowHandle();
         QSignalSpy states(handle, &QWindow::windowStateChanged);

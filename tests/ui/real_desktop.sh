@@ -4,7 +4,7 @@
 # desktop entry names, asks for no maximise, and its frame is centred on the
 # work area; the GTK platform theme leaves the layout's font alone; and under
 # weston's headless Wayland backend the program shows its first frame and
-# stays as it is when its decoration's maximise button is pressed.
+# comes back to its size when its decoration's maximise button is pressed.
 # Usage: real_desktop.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -93,5 +93,5 @@ echo "wayland: the first frame was shown"
 WAYLAND_DISPLAY=tarvelo-test QT_QPA_PLATFORM=wayland timeout 30 \
     "$build/tests/desktop_tests" maximising_is_refused >"$tmp/maximise.log" 2>&1 ||
     { cat "$tmp/maximise.log"; fail "the window was maximised under Wayland"; }
-echo "wayland: the decoration's maximise leaves the window as it was"
+echo "wayland: after the decoration's maximise the window is back at its size"
 echo "1 passed, 0 failed"
