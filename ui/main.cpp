@@ -465,10 +465,11 @@ void TfrmMain::ringFocus(QWidget *focused) {
 
 // The ring lies outside every control, on the window's own background.
 void TfrmMain::paintEvent(QPaintEvent *event) {
-    if (ringed_.isEmpty() || !event->region().intersects(focusRingAround(ringed_))) return;
+    const QRegion ring = focusRingAround(ringed_);  // empty while nothing is ringed
+    if (!event->region().intersects(ring)) return;
     QPainter painter(this);
     const QColor colour = focusRingColour(palette());
-    for (const QRect &strip : focusRingAround(ringed_)) painter.fillRect(strip, colour);
+    for (const QRect &strip : ring) painter.fillRect(strip, colour);
 }
 
 // The frame's size is known once the window manager has framed the shown

@@ -52,10 +52,12 @@ for _ in 1 2 3; do xdotool key ctrl+Right; done
 press Tab "Reference radius (km) text."
 for _ in 1 2 3 4 5; do xdotool key Tab; done
 press Tab "Periapsis details read only text."
+# The box's two lines are one utterance, over two lines of the log.
 from=$(grep -n "SPEECH OUTPUT: 'RPOS" "$log" | tail -1 | cut -d: -f1)
 [ -n "$from" ] || fail "the detail box's lines were not spoken"
-sed -n "${from},$((from + 1))p" "$log" | grep -q "RVEL" || fail "the detail box's RVEL line was not spoken"
-echo "detail box: $(sed -n "${from},$((from + 1))p" "$log" | sed 's/.*SPEECH OUTPUT: //' | tr '\n' ' ')"
+lines=$(sed -n "${from},$((from + 1))p" "$log" | sed 's/.*SPEECH OUTPUT: //' | tr -d '\r' | tr '\n' ' ')
+[[ $lines == *RVEL* ]] || fail "the detail box's RVEL line was not spoken"
+echo "detail box: $lines"
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "everything Orca said:"
 spoken 1 | sed 's/^/    /'
