@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Tarvelo builds and tests with, when missing.
-# Uses sudo when not run as root. Extra package names may be passed as arguments.
+# Installs the Debian 12 packages Tarvelo needs, when missing, in tiers:
+#   scripts/deps.sh build [NAME...]  a compiler and CMake (the page, the fuzzers)
+#   scripts/deps.sh run [NAME...]    those, and Qt to build and run the window
+#   scripts/deps.sh test [NAME...]   those, and everything the tests use
+# Extra package names may follow the tier. Uses sudo when not run as root.
 set -euo pipefail
 
-# The display servers, window managers and platform themes are for the
-# window's tests on real desktops (tests/ui/real_desktop.sh, the qt6ct run);
-# the buses, pyatspi and xdotool for its tests on the accessibility stack,
-# and Orca for the one under a screen reader.
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-          fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream
-          xvfb xauth x11-utils openbox icewm weston qt6-wayland qt6ct qt6-gtk-platformtheme
-          dbus at-spi2-core python3-pyatspi xdotool orca "$@")
+build=(cmake g++ make)
+
+# Qt and the layout's fonts; qt6-wayland is Qt's own plugin for a Wayland
+# session (without it Qt falls back to X11). No display server, window
+# manager or screen reader: the desktop brings its own.
+run=("${build[@]}" qt6-base-dev libgl-dev qt6-wayland fonts-liberation2 fonts-dejavu-core)
+
+# GoogleTest and Google Benchmark; the desktop file checkers; the display
+# servers, window managers and platform themes for the window's tests on
+# real desktops (tests/ui/real_desktop.sh, the qt6ct run); the buses,
+# pyatspi and xdotool for its tests on the accessibility stack, and Orca for
+# the one under a screen reader.
+test=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
+      xvfb xauth x11-utils openbox icewm weston qt6ct qt6-gtk-platformtheme
+      dbus at-spi2-core python3-pyatspi xdotool orca)
+
+tier=${1:-}
+shift || true
+case "$tier" in
+    build) packages=("${build[@]}" "$@") ;;
+    run) packages=("${run[@]}" "$@") ;;
+    test) packages=("${run[@]}" "${test[@]}" "$@") ;;
+    *) echo "usage: scripts/deps.sh build|run|test [package...]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick chromium
+scripts/deps.sh test dpkg-dev file xvfb xauth xfonts-base x11-utils imagemagick chromium
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Tarvelo and starts its window: installs what is missing, builds the
-# program in the release preset, and runs it.
+# Builds Tarvelo and starts its window: installs what building and running
+# it needs (no test tools), builds the program alone in the app preset, and
+# runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset release
-cmake --build --preset release -j"$(nproc)" --target tarvelo
-exec build/release/ui/tarvelo "$@"
+scripts/deps.sh run
+cmake --preset app
+cmake --build --preset app -j"$(nproc)" --target tarvelo
+exec build/app/ui/tarvelo "$@"

@@ -31,7 +31,7 @@ extra=()
                                 firefox-esr webkit2gtk-driver locales)
 # npm comes with some builds of node; Debian's own node needs Debian's npm.
 [ "$browser" -eq 1 ] && ! command -v npm >/dev/null && extra+=(npm)
-scripts/deps.sh "${extra[@]}"
+scripts/deps.sh test "${extra[@]}"
 jobs=$(nproc)
 
 # Configures, builds and tests one preset.

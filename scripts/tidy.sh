@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh clang-tidy
+scripts/deps.sh run clang-tidy
 cmake --preset tidy >/dev/null
 cmake --build --preset tidy -j"$(nproc)" >/dev/null  # moc output for ui/
 files=$(ls orbit/*.cpp ui/*.cpp)

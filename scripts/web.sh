@@ -3,7 +3,7 @@
 # installing Debian's emscripten first when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh emscripten node-acorn
+scripts/deps.sh build emscripten node-acorn
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)" --target tarvelo_page
 page=build/web/web/tarvelo.html
