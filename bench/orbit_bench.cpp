@@ -3,10 +3,10 @@
 // type's operations that a recalculation leans on.
 #include <benchmark/benchmark.h>
 
-#include "orbit/decimal_digits.h"
+#include "number/decimal_digits.h"
+#include "number/number_text.h"
+#include "number/sine_cosine.h"
 #include "orbit/form_model.h"
-#include "orbit/number_text.h"
-#include "orbit/sine_cosine.h"
 
 namespace {
 

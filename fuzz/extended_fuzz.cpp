@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "fuzz_input.h"
-#include "orbit/decimal_digits.h"
-#include "orbit/sine_cosine.h"
+#include "number/decimal_digits.h"
+#include "number/sine_cosine.h"
 #include "support/x87_operations.h"
 
 namespace {

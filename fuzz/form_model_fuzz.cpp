@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz_input.h"
-#include "orbit/float_fault.h"
+#include "number/float_fault.h"
 #include "orbit/form_model.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "fuzz_input.h"
-#include "orbit/decimal_digits.h"
-#include "orbit/number_text.h"
+#include "number/decimal_digits.h"
+#include "number/number_text.h"
 #include "support/x87_reference.h"
 
 namespace {

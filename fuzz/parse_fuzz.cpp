@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
-#include "orbit/number_text.h"
+#include "number/number_text.h"
 #include "support/x87_reference.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "number_text.h"
+#include "number/number_text.h"
 
 namespace orbit {
 

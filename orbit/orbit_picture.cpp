@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sine_cosine.h"
+#include "number/sine_cosine.h"
 #include "state_lines.h"
 
 namespace orbit {

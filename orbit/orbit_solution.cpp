@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "float_fault.h"
+#include "number/float_fault.h"
 #include "state_lines.h"
 
 namespace orbit {

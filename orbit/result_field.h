@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "number_text.h"
+#include "number/number_text.h"
 
 namespace orbit {
 

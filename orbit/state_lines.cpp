@@ -2,9 +2,9 @@
 // ecliptic north pole, longitude from +x towards +z.
 #include "state_lines.h"
 
-#include "float_fault.h"
-#include "number_text.h"
-#include "sine_cosine.h"
+#include "number/float_fault.h"
+#include "number/number_text.h"
+#include "number/sine_cosine.h"
 
 namespace orbit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "extended.h"
+#include "number/extended.h"
 
 namespace orbit {
 

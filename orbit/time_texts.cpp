@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "extended.h"
-#include "number_text.h"
+#include "number/extended.h"
+#include "number/number_text.h"
 
 namespace orbit {
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "number/float_fault.h"
 #include "orbit/control_descriptions.h"
 #include "orbit/field_names.h"
-#include "orbit/float_fault.h"
 #include "orbit/form_model.h"
 #include "orbit/orbit_picture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "orbit/float_fault.h"
+#include "number/float_fault.h"
 #include "orbit/form_model.h"
 #include "support/seeded.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "support/case_name.h"
 
-#include "orbit/float_fault.h"
+#include "number/float_fault.h"
 
 namespace orbit {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "case_name.h"
 #include "orbit/form_model.h"
+#include "support/case_name.h"
 
 namespace orbit {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "support/extended_literal.h"
 
-#include "case_name.h"
+#include "support/case_name.h"
 
-#include "orbit/float_fault.h"
+#include "number/float_fault.h"
 
 namespace orbit {
 namespace {

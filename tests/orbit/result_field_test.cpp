@@ -5,7 +5,7 @@
 
 #include "support/extended_literal.h"
 
-#include "case_name.h"
+#include "support/case_name.h"
 
 namespace orbit {
 namespace {

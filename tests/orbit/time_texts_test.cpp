@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "support/case_name.h"
 
 namespace orbit {
 namespace {

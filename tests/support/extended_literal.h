@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "orbit/extended.h"
-#include "orbit/number_text.h"
+#include "number/extended.h"
+#include "number/number_text.h"
 
 namespace orbit {
 

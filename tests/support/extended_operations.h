@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "orbit/extended.h"
+#include "number/extended.h"
 #include "support/hard_operands.h"
 
 namespace hard {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "orbit/extended.h"
+#include "number/extended.h"
 #include "support/seeded.h"
 
 namespace hard {

@@ -9,7 +9,7 @@
 #include <cfloat>
 #include <cstring>
 
-#include "orbit/extended.h"
+#include "number/extended.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the reference is the x87 extended type");
 

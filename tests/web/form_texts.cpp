@@ -18,8 +18,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "number/float_fault.h"
 #include "orbit/field_names.h"
-#include "orbit/float_fault.h"
 #include "orbit/form_model.h"
 #include "orbit/orbit_picture.h"
 

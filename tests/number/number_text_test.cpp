@@ -1,11 +1,11 @@
 // Number text: every form's rounding, sign and notation, and both parses.
-#include "orbit/number_text.h"
+#include "number/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include "support/extended_literal.h"
 
-#include "case_name.h"
+#include "support/case_name.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The extended type on any processor: a few exact cases that show each rule,
 // and the digests of the first results of every proven operation, recorded
 // from the x87 type by extended_identity_test.cpp.
-#include "orbit/extended.h"
+#include "number/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The exact digit generator at the edges of its paths and of the extended
 // range, with the digits the C library's correctly rounded "%.17Le" gives on
 // the x87 type (extended_identity_test.cpp compares the two at random).
-#include "orbit/decimal_digits.h"
+#include "number/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "support/case_name.h"
 #include "support/extended_literal.h"
 
 namespace orbit {

@@ -1,13 +1,13 @@
 // The core's own 128-bit integer: exact cases worked out by hand on every
 // machine, and on compilers with a native one, seeded operands of every shape
 // against it.
-#include "orbit/uint128.h"
+#include "number/uint128.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "case_name.h"
+#include "support/case_name.h"
 #include "support/seeded.h"
 
 namespace orbit {

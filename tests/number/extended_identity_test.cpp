@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "orbit/big_unsigned.h"
-#include "orbit/decimal_digits.h"
-#include "orbit/number_text.h"
-#include "orbit/sine_cosine.h"
+#include "number/big_unsigned.h"
+#include "number/decimal_digits.h"
+#include "number/number_text.h"
+#include "number/sine_cosine.h"
 #include "support/x87_operations.h"
 
 namespace orbit {

@@ -9,7 +9,9 @@ namespace orbit {
 namespace {  // NOLINT(google-build-namespaces,cert-dcl59-cpp): one per test file, on purpose
 
 template <class Case>
-    requires requires(const Case &c) { c.name; }
+requires requires(const Case &c) {
+    c.name;
+}
 void PrintTo(const Case &c, std::ostream *os) {
     *os << c.name;
 }
