@@ -92,9 +92,9 @@ void apply(FormModel &form, FuzzInput &in) {
             break;
         default:
             if (in.byte() % 2 == 0) {
-                form.setDateByUser(orbit::DateValue(anyDate(in)));
+                form.setDateByUser(orbit::dateValueOf(anyDate(in)));
             } else {
-                form.setTimeByUser(orbit::TimePickerValue(anyTime(in)));
+                form.setTimeByUser(orbit::timePickerValueOf(anyTime(in)));
             }
     }
 }

@@ -45,8 +45,8 @@ void FormModel::FormCreate(CivilDate today, TimeOfDay now) {
 }
 
 void FormModel::btnNowClick(CivilDate today, TimeOfDay now) {
-    fields_.dateValue = DateValue(today);
-    fields_.timeValue = TimePickerValue(now);
+    fields_.dateValue = dateValueOf(today);
+    fields_.timeValue = timePickerValueOf(now);
     Recalculate();
 }
 

@@ -51,7 +51,7 @@ struct Plane {
 };
 
 Plane planeOf(const OrbitFields &fields) {
-    const GroundPoint g = GroundPointOf(fields.Lat.read(), fields.Lon.read());
+    const GroundPoint g = groundPointOf(fields.Lat.read(), fields.Lon.read());
     const double sinLat = nearestDouble(g.sinLatitude);
     const double cosLat = nearestDouble(g.cosLatitude);
     const double sinLon = nearestDouble(g.sinLongitude);
@@ -72,7 +72,7 @@ std::string withMinusSign(const std::string &text) {
 
 }  // namespace
 
-OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double height) {
+OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height) {
     OrbitPicture picture;
     const double rp = nearestDouble(fields.PeriRad.heldValue());
     const double ra = nearestDouble(fields.ApoRad.heldValue());
@@ -138,7 +138,7 @@ OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double heig
     return picture;
 }
 
-std::string OrbitPictureDescription(const OrbitFields &fields) {
+std::string orbitPictureDescription(const OrbitFields &fields) {
     const double rp = nearestDouble(fields.PeriRad.heldValue());
     const double ra = nearestDouble(fields.ApoRad.heldValue());
     if (!(rp > 0 && ra >= rp && std::isfinite(ra))) return "No orbit to show.";

@@ -31,9 +31,9 @@ struct OrbitPicture {
 };
 
 // The shown orbit in a picture of width x height pixels.
-OrbitPicture OrbitPictureOf(const OrbitFields &fields, double width, double height);
+OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height);
 
 // What the picture shows, for a screen reader.
-std::string OrbitPictureDescription(const OrbitFields &fields);
+std::string orbitPictureDescription(const OrbitFields &fields);
 
 }  // namespace orbit

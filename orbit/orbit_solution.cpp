@@ -51,7 +51,7 @@ void Recalculate(OrbitFields &f) {
     using namespace checked;
     const char separator = f.locale.decimalSeparator;
 
-    f.epochText = EpochText(f.dateValue, f.timeValue, separator);
+    f.epochText = epochTextOf(f.dateValue, f.timeValue, separator);
     // The altitude bounds follow each other; only the bounds change, not the texts.
     f.PeriAlt.setUpper(f.ApoAlt.read());
     f.ApoAlt.setLower(std::max(f.PeriAlt.read(), kMinApoapsisAltitudeKm));
@@ -68,7 +68,7 @@ void Recalculate(OrbitFields &f) {
     const Extended a = f.SemiMajor.read();
     const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), Extended(mu)))));
     f.Period.write(Extended(period));
-    f.periodText = PeriodText(period, separator);
+    f.periodText = periodTextOf(period, separator);
 
     const Extended e = f.Eccen.read();
     f.p.write(mul(sub(1, mul(e, e)), f.SemiMajor.read()));
@@ -76,9 +76,9 @@ void Recalculate(OrbitFields &f) {
     f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
 
-    f.periDetails = StateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), f.Lat.read(),
+    f.periDetails = stateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), f.Lat.read(),
                               f.Lon.read(), f.retrograde);
-    f.apoDetails = StateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), f.Lat.read(), f.Lon.read(),
+    f.apoDetails = stateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), f.Lat.read(), f.Lon.read(),
                              f.retrograde);
 }
 

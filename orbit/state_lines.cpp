@@ -26,13 +26,13 @@ void appendLine(std::string &text, const char *keyword, double a, double b, doub
 
 }  // namespace
 
-GroundPoint GroundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
+GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
     const SineCosine phi = sineCosine(radians(latitudeDeg));
     const SineCosine lambda = sineCosine(radians(longitudeDeg));
     return {phi.sine, phi.cosine, lambda.sine, lambda.cosine};
 }
 
-std::string StateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
+std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
                       bool retrograde) {
     using checked::mul;
     using checked::toDouble;

@@ -14,17 +14,17 @@ struct GroundPoint {
     Extended sinLatitude, cosLatitude, sinLongitude, cosLongitude;
 };
 
-GroundPoint GroundPointOf(Extended latitudeDeg, Extended longitudeDeg);
+GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg);
 
 // r in km and v in km/s (the held values of the apsis fields). Returns
 // "RPOS x y z\nRVEL vx vy vz" in metres and metres per second.
-std::string StateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
+std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
                       bool retrograde);
 
 // The same with the latitude and longitude in degrees.
-inline std::string StateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
+inline std::string stateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
                              Extended longitudeDeg, bool retrograde) {
-    return StateText(radiusKm, speedKmS, GroundPointOf(latitudeDeg, longitudeDeg), retrograde);
+    return stateText(radiusKm, speedKmS, groundPointOf(latitudeDeg, longitudeDeg), retrograde);
 }
 
 }  // namespace orbit

@@ -41,25 +41,25 @@ CivilDate civilFromDays(std::int64_t z) {
 
 }  // namespace
 
-double DateValue(CivilDate date) {
+double dateValueOf(CivilDate date) {
     const std::int64_t days = daysFromCivil(date.year, static_cast<unsigned>(date.month),
                                             static_cast<unsigned>(date.day));
     return static_cast<double>(days - kDaysFrom1970ToDayZero);
 }
 
-double TimePickerValue(TimeOfDay time) {
+double timePickerValueOf(TimeOfDay time) {
     const std::int64_t ms =
         time.hour * 3600000LL + time.minute * 60000LL + time.second * 1000LL + time.millisecond;
     const double fraction = nearestDouble(Extended(ms) / kMsPerDay);
     return nearestDouble(Extended(kPickerStartValue) + Extended(fraction));
 }
 
-CivilDate DateOfValue(double value) {
+CivilDate dateOfValue(double value) {
     const auto day = static_cast<std::int64_t>(std::trunc(value));
     return civilFromDays(day + kDaysFrom1970ToDayZero);
 }
 
-TimeOfDay TimeOfValue(double value) {
+TimeOfDay timeOfValue(double value) {
     const Extended fraction = abs(Extended(value) - Extended(std::trunc(value)));
     std::int64_t ms = toInt64(roundToIntegral(fraction * kMsPerDay, Rounding::HalfAwayFromZero));
     if (ms >= kMsPerDay) ms = kMsPerDay - 1;
@@ -67,15 +67,15 @@ TimeOfDay TimeOfValue(double value) {
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
-double TimePickerValueToTheSecond(double held, int hour, int minute, int second) {
-    TimeOfDay time = TimeOfValue(held);
+double timePickerValueToTheSecond(double held, int hour, int minute, int second) {
+    TimeOfDay time = timeOfValue(held);
     time.hour = hour;
     time.minute = minute;
     time.second = second;
-    return TimePickerValue(time);
+    return timePickerValueOf(time);
 }
 
-std::string PeriodText(double periodSeconds, char separator) {
+std::string periodTextOf(double periodSeconds, char separator) {
     // Counts are 64-bit, so long periods keep their full day count.
     constexpr auto kMaxMinutes = std::numeric_limits<std::int64_t>::max() / 60;
     const Extended minutesExact = Extended(periodSeconds) / 60;
@@ -101,7 +101,7 @@ std::string PeriodText(double periodSeconds, char separator) {
     return text;
 }
 
-std::string EpochText(double dateValue, double timeValue, char separator) {
+std::string epochTextOf(double dateValue, double timeValue, char separator) {
     const Extended day = trunc(Extended(dateValue));
     const Extended timeOfDay = Extended(timeValue) - Extended(std::trunc(timeValue));
     const Extended mjd = day + timeOfDay + kMjdOfDayZero;  // exact at extended precision

@@ -25,24 +25,24 @@ struct TimeOfDay {
 inline constexpr double kPickerStartValue = 37373;
 
 // The date picker's value: the day number, time of day 0.
-double DateValue(CivilDate date);
+double dateValueOf(CivilDate date);
 // The time picker's value: the time of day formed as a double, added to the
 // picker's day 37373 and the sum rounded to a double.
-double TimePickerValue(TimeOfDay time);
+double timePickerValueOf(TimeOfDay time);
 
 // Back from values, for the pickers' display. Dates before 30 December 1899
 // have a negative whole part; the time of day is the fraction's magnitude,
 // rounded to the millisecond.
-CivilDate DateOfValue(double value);
-TimeOfDay TimeOfValue(double value);
+CivilDate dateOfValue(double value);
+TimeOfDay timeOfValue(double value);
 
 // The time picker's value after the user sets it to the second: the
 // milliseconds it held are kept, as the picker does not show them.
-double TimePickerValueToTheSecond(double held, int hour, int minute, int second);
+double timePickerValueToTheSecond(double held, int hour, int minute, int second);
 
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
-std::string PeriodText(double periodSeconds, char separator = '.');
+std::string periodTextOf(double periodSeconds, char separator = '.');
 // "MJD " and the epoch of the two pickers in the general form.
-std::string EpochText(double dateValue, double timeValue, char separator = '.');
+std::string epochTextOf(double dateValue, double timeValue, char separator = '.');
 
 }  // namespace orbit

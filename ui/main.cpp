@@ -87,12 +87,12 @@ std::pair<orbit::CivilDate, orbit::TimeOfDay> readClock() {
 }
 
 QDate qDateOf(double value) {
-    const orbit::CivilDate d = orbit::DateOfValue(value);
+    const orbit::CivilDate d = orbit::dateOfValue(value);
     return {d.year, d.month, d.day};
 }
 
 QTime qTimeOf(double value) {
-    const orbit::TimeOfDay t = orbit::TimeOfValue(value);
+    const orbit::TimeOfDay t = orbit::timeOfValue(value);
     return {t.hour, t.minute, t.second, t.millisecond};
 }
 
@@ -346,11 +346,11 @@ void TfrmMain::wireEvents() {
     });
     connect(btnNow, &QPushButton::clicked, this, &TfrmMain::btnNowClick);
     connect(dtpDate, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (!mirroring_) handle([&] { model_.setDateByUser(orbit::DateValue(civilOf(date))); });
+        if (!mirroring_) handle([&] { model_.setDateByUser(orbit::dateValueOf(civilOf(date))); });
     });
     connect(dtpTime, &QTimeEdit::timeChanged, this, [this](QTime time) {
         if (!mirroring_)
-            handle([&] { model_.setTimeByUser(orbit::TimePickerValue(timeOf(time))); });
+            handle([&] { model_.setTimeByUser(orbit::timePickerValueOf(timeOf(time))); });
     });
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget *, QWidget *now) { ringFocus(now); });

@@ -22,15 +22,15 @@ OrbitView::OrbitView(QWidget *parent) : QWidget(parent) {
 
 void OrbitView::mirror(const orbit::OrbitFields &fields) {
     fields_ = &fields;
-    picture_ = orbit::OrbitPictureOf(fields, width(), height());
-    const QString description = QString::fromStdString(orbit::OrbitPictureDescription(fields));
+    picture_ = orbit::orbitPictureOf(fields, width(), height());
+    const QString description = QString::fromStdString(orbit::orbitPictureDescription(fields));
     if (accessibleDescription() != description) setAccessibleDescription(description);
     update();
 }
 
 void OrbitView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (fields_ != nullptr) picture_ = orbit::OrbitPictureOf(*fields_, width(), height());
+    if (fields_ != nullptr) picture_ = orbit::orbitPictureOf(*fields_, width(), height());
 }
 
 void OrbitView::paintEvent(QPaintEvent * /*event*/) {

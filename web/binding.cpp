@@ -47,18 +47,18 @@ public:
         return run([&] { model_.toggleRetrograde(); });
     }
     std::string setDate(int year, int month, int day) {
-        return run([&] { model_.setDateByUser(orbit::DateValue({year, month, day})); });
+        return run([&] { model_.setDateByUser(orbit::dateValueOf({year, month, day})); });
     }
     std::string setTime(int hour, int minute, int second) {
         return run([&] {
             model_.setTimeByUser(
-                orbit::TimePickerValueToTheSecond(model_.fields().timeValue, hour, minute, second));
+                orbit::timePickerValueToTheSecond(model_.fields().timeValue, hour, minute, second));
         });
     }
     // A time to the millisecond, as a shared link holds it.
     std::string setTimeExactly(int hour, int minute, int second, int millisecond) {
         return run([&] {
-            model_.setTimeByUser(orbit::TimePickerValue({hour, minute, second, millisecond}));
+            model_.setTimeByUser(orbit::timePickerValueOf({hour, minute, second, millisecond}));
         });
     }
     std::string setLocaleSeparator(int localeSeparator) {
@@ -95,13 +95,13 @@ public:
         }
         v.set("cmbReference", model_.itemIndex());
         v.set("chbRetrograde", f.retrograde);
-        const orbit::CivilDate date = orbit::DateOfValue(f.dateValue);
+        const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
         val d = val::object();
         d.set("year", date.year);
         d.set("month", date.month);
         d.set("day", date.day);
         v.set("dtpDate", d);
-        const orbit::TimeOfDay time = orbit::TimeOfValue(f.timeValue);
+        const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
         val t = val::object();
         t.set("hour", time.hour);
         t.set("minute", time.minute);
@@ -119,7 +119,7 @@ public:
     // the orbit's coordinates x0, y0, x1, y1, ... as a view of the core's
     // memory, which the page reads before its next call.
     val picture(double width, double height) {
-        const orbit::OrbitPicture picture = orbit::OrbitPictureOf(model_.fields(), width, height);
+        const orbit::OrbitPicture picture = orbit::orbitPictureOf(model_.fields(), width, height);
         coordinates_.clear();
         for (const orbit::PicturePoint &p : picture.orbit) {
             coordinates_.push_back(p.x);
@@ -140,7 +140,7 @@ public:
               val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
         // periapsis, apoapsis, body centre, the arrow's three corners, body radius
         v.set("marks", val(emscripten::typed_memory_view(marks_.size(), marks_.data())));
-        v.set("description", orbit::OrbitPictureDescription(model_.fields()));
+        v.set("description", orbit::orbitPictureDescription(model_.fields()));
         return v;
     }
 

@@ -167,9 +167,9 @@ std::string act(FormModel &form, Seeded &rng) {
                 break;
             case 17:
                 if (rng.chance(50)) {
-                    form.setDateByUser(DateValue(anyDate(rng)));
+                    form.setDateByUser(dateValueOf(anyDate(rng)));
                 } else {
-                    form.setTimeByUser(TimePickerValue(anyTime(rng)));
+                    form.setTimeByUser(timePickerValueOf(anyTime(rng)));
                 }
                 break;
             case 18: {
@@ -209,8 +209,8 @@ void addShown(Digest &digest, const FormModel &form) {
     digest.add(f.apoDetails);
     digest.add(form.itemIndex());
     digest.add(f.retrograde ? 1 : 0);
-    const CivilDate date = DateOfValue(f.dateValue);
-    const TimeOfDay time = TimeOfValue(f.timeValue);
+    const CivilDate date = dateOfValue(f.dateValue);
+    const TimeOfDay time = timeOfValue(f.timeValue);
     for (const int part :
          {date.year, date.month, date.day, time.hour, time.minute, time.second, time.millisecond}) {
         digest.add(part);

@@ -228,17 +228,17 @@ TEST_F(FormModelTest, a_fault_during_a_body_load_leaves_no_stale_flag) {
 }
 
 TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
-    form.setDateByUser(DateValue({2002, 4, 26}));
-    form.setTimeByUser(TimePickerValue({12, 0, 0, 0}));
+    form.setDateByUser(dateValueOf({2002, 4, 26}));
+    form.setTimeByUser(timePickerValueOf({12, 0, 0, 0}));
     EXPECT_EQ(f.epochText, "MJD 52390.5");
     form.btnNowClick(kToday, kNow);
-    EXPECT_EQ(f.dateValue, DateValue(kToday));
+    EXPECT_EQ(f.dateValue, dateValueOf(kToday));
     EXPECT_EQ(f.epochText, "MJD 60431.4376750347");
 }
 
 TEST_F(FormModelTest, day_zero_is_a_day_like_any_other) {
     form.setDateByUser(0);
-    form.setTimeByUser(TimePickerValue({0, 0, 0, 0}));
+    form.setTimeByUser(timePickerValueOf({0, 0, 0, 0}));
     EXPECT_EQ(f.epochText, "MJD 15018");
 }
 

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_P(OrbitPictureTest, apsis_marks_lie_where_the_state_lines_place_them) {
-    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
     ASSERT_FALSE(picture.empty);
     const double k = picture.kmPerPixel;
     // The periapsis line's position, seen from the north: x right, z up.
@@ -91,7 +91,7 @@ TEST_P(OrbitPictureTest, apsis_marks_lie_where_the_state_lines_place_them) {
 }
 
 TEST_P(OrbitPictureTest, prograde_runs_counter_clockwise_and_retrograde_clockwise) {
-    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
     const double area = signedArea(picture.orbit);
     if (GetParam().retrograde) {
         EXPECT_LT(area, 0);
@@ -108,7 +108,7 @@ TEST_P(OrbitPictureTest, prograde_runs_counter_clockwise_and_retrograde_clockwis
 }
 
 TEST_P(OrbitPictureTest, orbit_and_body_fit_the_box_at_one_scale) {
-    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
     double minX = picture.bodyCentre.x - picture.bodyRadius;
     double maxX = picture.bodyCentre.x + picture.bodyRadius;
     double minY = picture.bodyCentre.y - picture.bodyRadius;
@@ -144,34 +144,34 @@ TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
     f.PeriAlt.setText("200");
     f.Lat.setText("51.60");
     f.Lon.setText("-80.00");
-    EXPECT_EQ(OrbitPictureDescription(f),
+    EXPECT_EQ(orbitPictureDescription(f),
               "Seen from the ecliptic north, the orbit runs counter-clockwise (prograde); "
               "periapsis 6571 km from the centre at latitude 51.60, longitude \u221280.00; "
               "apoapsis 6671 km.");
     form.toggleRetrograde();
     f.Lat.setText("90");
-    EXPECT_EQ(OrbitPictureDescription(f),
+    EXPECT_EQ(orbitPictureDescription(f),
               "Seen from the ecliptic north, the orbit is edge-on (retrograde); "
               "periapsis 6571 km from the centre at latitude 90, longitude \u221280.00; "
               "apoapsis 6671 km.");
     form.toggleRetrograde();
     f.Lat.setText("");  // reads as the lower bound, which the description names
-    EXPECT_NE(OrbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
-        << OrbitPictureDescription(f);
-    EXPECT_NE(OrbitPictureDescription(f).find("is edge-on (prograde)"), std::string::npos);
+    EXPECT_NE(orbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
+        << orbitPictureDescription(f);
+    EXPECT_NE(orbitPictureDescription(f).find("is edge-on (prograde)"), std::string::npos);
 }
 
 TEST_F(OrbitWordsTest, a_far_orbit_still_shows_its_body) {
     f.ApoAlt.setText("1000000000");
-    const OrbitPicture picture = OrbitPictureOf(f, kWidth, kHeight);
+    const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
     ASSERT_FALSE(picture.empty);
     EXPECT_EQ(picture.bodyRadius, 1);
     EXPECT_EQ(picture.orbit.size(), 128U);
 }
 
 TEST_F(OrbitWordsTest, a_box_too_small_for_its_margins_draws_nothing) {
-    EXPECT_TRUE(OrbitPictureOf(f, 10, 112).empty);
-    EXPECT_FALSE(OrbitPictureOf(f, 185, 112).empty);
+    EXPECT_TRUE(orbitPictureOf(f, 10, 112).empty);
+    EXPECT_FALSE(orbitPictureOf(f, 185, 112).empty);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct StateCase {
 class StateLines : public testing::TestWithParam<StateCase> {};
 TEST_P(StateLines, place_the_object_over_the_point) {
     const auto &c = GetParam();
-    EXPECT_EQ(StateText(c.radius, c.speed, c.lat, c.lon, c.retrograde), c.text);
+    EXPECT_EQ(stateText(c.radius, c.speed, c.lat, c.lon, c.retrograde), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

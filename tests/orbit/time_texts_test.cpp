@@ -16,7 +16,7 @@ struct PeriodCase {
 
 class PeriodTexts : public testing::TestWithParam<PeriodCase> {};
 TEST_P(PeriodTexts, show_days_hours_minutes_and_seconds) {
-    EXPECT_EQ(PeriodText(GetParam().seconds), GetParam().text);
+    EXPECT_EQ(periodTextOf(GetParam().seconds), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, PeriodTexts,
@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PeriodText, stays_honest_past_64_bit_counts) {
-    EXPECT_EQ(PeriodText(8.64e24), "1E20 d");
-    EXPECT_EQ(PeriodText(1e300), "1.15740740740741E295 d");
+    EXPECT_EQ(periodTextOf(8.64e24), "1E20 d");
+    EXPECT_EQ(periodTextOf(1e300), "1.15740740740741E295 d");
 }
 
 TEST(PeriodText, uses_the_locale_separator) {
-    EXPECT_EQ(PeriodText(3599.5, ','), "00:59:59,500");
+    EXPECT_EQ(periodTextOf(3599.5, ','), "00:59:59,500");
 }
 
 struct EpochCase {
@@ -52,7 +52,7 @@ struct EpochCase {
 class EpochTexts : public testing::TestWithParam<EpochCase> {};
 TEST_P(EpochTexts, give_the_modified_julian_date_of_the_pickers) {
     const auto &c = GetParam();
-    EXPECT_EQ(EpochText(DateValue(c.date), TimePickerValue(c.time)), c.text);
+    EXPECT_EQ(epochTextOf(dateValueOf(c.date), timePickerValueOf(c.time)), c.text);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, EpochTexts,
@@ -69,24 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DateTimeValues, round_trip_through_the_pickers) {
-    EXPECT_EQ(DateValue({1899, 12, 30}), 0);
-    EXPECT_EQ(DateValue({2002, 4, 27}), 37373);
-    EXPECT_EQ(DateValue({1601, 1, 1}), -109205);
+    EXPECT_EQ(dateValueOf({1899, 12, 30}), 0);
+    EXPECT_EQ(dateValueOf({2002, 4, 27}), 37373);
+    EXPECT_EQ(dateValueOf({1601, 1, 1}), -109205);
     for (const CivilDate d : {CivilDate{1601, 1, 1}, CivilDate{1899, 12, 29},
                               CivilDate{2000, 2, 29}, CivilDate{9999, 12, 31}}) {
-        const CivilDate back = DateOfValue(DateValue(d));
+        const CivilDate back = dateOfValue(dateValueOf(d));
         EXPECT_EQ(back.year, d.year);
         EXPECT_EQ(back.month, d.month);
         EXPECT_EQ(back.day, d.day);
     }
-    const double noon = TimePickerValue({12, 0, 0, 0});
+    const double noon = timePickerValueOf({12, 0, 0, 0});
     EXPECT_EQ(noon, 37373.5);
-    const TimeOfDay t = TimeOfValue(TimePickerValue({10, 30, 15, 123}));
+    const TimeOfDay t = timeOfValue(timePickerValueOf({10, 30, 15, 123}));
     EXPECT_EQ(t.hour, 10);
     EXPECT_EQ(t.minute, 30);
     EXPECT_EQ(t.second, 15);
     EXPECT_EQ(t.millisecond, 123);
-    const TimeOfDay late = TimeOfValue(TimePickerValue({23, 59, 59, 999}));
+    const TimeOfDay late = timeOfValue(timePickerValueOf({23, 59, 59, 999}));
     EXPECT_EQ(late.hour, 23);
     EXPECT_EQ(late.millisecond, 999);
 }

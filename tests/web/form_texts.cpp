@@ -67,13 +67,13 @@ public:
         if (verb == "date") {
             orbit::CivilDate d{};
             in >> d.year >> d.month >> d.day;
-            return guarded([&] { model_.setDateByUser(orbit::DateValue(d)); });
+            return guarded([&] { model_.setDateByUser(orbit::dateValueOf(d)); });
         }
         if (verb == "time") {
             int hour = 0, minute = 0, second = 0;
             in >> hour >> minute >> second;
             return guarded([&] {
-                model_.setTimeByUser(orbit::TimePickerValueToTheSecond(model_.fields().timeValue,
+                model_.setTimeByUser(orbit::timePickerValueToTheSecond(model_.fields().timeValue,
                                                                        hour, minute, second));
             });
         }
@@ -116,7 +116,7 @@ private:
     }
 
     void picture(double width, double height) {
-        const orbit::OrbitPicture p = orbit::OrbitPictureOf(model_.fields(), width, height);
+        const orbit::OrbitPicture p = orbit::orbitPictureOf(model_.fields(), width, height);
         std::cout << "picture\t";
         std::cout.precision(17);
         const auto put = [](orbit::PicturePoint q) { std::cout << q.x << ' ' << q.y << ' '; };
