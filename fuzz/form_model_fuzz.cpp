@@ -3,8 +3,9 @@
 // sense toggles, picker edits and Now at any instant from 1601 to 9999. After
 // each action: a fault is one of the three messages, and with every input
 // inside its bounds a recalculation raises none and every result is finite.
-#include <cmath>
-#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz_input.h"
 #include "number/float_fault.h"
@@ -16,24 +17,31 @@ using orbit::FormModel;
 using orbit::NumericField;
 using orbit::OrbitFields;
 
-NumericField &inputAt(OrbitFields &f, int i) {
-    NumericField *fields[] = {&f.rMass, &f.rRadius, &f.PeriAlt, &f.ApoAlt, &f.Lat, &f.Lon};
-    return *fields[i];
+// The input fields' controls, as the table names them.
+std::vector<std::string_view> inputControls() {
+    std::vector<std::string_view> names;
+    for (const orbit::Control &c : orbit::controls()) {
+        if (c.kind == orbit::ControlKind::Input) names.push_back(c.name);
+    }
+    return names;
 }
+const std::vector<std::string_view> kInputs = inputControls();
 
-bool allInputsInBounds(OrbitFields &f) {
-    for (int i = 0; i < 6; ++i) {
-        const NumericField &field = inputAt(f, i);
+bool allInputsInBounds(FormModel &form) {
+    for (const std::string_view name : kInputs) {
+        const NumericField &field = *form.input(name);
         const orbit::Extended v = field.read();
         if (v < field.lower() || v > field.upper()) return false;
     }
     return true;
 }
 
-bool knownMessage(const char *message) {
-    return std::strcmp(message, orbit::kInvalidOperationMessage) == 0 ||
-           std::strcmp(message, orbit::kDivisionByZeroMessage) == 0 ||
-           std::strcmp(message, orbit::kOverflowMessage) == 0;
+bool knownSentence(const std::string &sentence) {
+    for (const char *message : {orbit::kInvalidOperationMessage, orbit::kDivisionByZeroMessage,
+                                orbit::kOverflowMessage}) {
+        if (sentence == orbit::withFullStop(message)) return true;
+    }
+    return false;
 }
 
 orbit::CivilDate anyDate(FuzzInput &in) {
@@ -61,25 +69,24 @@ std::string anyText(FuzzInput &in) {
 }
 
 void apply(FormModel &form, FuzzInput &in) {
-    OrbitFields &f = form.fields();
     const std::uint8_t op = in.byte() % 10;
-    NumericField &field = inputAt(f, static_cast<int>(in.byte() % 6));
+    const std::string_view control = kInputs[in.byte() % kInputs.size()];
     switch (op) {
         case 0:
         case 1:
-            field.setText(anyText(in));
+            form.editText(control, anyText(in));
             break;
         case 2:
-            field.setText(field.text() + static_cast<char>(in.byte()));  // one typed key
-            break;
+            form.editText(control, form.input(control)->text() + static_cast<char>(in.byte()));
+            break;  // one typed key
         case 3:
-            field.stepUp();
+            form.step(control, +1);
             break;
         case 4:
-            field.stepDown();
+            form.step(control, -1);
             break;
         case 5:
-            field.leave();
+            form.leave(control);
             break;
         case 6:
             form.selectBody(static_cast<int>(in.byte() % orbit::kBodyCount));
@@ -88,13 +95,13 @@ void apply(FormModel &form, FuzzInput &in) {
             form.toggleRetrograde();
             break;
         case 8:
-            form.btnNowClick(anyDate(in), anyTime(in));
+            form.pressNow(anyDate(in), anyTime(in));
             break;
         default:
             if (in.byte() % 2 == 0) {
-                form.setDateByUser(orbit::dateValueOf(anyDate(in)));
+                form.setDate(anyDate(in));
             } else {
-                form.setTimeByUser(orbit::timePickerValueOf(anyTime(in)));
+                form.setTime(anyTime(in));
             }
     }
 }
@@ -104,29 +111,23 @@ void apply(FormModel &form, FuzzInput &in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
     FormModel form(in.byte() % 2 == 0 ? '.' : ',');
-    form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+    form.start({2024, 5, 1}, {10, 30, 15, 123});
     for (int step = 0; step < 64 && !in.empty(); ++step) {
-        try {
-            apply(form, in);
-        } catch (const orbit::FloatingPointFault &fault) {
-            FUZZ_CHECK(knownMessage(fault.what()), "message [%s]", fault.what());
-        }
-        FUZZ_CHECK(!form.FLoadingBody, "the body flag stayed set");
-        OrbitFields &f = form.fields();
-        if (!allInputsInBounds(f)) continue;
-        try {
-            form.Recalculate();
-        } catch (const orbit::FloatingPointFault &fault) {
-            FUZZ_CHECK(false,
-                       "fault [%s] with mass [%s] radius [%s] alt [%s]/[%s] lat [%s] lon [%s]",
-                       fault.what(), f.rMass.text().c_str(), f.rRadius.text().c_str(),
-                       f.PeriAlt.text().c_str(), f.ApoAlt.text().c_str(), f.Lat.text().c_str(),
-                       f.Lon.text().c_str());
-        }
-        for (const orbit::ResultField *r :
-             {&f.PeriRad, &f.ApoRad, &f.SemiMajor, &f.Eccen, &f.Energy, &f.Period, &f.p, &f.h,
-              &f.PeriVel, &f.ApoVel}) {
-            FUZZ_CHECK(r->heldValue().isFinite(), "result not finite");
+        const std::string fault = orbit::faultSentenceOf([&] { apply(form, in); });
+        FUZZ_CHECK(fault.empty() || knownSentence(fault), "fault [%s]", fault.c_str());
+        FUZZ_CHECK(!form.loadingBody(), "the body flag stayed set");
+        const OrbitFields &f = form.fields();
+        if (!allInputsInBounds(form)) continue;
+        const std::string inBounds = orbit::faultSentenceOf([&] { form.Recalculate(); });
+        FUZZ_CHECK(inBounds.empty(),
+                   "fault [%s] with mass [%s] radius [%s] alt [%s]/[%s] lat [%s] lon [%s]",
+                   inBounds.c_str(), f.rMass.text().c_str(), f.rRadius.text().c_str(),
+                   f.PeriAlt.text().c_str(), f.ApoAlt.text().c_str(), f.Lat.text().c_str(),
+                   f.Lon.text().c_str());
+        for (const orbit::Control &c : orbit::controls()) {
+            if (c.result != nullptr)
+                FUZZ_CHECK(form.result(c.name)->heldValue().isFinite(), "%s not finite",
+                           std::string(c.name).c_str());
         }
     }
     return 0;

@@ -2,6 +2,9 @@
 #include "form_model.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "number/float_fault.h"
 
 namespace orbit {
 
@@ -12,6 +15,43 @@ FormModel::FormModel(char decimalSeparator) : locale_{decimalSeparator}, fields_
     for (NumericField *field : {&fields_.PeriAlt, &fields_.ApoAlt, &fields_.Lat, &fields_.Lon}) {
         field->onChange = [this] { Recalculate(); };
     }
+}
+
+NumericField *FormModel::input(std::string_view control) {
+    const Control *c = controlNamed(control);
+    return c != nullptr && c->input != nullptr ? &(fields_.*(c->input)) : nullptr;
+}
+
+const ResultField *FormModel::result(std::string_view control) const {
+    const Control *c = controlNamed(control);
+    return c != nullptr && c->result != nullptr ? &(fields_.*(c->result)) : nullptr;
+}
+
+const std::string *FormModel::text(std::string_view control) const {
+    const Control *c = controlNamed(control);
+    return c != nullptr && c->text != nullptr ? &(fields_.*(c->text)) : nullptr;
+}
+
+void FormModel::start(CivilDate today, TimeOfDay now) {
+    FormCreate(today, now);
+}
+
+void FormModel::pressNow(CivilDate today, TimeOfDay now) {
+    btnNowClick(today, now);
+}
+
+void FormModel::editText(std::string_view control, std::string text) {
+    if (NumericField *field = input(control)) field->setText(std::move(text));
+}
+
+void FormModel::step(std::string_view control, int direction) {
+    NumericField *field = input(control);
+    if (field == nullptr) return;
+    direction > 0 ? field->stepUp() : field->stepDown();
+}
+
+void FormModel::leave(std::string_view control) {
+    if (NumericField *field = input(control)) field->leave();
 }
 
 void FormModel::setItemIndex(int index) {
@@ -28,13 +68,13 @@ void FormModel::toggleRetrograde() {
     chbRetrogradeClick();
 }
 
-void FormModel::setDateByUser(double value) {
-    fields_.dateValue = value;
+void FormModel::setDate(CivilDate date) {
+    fields_.dateValue = dateValueOf(date);
     Recalculate();
 }
 
-void FormModel::setTimeByUser(double value) {
-    fields_.timeValue = value;
+void FormModel::setTime(TimeOfDay time) {
+    fields_.timeValue = timePickerValueOf(time);
     Recalculate();
 }
 
@@ -86,6 +126,15 @@ void FormModel::changeDecimalSeparator(char separator) {
     }
     locale_.decimalSeparator = separator;
     Recalculate();
+}
+
+std::string faultSentenceOf(const std::function<void()> &work) {
+    try {
+        work();
+    } catch (const FloatingPointFault &fault) {
+        return withFullStop(fault.what());
+    }
+    return {};
 }
 
 }  // namespace orbit

@@ -1,8 +1,14 @@
 // The whole window's state without a screen: the fields, the body list, the
 // sense box, the pickers and the four texts, with the window's handlers wired
-// through the fields' change events. The window binds its widgets to this.
+// through the fields' change events. Every front end drives it through the
+// same user actions and binds its widgets to what it holds.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "controls.h"
 #include "orbit_solution.h"
 #include "reference_bodies.h"
 #include "time_texts.h"
@@ -19,15 +25,37 @@ public:
     const OrbitFields &fields() const { return fields_; }
     char decimalSeparator() const { return locale_.decimalSeparator; }
 
-    // The body list's item index (0 is "Custom"). Setting it from code raises nothing.
+    // The body list's item index (0 is "Custom"). Setting it from code
+    // raises nothing.
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
+    // Whether a body's mass and radius are being loaded, so that their
+    // change events leave the list as it is.
+    bool loadingBody() const { return FLoadingBody; }
 
-    // User actions, each ending in its handler as the window raises them.
-    void selectBody(int index);  // a pick from the list
-    void toggleRetrograde();     // a click on the sense box
-    void setDateByUser(double value);
-    void setTimeByUser(double value);
+    // What a control shows, by the control's name; nullptr when the control
+    // shows no such thing.
+    NumericField *input(std::string_view control);
+    const ResultField *result(std::string_view control) const;
+    const std::string *text(std::string_view control) const;
+
+    // User actions: what one gesture of the user does, ending in the
+    // handlers the window raises for it. The input actions name their
+    // field's control and do nothing for a name that is not an input's.
+    void start(CivilDate today, TimeOfDay now);  // the window is created
+    void pressNow(CivilDate today, TimeOfDay now);
+    void editText(std::string_view control, std::string text);  // a keystroke, paste or cut
+    void step(std::string_view control, int direction);         // +1 up, -1 down
+    void leave(std::string_view control);                       // the focus moves on
+    void selectBody(int index);                                 // a pick from the list
+    void toggleRetrograde();                                    // a click on the sense box
+    void setDate(CivilDate date);
+    // The time picker set to this time of day, milliseconds included; a
+    // picker that shows whole seconds passes on the milliseconds it holds.
+    void setTime(TimeOfDay time);
+    // A new locale separator: decimal input texts are carried over to it
+    // (their values stay), then every output is rebuilt in it.
+    void changeDecimalSeparator(char separator);
 
     // Handlers.
     void FormCreate(CivilDate today, TimeOfDay now);
@@ -37,16 +65,16 @@ public:
     void chbRetrogradeClick();
     void Recalculate();
 
-    // A new locale separator: decimal input texts are carried over to it (their
-    // values stay), then every output is rebuilt in it.
-    void changeDecimalSeparator(char separator);
-
-    bool FLoadingBody = false;
-
 private:
     NumberLocale locale_;
     OrbitFields fields_;
     int itemIndex_ = 0;
+    bool FLoadingBody = false;
 };
+
+// Runs one event's work to its end or to the fault that ends it, and gives
+// the sentence the error box shows for that fault, or "" when none did.
+// This is where a fault of the computation is caught, once per event.
+std::string faultSentenceOf(const std::function<void()> &work);
 
 }  // namespace orbit

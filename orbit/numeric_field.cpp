@@ -60,6 +60,10 @@ std::string NumericField::valueText() const {
     return formatGeneral(read(), locale_->decimalSeparator);
 }
 
+std::string NumericField::warningText() const {
+    return "Not a number: the orbit is computed with " + valueText();
+}
+
 std::string NumericField::textOf(Extended x) const {
     if (lower_ != upper_) {
         if (x < lower_) {

@@ -11,6 +11,11 @@ namespace orbit {
 
 enum class FieldKind { Integer, Decimal };
 
+// A held spin button steps once at the press, again after the first pause
+// and then at each interval, in milliseconds.
+inline constexpr int kSpinFirstRepeatMs = 400;
+inline constexpr int kSpinRepeatMs = 100;
+
 struct NumericFieldSettings {
     FieldKind kind = FieldKind::Integer;
     Extended lower = 0;
@@ -53,6 +58,12 @@ public:
     bool parses() const;
     // The value read, as a text in the general form, for telling the user.
     std::string valueText() const;
+    // Whether the field is marked as not a number: a text that does not
+    // parse is computed as the lower bound, visibly; an empty one only once
+    // the user has left it.
+    bool warns(bool focused) const { return !parses() && (!text_.empty() || !focused); }
+    // What the mark says to the user.
+    std::string warningText() const;
     char separator() const { return locale_->decimalSeparator; }
     // Clamp (unless the bounds are equal), round, and write the value's text.
     void write(Extended x);

@@ -67,14 +67,6 @@ TimeOfDay timeOfValue(double value) {
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
-double timePickerValueToTheSecond(double held, int hour, int minute, int second) {
-    TimeOfDay time = timeOfValue(held);
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    return timePickerValueOf(time);
-}
-
 std::string periodTextOf(double periodSeconds, char separator) {
     // Counts are 64-bit, so long periods keep their full day count.
     constexpr auto kMaxMinutes = std::numeric_limits<std::int64_t>::max() / 60;

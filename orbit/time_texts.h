@@ -24,6 +24,10 @@ struct TimeOfDay {
 // time picker keeps for good.
 inline constexpr double kPickerStartValue = 37373;
 
+// The days the date picker offers.
+inline constexpr CivilDate kFirstPickerDate{1601, 1, 1};
+inline constexpr CivilDate kLastPickerDate{9999, 12, 31};
+
 // The date picker's value: the day number, time of day 0.
 double dateValueOf(CivilDate date);
 // The time picker's value: the time of day formed as a double, added to the
@@ -35,10 +39,6 @@ double timePickerValueOf(TimeOfDay time);
 // rounded to the millisecond.
 CivilDate dateOfValue(double value);
 TimeOfDay timeOfValue(double value);
-
-// The time picker's value after the user sets it to the second: the
-// milliseconds it held are kept, as the picker does not show them.
-double timePickerValueToTheSecond(double held, int hour, int minute, int second);
 
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
 std::string periodTextOf(double periodSeconds, char separator = '.');

@@ -1,6 +1,10 @@
 // The focus ring's colour and place.
 #include "focus_ring.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -43,4 +47,41 @@ QRegion focusRingAround(const QRect &control) {
                                          kGap + kThickness);
     const QRect inner = outer.adjusted(kThickness, kThickness, -kThickness, -kThickness);
     return QRegion(outer).subtracted(QRegion(inner));
+}
+
+FocusRing::FocusRing(QWidget *window) : window_(window) {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { follow(now); });
+    window->installEventFilter(this);
+}
+
+void FocusRing::follow(QWidget *focused) {
+    QWidget *control = focused;
+    while (control != nullptr && control->parentWidget() != window_)
+        control = control->parentWidget();
+    const QRect ringed = control != nullptr ? control->geometry() : QRect();
+    if (ringed == ringed_) return;
+    window_->update(focusRingAround(ringed_));
+    ringed_ = ringed;
+    window_->update(focusRingAround(ringed_));
+}
+
+// The window's paint event is under way here, its background drawn: the
+// ring lies outside every control, on that background.
+void FocusRing::paint(const QRegion &exposed) {
+    const QRegion ring = focusRingAround(ringed_);  // empty while nothing is ringed
+    if (!exposed.intersects(ring)) return;
+    QPainter painter(window_);
+    const QColor colour = focusRingColour(window_->palette());
+    for (const QRect &strip : ring) painter.fillRect(strip, colour);
+}
+
+bool FocusRing::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Paint) paint(static_cast<QPaintEvent *>(event)->region());
+    if (event->type() == QEvent::WindowActivate) {
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = window_->focusWidget()) focused->update();
+    }
+    return false;
 }

@@ -5,9 +5,37 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QPalette>
 #include <QRect>
 #include <QRegion>
+
+class QWidget;
+
+// Follows the focus and draws the ring on the window's own background,
+// around the window's control that holds the focus; a popup (the list's,
+// the calendar) or another window takes it away. It is drawn from the moment
+// the window is active, not only after the first key. Destroy it before the
+// window's controls, whose going moves the focus.
+class FocusRing : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FocusRing(QWidget *window);
+
+    // The control the ring is around, in the window's coordinates; empty for none.
+    QRect ringed() const { return ringed_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow(QWidget *focused);
+    void paint(const QRegion &exposed);
+
+    QWidget *window_;
+    QRect ringed_;
+};
 
 // The contrast ratio of two colours, from 1 to 21, from their relative
 // luminances in sRGB.

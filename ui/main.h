@@ -1,32 +1,40 @@
-// The main window: every control of the tool, bound to the headless form
-// model, with the handlers that route the window's events to it. Faults of
-// the computation are caught here, where each event enters, and shown.
+// The main window: every control of the tool, built from the core's control
+// table and bound to the headless form model, with the handlers that route
+// the window's events to its user actions. Faults of the computation are
+// caught where each event enters, and shown.
 #pragma once
 
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "focus_ring.h"
 #include "orbit/form_model.h"
 
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLineEdit;
-class QPushButton;
-class QTimeEdit;
+class BodyList;
+class DatePicker;
 class DetailBox;
+class FixedWindow;
+class NowButton;
 class NumericEdit;
 class OrbitView;
 class ResultEdit;
+class TimePicker;
+
+namespace orbit {
+struct Control;
+}
 
 class TfrmMain : public QWidget {
     Q_OBJECT
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
-    ~TfrmMain() override;
 
     // Centres the window, its frame included once the window manager has
     // told its size, on the screen.
@@ -43,25 +51,17 @@ public:
     void edtApoDetailsEnter();
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
+    QWidget *buildControl(const orbit::Control &control);
     void describeControls();
     void nameControlsForScreenReaders();
     void applyLook();
-    void wireInput(NumericEdit *edit, orbit::NumericField &field);
+    void wireInput(NumericEdit *edit, std::string_view control);
     void wireEvents();
-    void openCalendar();
-    void applyLocaleFormats();
-    // Moves the focus ring to the control that holds the widget, or takes it
-    // away when the focus is not in the window.
-    void ringFocus(QWidget *focused);
-    void windowStateRequested(Qt::WindowState state);
-    void settleUnfixedSize();
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
@@ -69,43 +69,27 @@ private:
     void showFault(const QString &message);
 
     orbit::FormModel model_;
-    bool mirroring_ = false;        // widgets are being set from the model: no handler runs
-    bool frameCentred_ = false;     // centred again once the frame's size was known
-    bool named_ = false;            // accessible names are given after the first frame
-    bool maximiseWatched_ = false;  // the window's requests for a state are watched
-    bool unfixed_ = false;          // out of its fixed size while a Wayland maximise stands
-    bool askBack_ = false;          // to ask to be back once drawn at the maximised size
+    FixedWindow *fixed_ = nullptr;
+    bool mirroring_ = false;  // widgets are being set from the model: no handler runs
+    bool named_ = false;      // accessible names are given after the first frame
     QTimer namingTimer_;
-    QRect ringed_;  // the control the focus ring is drawn around; empty for none
-    QMetaObject::Connection focusFollower_;
 
-    QComboBox *cmbReference = nullptr;
-    NumericEdit *rMass = nullptr;
-    NumericEdit *rRadius = nullptr;
-    NumericEdit *PeriAlt = nullptr;
-    NumericEdit *ApoAlt = nullptr;
-    NumericEdit *Lat = nullptr;
-    NumericEdit *Lon = nullptr;
-    ResultEdit *PeriRad = nullptr;
-    ResultEdit *ApoRad = nullptr;
-    ResultEdit *SemiMajor = nullptr;
-    ResultEdit *Eccen = nullptr;
-    ResultEdit *Energy = nullptr;
-    ResultEdit *Period = nullptr;
-    ResultEdit *p = nullptr;
-    ResultEdit *h = nullptr;
-    ResultEdit *PeriVel = nullptr;
-    ResultEdit *ApoVel = nullptr;
-    QLineEdit *edtPeriod = nullptr;
-    QLineEdit *edtMJD = nullptr;
+    BodyList *cmbReference = nullptr;
     QCheckBox *chbRetrograde = nullptr;
     DetailBox *edtPeriDetails = nullptr;
     DetailBox *edtApoDetails = nullptr;
-    QDateEdit *dtpDate = nullptr;
-    QTimeEdit *dtpTime = nullptr;
-    QPushButton *btnNow = nullptr;
+    DatePicker *dtpDate = nullptr;
+    TimePicker *dtpTime = nullptr;
+    NowButton *btnNow = nullptr;
     OrbitView *imgOrbit = nullptr;
 
-    std::array<NumericEdit *, 6> inputs_{};
-    std::array<ResultEdit *, 10> results_{};
+    // Each kind's widgets, with what they show.
+    std::vector<NumericEdit *> inputs_;
+    std::vector<ResultEdit *> results_;
+    std::vector<std::pair<QLineEdit *, const std::string *>> texts_;
+    std::vector<std::pair<DetailBox *, const std::string *>> details_;
+
+    // A member, so that it goes before the base class deletes the controls,
+    // whose going moves the focus it follows.
+    FocusRing ring_{this};
 };

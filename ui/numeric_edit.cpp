@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kFirstRepeatMs = 400;
-constexpr int kRepeatMs = 100;
-
 bool isControlKey(const QKeyEvent *event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return true;
@@ -43,15 +40,15 @@ void NumericEdit::mirror() {
     updateWarning();
 }
 
-// A text that does not parse (a pasted "500\n", say) is computed as the lower
-// bound, visibly; an empty one only once the user has left it, and an empty
-// box shows that value in grey (the placeholder shows only then).
+// A text that does not parse (a pasted "500\n", say) is marked as the field
+// says; an empty box shows the value used in grey (the placeholder shows
+// only then).
 void NumericEdit::updateWarning() {
     if (text().isEmpty()) {
         const QString used = QString::fromStdString(field_.valueText());
         if (placeholderText() != used) setPlaceholderText(used);
     }
-    showWarning(!field_.parses() && (!text().isEmpty() || !hasFocus()));
+    showWarning(field_.warns(hasFocus()));
 }
 
 void NumericEdit::focusInEvent(QFocusEvent *event) {
@@ -69,8 +66,7 @@ void NumericEdit::showWarning(bool warning) {
         // Red on the field's own base, light enough on a dark one.
         const bool dark = normal.color(QPalette::Base).lightness() < 128;
         pal.setColor(QPalette::Text, dark ? QColor(0xff, 0x80, 0x80) : QColor(0xc0, 0x00, 0x00));
-        setToolTip(tr("Not a number: the orbit is computed with %1")
-                       .arg(QString::fromStdString(field_.valueText())));
+        setToolTip(QString::fromStdString(field_.warningText()));
     } else {
         pal.setColor(QPalette::Text, normal.color(QPalette::Text));
         setToolTip(description_);
@@ -216,7 +212,7 @@ void SpinButton::mousePressEvent(QMouseEvent *event) {
     pressed_ = half;
     onPressedHalf_ = true;
     update();
-    timer_.start(kFirstRepeatMs);
+    timer_.start(orbit::kSpinFirstRepeatMs);
     Q_EMIT edit_->stepRequested(half);
 }
 
@@ -238,6 +234,6 @@ void SpinButton::repeat() {
         timer_.stop();
         return;
     }
-    timer_.setInterval(kRepeatMs);
+    timer_.setInterval(orbit::kSpinRepeatMs);
     if (onPressedHalf_) Q_EMIT edit_->stepRequested(pressed_);
 }

@@ -53,7 +53,7 @@ private:
 
 // A square at the right end of the field split along its diagonal: the
 // upper-left half steps up, the lower-right half down. Holding it repeats the
-// step after 400 ms and then every 100 ms while the pointer stays on the half.
+// step at the field's repeat times while the pointer stays on the half.
 class SpinButton : public QWidget {
     Q_OBJECT
 

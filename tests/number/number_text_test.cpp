@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/extended_literal.h"
-
-#include "support/case_name.h"
-
 #include <cmath>
 #include <limits>
+
+#include "support/case_name.h"
+#include "support/extended_literal.h"
 
 namespace orbit {
 namespace {

@@ -167,9 +167,9 @@ std::string act(FormModel &form, Seeded &rng) {
                 break;
             case 17:
                 if (rng.chance(50)) {
-                    form.setDateByUser(dateValueOf(anyDate(rng)));
+                    form.setDate(anyDate(rng));
                 } else {
-                    form.setTimeByUser(timePickerValueOf(anyTime(rng)));
+                    form.setTime(anyTime(rng));
                 }
                 break;
             case 18: {

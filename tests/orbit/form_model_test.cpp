@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_name.h"
-
 #include "number/float_fault.h"
+#include "support/case_name.h"
 
 namespace orbit {
 namespace {
@@ -44,7 +43,7 @@ protected:
 
 TEST_F(FormModelTest, start_up_fills_every_output_on_custom) {
     EXPECT_EQ(form.itemIndex(), 0);
-    EXPECT_FALSE(form.FLoadingBody);
+    EXPECT_FALSE(form.loadingBody());
     EXPECT_EQ(f.rMass.text(), "0.001");
     EXPECT_EQ(f.rRadius.text(), "1000");
     EXPECT_EQ(f.PeriRad.displayText(), "1000");
@@ -75,7 +74,7 @@ TEST_P(BodyChoice, loads_the_tabulated_values_and_keeps_the_list_on_the_body) {
     EXPECT_EQ(form.itemIndex(), c.index);
     EXPECT_EQ(f.rMass.text(), c.mass);
     EXPECT_EQ(f.rRadius.text(), c.radius);
-    EXPECT_FALSE(form.FLoadingBody);
+    EXPECT_FALSE(form.loadingBody());
     // The orbit uses the loaded (rounded) values.
     EXPECT_EQ(f.PeriRad.heldValue(), f.rRadius.read() + f.PeriAlt.read());
 }
@@ -220,7 +219,7 @@ TEST_F(FormModelTest, a_fault_during_a_body_load_leaves_no_stale_flag) {
     // Below minus the radius: every run now takes the root of a negative number.
     EXPECT_THROW(typeInto(f.PeriAlt, "-7000"), FloatingPointFault);
     EXPECT_THROW(form.selectBody(4), FloatingPointFault);
-    EXPECT_FALSE(form.FLoadingBody);
+    EXPECT_FALSE(form.loadingBody());
     typeInto(f.PeriAlt, "0");
     EXPECT_EQ(form.itemIndex(), 4);  // altitude edits do not touch the list
     typeInto(f.rRadius, "6400");
@@ -228,8 +227,8 @@ TEST_F(FormModelTest, a_fault_during_a_body_load_leaves_no_stale_flag) {
 }
 
 TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
-    form.setDateByUser(dateValueOf({2002, 4, 26}));
-    form.setTimeByUser(timePickerValueOf({12, 0, 0, 0}));
+    form.setDate({2002, 4, 26});
+    form.setTime({12, 0, 0, 0});
     EXPECT_EQ(f.epochText, "MJD 52390.5");
     form.btnNowClick(kToday, kNow);
     EXPECT_EQ(f.dateValue, dateValueOf(kToday));
@@ -237,8 +236,8 @@ TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
 }
 
 TEST_F(FormModelTest, day_zero_is_a_day_like_any_other) {
-    form.setDateByUser(0);
-    form.setTimeByUser(timePickerValueOf({0, 0, 0, 0}));
+    form.setDate({1899, 12, 30});
+    form.setTime({0, 0, 0, 0});
     EXPECT_EQ(f.epochText, "MJD 15018");
 }
 

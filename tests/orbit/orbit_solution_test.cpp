@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/extended_literal.h"
-
-#include "support/case_name.h"
-
 #include "number/float_fault.h"
+#include "support/case_name.h"
+#include "support/extended_literal.h"
 
 namespace orbit {
 namespace {

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/extended_literal.h"
-
 #include "support/case_name.h"
+#include "support/extended_literal.h"
 
 namespace orbit {
 namespace {

@@ -16,7 +16,7 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "orbit/control_descriptions.h"
+#include "orbit/controls.h"
 #include "ui/accessible_text.h"
 #include "ui/focus_ring.h"
 #include "ui/numeric_edit.h"
@@ -34,10 +34,8 @@ QAccessibleTextInterface *textOf(QWidget *w) {
 }
 
 QString nameOf(const char *control) {
-    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
-        if (std::string_view(d.control) == control) return QString::fromUtf8(d.name);
-    }
-    return {};
+    const orbit::Control *c = orbit::controlNamed(control);
+    return c != nullptr ? QString::fromStdString(orbit::accessibleName(*c)) : QString();
 }
 
 constexpr const char *kTabCycle[] = {

@@ -13,13 +13,13 @@
 // lines (a result's held text as "<control>.held"), newlines written as "\n";
 // for picture, "picture\t" and the orbit's x y pairs, then the periapsis, the
 // apoapsis, the body's centre, the arrow's three corners and the body's radius.
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "number/float_fault.h"
-#include "orbit/field_names.h"
+#include "orbit/controls.h"
 #include "orbit/form_model.h"
 #include "orbit/orbit_picture.h"
 
@@ -55,8 +55,7 @@ public:
             orbit::CivilDate d{};
             orbit::TimeOfDay t{};
             in >> d.year >> d.month >> d.day >> t.hour >> t.minute >> t.second >> t.millisecond;
-            return guarded(
-                [&] { verb == "create" ? model_.FormCreate(d, t) : model_.btnNowClick(d, t); });
+            return guarded([&] { verb == "create" ? model_.start(d, t) : model_.pressNow(d, t); });
         }
         if (verb == "body") {
             int index = 0;
@@ -67,51 +66,43 @@ public:
         if (verb == "date") {
             orbit::CivilDate d{};
             in >> d.year >> d.month >> d.day;
-            return guarded([&] { model_.setDateByUser(orbit::dateValueOf(d)); });
+            return guarded([&] { model_.setDate(d); });
         }
         if (verb == "time") {
-            int hour = 0, minute = 0, second = 0;
-            in >> hour >> minute >> second;
-            return guarded([&] {
-                model_.setTimeByUser(orbit::timePickerValueToTheSecond(model_.fields().timeValue,
-                                                                       hour, minute, second));
-            });
+            // The picker shows whole seconds and keeps the milliseconds it holds.
+            orbit::TimeOfDay t = orbit::timeOfValue(model_.fields().timeValue);
+            in >> t.hour >> t.minute >> t.second;
+            return guarded([&] { model_.setTime(t); });
         }
         std::string name;
         in >> name;
-        orbit::NumericField *named = orbit::inputNamed(model_.fields(), name);
-        if (named == nullptr) throw std::invalid_argument("no input field named " + name);
-        orbit::NumericField &field = *named;
+        if (model_.input(name) == nullptr)
+            throw std::invalid_argument("no input field named " + name);
         std::string text;
         if (in.peek() == ' ') in.get();
         std::getline(in, text);
-        if (verb == "type") return type(field, text);
-        if (verb == "paste") return guarded([&] { field.setText(text); });
-        if (verb == "leave") return guarded([&] { field.leave(); });
-        if (verb == "step") {
-            return guarded([&] { text == "+1" ? field.stepUp() : field.stepDown(); });
-        }
+        if (verb == "type") return type(name, text);
+        if (verb == "paste") return guarded([&] { model_.editText(name, text); });
+        if (verb == "leave") return guarded([&] { model_.leave(name); });
+        if (verb == "step") return guarded([&] { model_.step(name, text == "+1" ? +1 : -1); });
         throw std::invalid_argument("unknown action: " + line);
     }
 
 private:
-    template <typename Work>
-    void guarded(Work &&work) {
-        try {
-            work();
-        } catch (const orbit::FloatingPointFault &e) {
-            std::cout << "fault\t" << orbit::withFullStop(e.what()) << '\n';
-        }
+    void guarded(const std::function<void()> &work) {
+        const std::string fault = orbit::faultSentenceOf(work);
+        if (!fault.empty()) std::cout << "fault\t" << fault << '\n';
     }
 
     // The first accepted key replaces the selected text; a refused one changes nothing.
-    void type(orbit::NumericField &field, const std::string &keys) {
+    void type(const std::string &name, const std::string &keys) {
         bool selected = true;
         for (const char key : keys) {
+            const orbit::NumericField &field = *model_.input(name);
             if (!field.acceptsKey(static_cast<unsigned char>(key))) continue;
             const std::string text = (selected ? std::string() : field.text()) + key;
             selected = false;
-            guarded([&] { field.setText(text); });
+            guarded([&] { model_.editText(name, text); });
         }
     }
 
@@ -128,20 +119,34 @@ private:
         std::cout.precision(6);
     }
 
+    // Every control the page mirrors, in the table's order.
     void show() {
-        const orbit::OrbitFields &f = model_.fields();
-        for (const auto &[name, field] : orbit::inputsByName(model_.fields()))
-            std::cout << name << '\t' << field->text() << '\n';
-        for (const auto &[name, field] : orbit::resultsByName(f)) {
-            std::cout << name << '\t' << field->displayText() << '\n';
-            std::cout << name << ".held\t" << field->heldText() << '\n';
+        for (const orbit::Control &c : orbit::controls()) {
+            switch (c.kind) {
+                case orbit::ControlKind::Input:
+                    std::cout << c.name << '\t' << model_.input(c.name)->text() << '\n';
+                    break;
+                case orbit::ControlKind::Result: {
+                    const orbit::ResultField &field = *model_.result(c.name);
+                    std::cout << c.name << '\t' << field.displayText() << '\n';
+                    std::cout << c.name << ".held\t" << field.heldText() << '\n';
+                    break;
+                }
+                case orbit::ControlKind::Text:
+                case orbit::ControlKind::Details:
+                    std::cout << c.name << '\t' << escaped(*model_.text(c.name)) << '\n';
+                    break;
+                case orbit::ControlKind::List:
+                    std::cout << c.name << '\t' << model_.itemIndex() << '\n';
+                    break;
+                case orbit::ControlKind::CheckBox:
+                    std::cout << c.name << '\t' << (model_.fields().retrograde ? "true" : "false")
+                              << '\n';
+                    break;
+                default:
+                    break;
+            }
         }
-        std::cout << "cmbReference\t" << model_.itemIndex() << '\n'
-                  << "chbRetrograde\t" << (f.retrograde ? "true" : "false") << '\n'
-                  << "edtPeriod\t" << f.periodText << '\n'
-                  << "edtMJD\t" << f.epochText << '\n'
-                  << "edtPeriDetails\t" << escaped(f.periDetails) << '\n'
-                  << "edtApoDetails\t" << escaped(f.apoDetails) << '\n';
     }
 
     orbit::FormModel model_;

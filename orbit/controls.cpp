@@ -1,0 +1,323 @@
+// The control table and the lookups over it.
+#include "controls.h"
+
+#include <algorithm>
+
+namespace orbit {
+
+namespace {
+
+constexpr Control kControls[] = {
+    {.name = "cmbReference",
+     .kind = ControlKind::List,
+     .caption = "Reference Body",
+     .captionName = "Label15",
+     .captionLeft = 8,
+     .place = {152, 8, 121, 21},
+     .tab = 1,
+     .spokenName = "Reference body",
+     .description = "The body the orbit is around; Custom uses the mass and radius as typed."},
+    {.name = "rMass",
+     .kind = ControlKind::Input,
+     .caption = "Reference Mass (10^23 kg)",
+     .captionName = "Label2",
+     .captionLeft = 8,
+     .place = {152, 32, 121, 21},
+     .tab = 2,
+     .spokenName = "Reference mass",
+     .unit = "10^23 kg",
+     .description =
+         "Mass of the reference body in units of 10^23 kg. With the gravitational constant it "
+         "gives "
+         "the gravitational parameter \u03bc = 6672.59 \u00d7 mass, in km\u00b3/s\u00b2.",
+     .input = &OrbitFields::rMass},
+    {.name = "rRadius",
+     .kind = ControlKind::Input,
+     .caption = "Reference Radius (km)",
+     .captionName = "Label1",
+     .captionLeft = 8,
+     .place = {152, 56, 121, 21},
+     .tab = 3,
+     .spokenName = "Reference radius",
+     .unit = "km",
+     .description =
+         "Radius of the reference body in km; each apsis radius is this radius plus its altitude.",
+     .input = &OrbitFields::rRadius},
+    {.name = "PeriAlt",
+     .kind = ControlKind::Input,
+     .caption = "Periapsis Altitude (km)",
+     .captionName = "Label3",
+     .captionLeft = 8,
+     .place = {152, 80, 121, 21},
+     .tab = 4,
+     .spokenName = "Periapsis altitude",
+     .unit = "km",
+     .description = "Height of the orbit's lowest point above the surface, in km; at most the "
+                    "apoapsis altitude.",
+     .input = &OrbitFields::PeriAlt},
+    {.name = "PeriRad",
+     .kind = ControlKind::Result,
+     .caption = "Radius (km)",
+     .captionName = "Label5",
+     .captionLeft = 280,
+     .place = {344, 80, 121, 21},
+     .spokenName = "Periapsis radius",
+     .unit = "km",
+     .description = "Distance of the lowest point from the body's centre: r\u209a = radius + "
+                    "periapsis altitude, "
+                    "in km.",
+     .result = &OrbitFields::PeriRad},
+    {.name = "ApoAlt",
+     .kind = ControlKind::Input,
+     .caption = "Apoapsis Altitude (km)",
+     .captionName = "Label4",
+     .captionLeft = 8,
+     .place = {152, 104, 121, 21},
+     .tab = 5,
+     .spokenName = "Apoapsis altitude",
+     .unit = "km",
+     .description =
+         "Height of the orbit's highest point above the surface, in km; at least the periapsis "
+         "altitude and 100 km.",
+     .input = &OrbitFields::ApoAlt},
+    {.name = "ApoRad",
+     .kind = ControlKind::Result,
+     .caption = "Radius (km)",
+     .captionName = "Label6",
+     .captionLeft = 280,
+     .place = {344, 104, 121, 21},
+     .spokenName = "Apoapsis radius",
+     .unit = "km",
+     .description = "Distance of the highest point from the body's centre: r\u2090 = radius + "
+                    "apoapsis altitude, "
+                    "in km.",
+     .result = &OrbitFields::ApoRad},
+    {.name = "SemiMajor",
+     .kind = ControlKind::Result,
+     .caption = "Semi-Major Axis (km)",
+     .captionName = "Label7",
+     .captionLeft = 8,
+     .place = {152, 128, 121, 21},
+     .spokenName = "Semi-major axis",
+     .unit = "km",
+     .description =
+         "Semi-major axis a = (r\u2090 + r\u209a) / 2, in whole km; the later results use this "
+         "whole number.",
+     .result = &OrbitFields::SemiMajor},
+    {.name = "Eccen",
+     .kind = ControlKind::Result,
+     .caption = "Eccentricity",
+     .captionName = "Label8",
+     .captionLeft = 8,
+     .place = {152, 152, 121, 21},
+     .spokenName = "Eccentricity",
+     .description =
+         "Eccentricity e = (r\u2090 \u2212 r\u209a) / (r\u2090 + r\u209a), without a unit.",
+     .result = &OrbitFields::Eccen},
+    {.name = "Energy",
+     .kind = ControlKind::Result,
+     .caption = "Energy",
+     .captionName = "Label9",
+     .captionLeft = 8,
+     .place = {152, 176, 121, 21},
+     .spokenName = "Specific orbital energy",
+     .unit = "km\u00b2/s\u00b2",
+     .description = "Specific orbital energy \u2212\u03bc / 2a, in km\u00b2/s\u00b2.",
+     .result = &OrbitFields::Energy},
+    {.name = "Period",
+     .kind = ControlKind::Result,
+     .caption = "Period (seconds)",
+     .captionName = "Label10",
+     .captionLeft = 8,
+     .place = {152, 200, 121, 21},
+     .spokenName = "Period",
+     .unit = "seconds",
+     .description = "Orbital period T = 2\u03c0 \u221a(a\u00b3 / \u03bc), in seconds.",
+     .result = &OrbitFields::Period},
+    {.name = "edtPeriod",
+     .kind = ControlKind::Text,
+     .caption = "Period",
+     .captionName = "Label16",
+     .captionLeft = 280,
+     .place = {344, 200, 121, 21},
+     .spokenName = "Period",
+     .unit = "d hh:mm:ss",
+     .description = "The orbital period T as days, hours, minutes and seconds.",
+     .text = &OrbitFields::periodText},
+    {.name = "p",
+     .kind = ControlKind::Result,
+     .caption = "p",
+     .captionName = "Label13",
+     .captionLeft = 8,
+     .place = {152, 224, 121, 21},
+     .spokenName = "Semi-latus rectum p",
+     .unit = "km",
+     .description = "Semi-latus rectum p = a (1 \u2212 e\u00b2), in km.",
+     .result = &OrbitFields::p},
+    {.name = "h",
+     .kind = ControlKind::Result,
+     .caption = "h",
+     .captionName = "Label14",
+     .captionLeft = 8,
+     .place = {152, 248, 121, 21},
+     .spokenName = "Specific angular momentum h",
+     .unit = "km\u00b2/s",
+     .description = "Specific angular momentum h = \u221a(\u03bc p), in km\u00b2/s.",
+     .result = &OrbitFields::h},
+    {.name = "PeriVel",
+     .kind = ControlKind::Result,
+     .caption = "Periapsis Velocity (km/s)",
+     .captionName = "Label11",
+     .captionLeft = 8,
+     .place = {152, 272, 121, 21},
+     .spokenName = "Periapsis velocity",
+     .unit = "km/s",
+     .description = "Speed at periapsis h / r\u209a, in km/s.",
+     .result = &OrbitFields::PeriVel},
+    {.name = "ApoVel",
+     .kind = ControlKind::Result,
+     .caption = "Apoapsis Velocity (km/s)",
+     .captionName = "Label12",
+     .captionLeft = 8,
+     .place = {152, 296, 121, 21},
+     .spokenName = "Apoapsis velocity",
+     .unit = "km/s",
+     .description = "Speed at apoapsis h / r\u2090, in km/s.",
+     .result = &OrbitFields::ApoVel},
+    {.name = "imgOrbit",
+     .kind = ControlKind::Picture,
+     .place = {280, 226, 185, 112},
+     .spokenName = "Orbit picture"},
+    {.name = "Lat",
+     .kind = ControlKind::Input,
+     .caption = "Ecl. Latitude (-90..+90)",
+     .captionName = "Label17",
+     .captionLeft = 8,
+     .place = {152, 320, 121, 21},
+     .tab = 6,
+     .spokenName = "Ecliptic latitude",
+     .unit = "degrees",
+     .description =
+         "Ecliptic latitude of the point the object is placed over, from \u221290 to +90 degrees.",
+     .input = &OrbitFields::Lat},
+    {.name = "Lon",
+     .kind = ControlKind::Input,
+     .caption = "Ecl. Longitude (-180..+180)",
+     .captionName = "Label18",
+     .captionLeft = 8,
+     .place = {152, 344, 121, 21},
+     .tab = 7,
+     .spokenName = "Ecliptic longitude",
+     .unit = "degrees",
+     .description =
+         "Ecliptic longitude of the point the object is placed over, from \u2212180 to +180 "
+         "degrees.",
+     .input = &OrbitFields::Lon},
+    {.name = "chbRetrograde",
+     .kind = ControlKind::CheckBox,
+     .caption = "Retrograde Orbit (East-to-West)",
+     .place = {280, 344, 185, 17},
+     .tab = 8,
+     .spokenName = "Retrograde orbit (east to west)",
+     .description =
+         "Checked, the object moves westwards over the point; the velocity lines change sign."},
+    {.name = "edtPeriDetails",
+     .kind = ControlKind::Details,
+     .caption = "Periapsis Details",
+     .captionName = "Label19",
+     .captionLeft = 8,
+     .place = {152, 368, 313, 42},
+     .tab = 9,
+     .spokenName = "Periapsis details",
+     .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at periapsis over the "
+                    "chosen latitude and "
+                    "longitude, to copy into a simulation.",
+     .text = &OrbitFields::periDetails},
+    {.name = "edtApoDetails",
+     .kind = ControlKind::Details,
+     .caption = "Apoapsis Details",
+     .captionName = "Label20",
+     .captionLeft = 8,
+     .place = {152, 416, 313, 42},
+     .tab = 10,
+     .spokenName = "Apoapsis details",
+     .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at apoapsis over the chosen "
+                    "latitude and "
+                    "longitude, to copy into a simulation.",
+     .text = &OrbitFields::apoDetails},
+    {.name = "dtpDate",
+     .kind = ControlKind::DatePicker,
+     .caption = "Date",
+     .captionName = "lblDate",
+     .captionLeft = 280,
+     .place = {304, 8, 121, 21},
+     .tab = 11,
+     .spokenName = "Epoch date",
+     .description = "The local date of the epoch."},
+    {.name = "dtpTime",
+     .kind = ControlKind::TimePicker,
+     .caption = "Time",
+     .captionName = "lblTime",
+     .captionLeft = 280,
+     .place = {304, 32, 121, 21},
+     .tab = 12,
+     .spokenName = "Epoch time",
+     .description = "The local time of day of the epoch, to the second."},
+    {.name = "btnNow",
+     .kind = ControlKind::Button,
+     .caption = "&Now",
+     .place = {432, 8, 33, 25},
+     .tab = 13,
+     .spokenName = "Now",
+     .description = "Sets the epoch to the current local date and time."},
+    {.name = "edtMJD",
+     .kind = ControlKind::Text,
+     .place = {304, 56, 161, 21},
+     .tab = 14,
+     .spokenName = "Epoch",
+     .unit = "MJD",
+     .description =
+         "The epoch as a Modified Julian Date: days since 17 November 1858 00:00, in local time.",
+     .text = &OrbitFields::epochText},
+};
+
+}  // namespace
+
+std::span<const Control> controls() {
+    return kControls;
+}
+
+const Control *controlNamed(std::string_view name) {
+    const auto found = std::find_if(std::begin(kControls), std::end(kControls),
+                                    [name](const Control &c) { return c.name == name; });
+    return found == std::end(kControls) ? nullptr : &*found;
+}
+
+std::vector<const Control *> tabCycle() {
+    std::vector<const Control *> cycle;
+    for (const Control &c : kControls) {
+        if (c.tab > 0) cycle.push_back(&c);
+    }
+    std::sort(cycle.begin(), cycle.end(),
+              [](const Control *a, const Control *b) { return a->tab < b->tab; });
+    return cycle;
+}
+
+std::string accessibleName(const Control &control) {
+    std::string name(control.spokenName);
+    if (!control.unit.empty()) name.append(" (").append(control.unit).append(")");
+    return name;
+}
+
+char accessKeyOf(std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    return at == std::string_view::npos || at + 1 == caption.size() ? 0 : caption[at + 1];
+}
+
+std::string shownCaption(std::string_view caption) {
+    std::string shown(caption);
+    std::erase(shown, '&');
+    return shown;
+}
+
+}  // namespace orbit

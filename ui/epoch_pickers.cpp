@@ -1,0 +1,108 @@
+// The pickers' forms and keys.
+#include "epoch_pickers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
+
+#include "orbit/time_texts.h"
+
+namespace {
+
+QDate qDateOf(orbit::CivilDate d) {
+    return {d.year, d.month, d.day};
+}
+
+// Four-digit years, whatever the locale's short form, so every day from 1601
+// to 9999 can be told apart and typed.
+QString shortDateFormat(const QLocale &locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+// The locale's time form with seconds.
+QString timeFormatWithSeconds(const QLocale &locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = format.lastIndexOf(QLatin1String("mm"));
+        if (minutes >= 0) format.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    return format;
+}
+
+// A scroll over an unfocused picker changes nothing.
+bool refusesWheel(const QWidget *picker, QWheelEvent *event) {
+    if (picker->hasFocus()) return false;
+    event->ignore();
+    return true;
+}
+
+}  // namespace
+
+DatePicker::DatePicker(QDate date, QWidget *parent) : QDateEdit(date, parent) {
+    setDateRange(qDateOf(orbit::kFirstPickerDate), qDateOf(orbit::kLastPickerDate));
+    setCalendarPopup(true);
+    setFocusPolicy(Qt::StrongFocus);
+    applyLocale();
+}
+
+void DatePicker::applyLocale() {
+    const QLocale locale;
+    setLocale(locale);
+    setDisplayFormat(shortDateFormat(locale));
+}
+
+void DatePicker::openCalendar() {
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+// The window's tab cycle, not the picker's sections.
+bool DatePicker::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        openCalendar();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::wheelEvent(QWheelEvent *event) {
+    if (!refusesWheel(this, event)) QDateEdit::wheelEvent(event);
+}
+
+TimePicker::TimePicker(QTime time, QWidget *parent) : QTimeEdit(time, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    applyLocale();
+}
+
+void TimePicker::applyLocale() {
+    const QLocale locale;
+    setLocale(locale);
+    setDisplayFormat(timeFormatWithSeconds(locale));
+}
+
+bool TimePicker::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TimePicker::wheelEvent(QWheelEvent *event) {
+    if (!refusesWheel(this, event)) QTimeEdit::wheelEvent(event);
+}
