@@ -6,7 +6,7 @@ measurement, not a test).
   (every field filled, the window shown), for the page opened from disk in a
   running browser, against an empty page's DOM-ready time; and the same for
   the first page of a fresh browser.
-- core: one setText of Lat with its whole recalculation, on a second form of
+- core: one editText of Lat with its whole recalculation, on a second form of
   the page's core, called from a loop in the page (no mirror, no browser
   edit): the core's own speed in WebAssembly.
 - key: from a typed key's edit (its beforeinput event) to the end of its
@@ -53,12 +53,15 @@ CORE_JS = """
 const [calls, done] = arguments;
 Promise.resolve(TarveloCore()).then(core => {
   const form = new core.Form(46);
-  form.create({year: 2026, month: 12, day: 16, hour: 12, minute: 0, second: 0, millisecond: 0});
+  // Pages built before the form's actions took their names say create and setText.
+  const start = (form.start ?? form.create).bind(form);
+  const editText = (form.editText ?? form.setText).bind(form);
+  start({year: 2026, month: 12, day: 16, hour: 12, minute: 0, second: 0, millisecond: 0});
   const times = [];
   for (let i = 0; i < calls; ++i) {
-    const start = performance.now();
-    for (let j = 0; j < 100; ++j) form.setText("Lat", j % 2 ? "51.6" : "51.7");
-    times.push((performance.now() - start) * 10);  // microseconds per call
+    const begin = performance.now();
+    for (let j = 0; j < 100; ++j) editText("Lat", j % 2 ? "51.6" : "51.7");
+    times.push((performance.now() - begin) * 10);  // microseconds per call
   }
   form.delete();
   done(times);
@@ -125,7 +128,7 @@ def measure_with_selenium(engine, page, empty, args):
         figures["open: filled window (warm browser)"].append(driver.execute_script(TIMES_JS)[1])
 
     driver.set_script_timeout(120)
-    figures["core: setText with recalculation (us)"] = driver.execute_async_script(CORE_JS, 200)
+    figures["core: editText with recalculation (us)"] = driver.execute_async_script(CORE_JS, 200)
 
     driver.execute_script(KEY_PROBE_JS)
     lat = driver.find_element(By.ID, "Lat")

@@ -18,6 +18,10 @@ FormModel::FormModel(char decimalSeparator) : locale_{decimalSeparator}, fields_
 }
 
 NumericField *FormModel::input(std::string_view control) {
+    return const_cast<NumericField *>(std::as_const(*this).input(control));
+}
+
+const NumericField *FormModel::input(std::string_view control) const {
     const Control *c = controlNamed(control);
     return c != nullptr && c->input != nullptr ? &(fields_.*(c->input)) : nullptr;
 }

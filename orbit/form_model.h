@@ -36,6 +36,7 @@ public:
     // What a control shows, by the control's name; nullptr when the control
     // shows no such thing.
     NumericField *input(std::string_view control);
+    const NumericField *input(std::string_view control) const;
     const ResultField *result(std::string_view control) const;
     const std::string *text(std::string_view control) const;
 

@@ -17,7 +17,6 @@ QPointF pointOf(orbit::PicturePoint p) {
 OrbitView::OrbitView(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Orbit picture"));
 }
 
 void OrbitView::mirror(const orbit::OrbitFields &fields) {

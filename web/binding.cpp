@@ -1,17 +1,16 @@
-// The browser page's handle on the headless form: each user action of the
-// window as one call, a fault coming back as the error box's sentence, and a
-// view of every text and state the page shows. Nothing is computed here.
+// The browser page's handle on the headless form: the form's user actions,
+// each returning the error box's sentence of a fault that ended it, a view
+// of every text and state the page shows, keyed by control, and the
+// control table the page builds itself from. Nothing is computed here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <stdexcept>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "number/float_fault.h"
-#include "orbit/control_descriptions.h"
-#include "orbit/field_names.h"
+#include "orbit/controls.h"
 #include "orbit/form_model.h"
 #include "orbit/orbit_picture.h"
 
@@ -19,26 +18,32 @@ namespace {
 
 using emscripten::val;
 
+val pointOf(orbit::PicturePoint p) {
+    val v = val::object();
+    v.set("x", p.x);
+    v.set("y", p.y);
+    return v;
+}
+
 class Form {
 public:
     explicit Form(int localeSeparator)
         : model_(orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator))) {}
 
-    // Each action returns "" or the sentence of the fault that ended it.
-    std::string create(val clock) {
-        return run([&] { model_.FormCreate(dateOf(clock), timeOf(clock)); });
+    std::string start(val clock) {
+        return run([&] { model_.start(dateOf(clock), timeOf(clock)); });
     }
-    std::string now(val clock) {
-        return run([&] { model_.btnNowClick(dateOf(clock), timeOf(clock)); });
+    std::string pressNow(val clock) {
+        return run([&] { model_.pressNow(dateOf(clock), timeOf(clock)); });
     }
-    std::string setText(const std::string &field, std::string text) {
-        return run([&] { input(field).setText(std::move(text)); });
+    std::string editText(const std::string &control, std::string text) {
+        return run([&] { model_.editText(control, std::move(text)); });
     }
-    std::string step(const std::string &field, int direction) {
-        return run([&] { direction > 0 ? input(field).stepUp() : input(field).stepDown(); });
+    std::string step(const std::string &control, int direction) {
+        return run([&] { model_.step(control, direction); });
     }
-    std::string leave(const std::string &field) {
-        return run([&] { input(field).leave(); });
+    std::string leave(const std::string &control) {
+        return run([&] { model_.leave(control); });
     }
     std::string selectBody(int index) {
         return run([&] { model_.selectBody(index); });
@@ -47,21 +52,12 @@ public:
         return run([&] { model_.toggleRetrograde(); });
     }
     std::string setDate(int year, int month, int day) {
-        return run([&] { model_.setDateByUser(orbit::dateValueOf({year, month, day})); });
+        return run([&] { model_.setDate({year, month, day}); });
     }
-    std::string setTime(int hour, int minute, int second) {
-        return run([&] {
-            model_.setTimeByUser(
-                orbit::timePickerValueToTheSecond(model_.fields().timeValue, hour, minute, second));
-        });
+    std::string setTime(int hour, int minute, int second, int millisecond) {
+        return run([&] { model_.setTime({hour, minute, second, millisecond}); });
     }
-    // A time to the millisecond, as a shared link holds it.
-    std::string setTimeExactly(int hour, int minute, int second, int millisecond) {
-        return run([&] {
-            model_.setTimeByUser(orbit::timePickerValueOf({hour, minute, second, millisecond}));
-        });
-    }
-    std::string setLocaleSeparator(int localeSeparator) {
+    std::string changeDecimalSeparator(int localeSeparator) {
         return run([&] {
             model_.changeDecimalSeparator(
                 orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
@@ -72,46 +68,74 @@ public:
     std::string separator() const { return std::string(1, model_.decimalSeparator()); }
 
     // Whether a typed character is let into the field.
-    bool acceptsKey(const std::string &field, int codePoint) {
-        return input(field).acceptsKey(static_cast<char32_t>(codePoint));
+    bool acceptsKey(const std::string &control, int codePoint) {
+        const orbit::NumericField *field = model_.input(control);
+        return field != nullptr && field->acceptsKey(static_cast<char32_t>(codePoint));
+    }
+
+    // What the field's not-a-number mark says, "" while it is not marked.
+    std::string warning(const std::string &control, bool focused) {
+        const orbit::NumericField *field = model_.input(control);
+        return field != nullptr && field->warns(focused) ? field->warningText() : std::string();
     }
 
     // Every control's text and state, keyed by the control's name.
     val view() {
-        orbit::OrbitFields &f = model_.fields();
+        const orbit::OrbitFields &f = model_.fields();
         val v = val::object();
-        for (const auto &[name, field] : orbit::inputsByName(f)) {
-            val o = val::object();
-            o.set("text", field->text());
-            o.set("parses", field->parses());
-            o.set("valueText", field->valueText());
-            v.set(std::string(name), o);
+        for (const orbit::Control &c : orbit::controls()) {
+            const std::string name(c.name);
+            switch (c.kind) {
+                case orbit::ControlKind::Input: {
+                    const orbit::NumericField &field = *model_.input(c.name);
+                    val o = val::object();
+                    o.set("text", field.text());
+                    o.set("parses", field.parses());
+                    v.set(name, o);
+                    break;
+                }
+                case orbit::ControlKind::Result: {
+                    const orbit::ResultField &field = *model_.result(c.name);
+                    val o = val::object();
+                    o.set("held", field.heldText());
+                    o.set("display", field.displayText());
+                    v.set(name, o);
+                    break;
+                }
+                case orbit::ControlKind::Text:
+                case orbit::ControlKind::Details:
+                    v.set(name, *model_.text(c.name));
+                    break;
+                case orbit::ControlKind::List:
+                    v.set(name, model_.itemIndex());
+                    break;
+                case orbit::ControlKind::CheckBox:
+                    v.set(name, f.retrograde);
+                    break;
+                case orbit::ControlKind::DatePicker: {
+                    const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
+                    val d = val::object();
+                    d.set("year", date.year);
+                    d.set("month", date.month);
+                    d.set("day", date.day);
+                    v.set(name, d);
+                    break;
+                }
+                case orbit::ControlKind::TimePicker: {
+                    const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
+                    val t = val::object();
+                    t.set("hour", time.hour);
+                    t.set("minute", time.minute);
+                    t.set("second", time.second);
+                    t.set("millisecond", time.millisecond);
+                    v.set(name, t);
+                    break;
+                }
+                case orbit::ControlKind::Button:
+                case orbit::ControlKind::Picture:
+                    break;
+            }
         }
-        for (const auto &[name, field] : orbit::resultsByName(f)) {
-            val o = val::object();
-            o.set("held", field->heldText());
-            o.set("display", field->displayText());
-            v.set(std::string(name), o);
-        }
-        v.set("cmbReference", model_.itemIndex());
-        v.set("chbRetrograde", f.retrograde);
-        const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
-        val d = val::object();
-        d.set("year", date.year);
-        d.set("month", date.month);
-        d.set("day", date.day);
-        v.set("dtpDate", d);
-        const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
-        val t = val::object();
-        t.set("hour", time.hour);
-        t.set("minute", time.minute);
-        t.set("second", time.second);
-        t.set("millisecond", time.millisecond);
-        v.set("dtpTime", t);
-        v.set("edtPeriod", f.periodText);
-        v.set("edtMJD", f.epochText);
-        v.set("edtPeriDetails", f.periDetails);
-        v.set("edtApoDetails", f.apoDetails);
         return v;
     }
 
@@ -125,21 +149,17 @@ public:
             coordinates_.push_back(p.x);
             coordinates_.push_back(p.y);
         }
-        const orbit::PicturePoint marks[] = {picture.periapsis,  picture.apoapsis,
-                                             picture.bodyCentre, picture.arrow[0],
-                                             picture.arrow[1],   picture.arrow[2]};
-        marks_.clear();
-        for (const orbit::PicturePoint &p : marks) {
-            marks_.push_back(p.x);
-            marks_.push_back(p.y);
-        }
-        marks_.push_back(picture.bodyRadius);
         val v = val::object();
         v.set("empty", picture.empty);
         v.set("orbit",
               val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
-        // periapsis, apoapsis, body centre, the arrow's three corners, body radius
-        v.set("marks", val(emscripten::typed_memory_view(marks_.size(), marks_.data())));
+        v.set("periapsis", pointOf(picture.periapsis));
+        v.set("apoapsis", pointOf(picture.apoapsis));
+        v.set("bodyCentre", pointOf(picture.bodyCentre));
+        v.set("bodyRadius", picture.bodyRadius);
+        val arrow = val::array();
+        for (const orbit::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
+        v.set("arrow", arrow);  // tip first
         v.set("description", orbit::orbitPictureDescription(model_.fields()));
         return v;
     }
@@ -147,12 +167,7 @@ public:
 private:
     template <typename Work>
     static std::string run(Work &&work) {
-        try {
-            work();
-        } catch (const orbit::FloatingPointFault &e) {
-            return orbit::withFullStop(e.what());
-        }
-        return {};
+        return orbit::faultSentenceOf(std::forward<Work>(work));
     }
 
     static orbit::CivilDate dateOf(const val &clock) {
@@ -163,17 +178,82 @@ private:
                 clock["millisecond"].as<int>()};
     }
 
-    // The page names only its own six inputs.
-    orbit::NumericField &input(const std::string &name) {
-        orbit::NumericField *field = orbit::inputNamed(model_.fields(), name);
-        if (field == nullptr) throw std::invalid_argument("no input field named " + name);
-        return *field;
-    }
-
     orbit::FormModel model_;
     std::vector<double> coordinates_;
-    std::vector<double> marks_;
 };
+
+std::string kindName(orbit::ControlKind kind) {
+    switch (kind) {
+        case orbit::ControlKind::List:
+            return "list";
+        case orbit::ControlKind::Input:
+            return "input";
+        case orbit::ControlKind::Result:
+            return "result";
+        case orbit::ControlKind::Text:
+            return "text";
+        case orbit::ControlKind::CheckBox:
+            return "checkBox";
+        case orbit::ControlKind::Details:
+            return "details";
+        case orbit::ControlKind::DatePicker:
+            return "datePicker";
+        case orbit::ControlKind::TimePicker:
+            return "timePicker";
+        case orbit::ControlKind::Button:
+            return "button";
+        case orbit::ControlKind::Picture:
+            return "picture";
+    }
+    return {};
+}
+
+// The control table, in its order, with what the page needs of each row.
+val controls() {
+    const orbit::FormModel form;
+    val all = val::array();
+    for (const orbit::Control &c : orbit::controls()) {
+        val o = val::object();
+        o.set("name", std::string(c.name));
+        o.set("kind", kindName(c.kind));
+        o.set("caption", orbit::shownCaption(c.caption));
+        const char key = orbit::accessKeyOf(c.caption);
+        o.set("accessKey", key == 0 ? std::string() : std::string(1, key));
+        o.set("captionName", std::string(c.captionName));
+        o.set("captionLeft", c.captionLeft);
+        o.set("left", c.place.left);
+        o.set("top", c.place.top);
+        o.set("width", c.place.width);
+        o.set("height", c.place.height);
+        o.set("tab", c.tab);
+        o.set("spokenName", std::string(c.spokenName));
+        o.set("accessibleName", orbit::accessibleName(c));
+        o.set("description", std::string(c.description));
+        // Whole-number fields take the digit pad.
+        const orbit::NumericField *field = form.input(c.name);
+        o.set("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer);
+        all.call<void>("push", o);
+    }
+    return all;
+}
+
+// The form's own measures: its size, the spin repeat times and the days
+// the date picker offers.
+val formMeasures() {
+    val m = val::object();
+    m.set("width", orbit::kFormWidth);
+    m.set("height", orbit::kFormHeight);
+    m.set("firstRepeatMs", orbit::kSpinFirstRepeatMs);
+    m.set("repeatMs", orbit::kSpinRepeatMs);
+    const auto iso = [](orbit::CivilDate d) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+        return std::string(text);
+    };
+    m.set("firstDate", iso(orbit::kFirstPickerDate));
+    m.set("lastDate", iso(orbit::kLastPickerDate));
+    return m;
+}
 
 // The body list's entries, "Custom" first.
 val bodyNames() {
@@ -183,39 +263,27 @@ val bodyNames() {
     return names;
 }
 
-// Each control's name for screen readers and its description.
-val controlDescriptions() {
-    val all = val::array();
-    for (const orbit::ControlDescription &d : orbit::kControlDescriptions) {
-        val o = val::object();
-        o.set("control", std::string(d.control));
-        o.set("name", std::string(d.name));
-        o.set("description", std::string(d.description));
-        all.call<void>("push", o);
-    }
-    return all;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tarvelo) {
     emscripten::class_<Form>("Form")
         .constructor<int>()
-        .function("create", &Form::create)
-        .function("now", &Form::now)
-        .function("setText", &Form::setText)
+        .function("start", &Form::start)
+        .function("pressNow", &Form::pressNow)
+        .function("editText", &Form::editText)
         .function("step", &Form::step)
         .function("leave", &Form::leave)
         .function("selectBody", &Form::selectBody)
         .function("toggleRetrograde", &Form::toggleRetrograde)
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
-        .function("setTimeExactly", &Form::setTimeExactly)
-        .function("setLocaleSeparator", &Form::setLocaleSeparator)
+        .function("changeDecimalSeparator", &Form::changeDecimalSeparator)
         .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
+        .function("warning", &Form::warning)
         .function("view", &Form::view)
         .function("picture", &Form::picture);
+    emscripten::function("controls", &controls);
+    emscripten::function("formMeasures", &formMeasures);
     emscripten::function("bodyNames", &bodyNames);
-    emscripten::function("controlDescriptions", &controlDescriptions);
 }

@@ -1,18 +1,8 @@
-// The page's behaviour: each control is bound to the core's form, its events
-// are routed there, and mirror() shows the form's texts and states again.
-// Every number, bound and refusal comes from the core.
+// The page's behaviour: the controls are built from the core's control
+// table, each is bound to the core's form, its events are routed there as
+// the form's user actions, and mirror() shows the form's texts and states
+// again. Every number, bound, refusal and word comes from the core.
 
-const INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"];
-const RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
-                 "PeriVel", "ApoVel"];
-const TEXTS = ["edtPeriod", "edtMJD"];
-const DETAILS = ["edtPeriDetails", "edtApoDetails"];
-const PLAIN_TEXTS = [...TEXTS, ...DETAILS];
-const TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
-                   "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
-                   "btnNow", "edtMJD"];
-const FIRST_REPEAT_MS = 400;
-const REPEAT_MS = 100;
 // The one-column layout for screens where the window does not fit; the
 // style sheet switches at the same width.
 const ONE_COLUMN = matchMedia("(max-width: 487.98px)");
@@ -51,6 +41,9 @@ function clock() {
 let core;
 let form;
 let BODY_NAMES;
+let CONTROLS;
+let MEASURES;
+let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, TAB_CYCLE, PICTURE;
 let faultShowing = false;
 const stopRepeats = [];
 
@@ -95,11 +88,10 @@ function mirror() {
       el.value = field.text;
       if (allSelected) el.select();
     }
-    // A text that does not parse is computed as the value named in the tip;
-    // an empty one is marked only once the user has left it.
-    const warning = !field.parses && (field.text !== "" || document.activeElement !== el);
-    const tip = warning ? `Not a number: the orbit is computed with ${field.valueText}`
-                        : el.dataset.description;
+    // The core says whether the field is marked as not a number, and how.
+    const said = field.parses ? "" : form.warning(id, document.activeElement === el);
+    const warning = said !== "";
+    const tip = warning ? said : el.dataset.description;
     if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
     if (el.title !== tip) el.title = tip;
   }
@@ -136,7 +128,7 @@ let orbitFrame = 0;
 let drawnOrbit = "";
 function drawOrbit() {
   orbitFrame = 0;
-  const picture = form.picture(185, 112);
+  const picture = form.picture(PICTURE.width, PICTURE.height);
   const svg = $("imgOrbit");
   if (svg.classList.contains("empty") !== picture.empty) svg.classList.toggle("empty", picture.empty);
   if ($("imgOrbitDesc").textContent !== picture.description) {
@@ -146,20 +138,25 @@ function drawOrbit() {
   const o = picture.orbit;
   let points = "";
   for (let i = 0; i < o.length; i += 2) points += `${o[i].toFixed(2)},${o[i + 1].toFixed(2)} `;
-  const m = Array.from(picture.marks, (v) => v.toFixed(2));
-  const drawn = points + m.join(" ");
+  const at = (p) => [p.x.toFixed(2), p.y.toFixed(2)];
+  const [periX, periY] = at(picture.periapsis);
+  const [apoX, apoY] = at(picture.apoapsis);
+  const [bodyX, bodyY] = at(picture.bodyCentre);
+  const bodyRadius = picture.bodyRadius.toFixed(2);
+  const arrow = picture.arrow.map((p) => at(p).join(",")).join(" ");
+  const drawn = `${points}|${periX},${periY}|${apoX},${apoY}|${bodyX},${bodyY},${bodyRadius}|${arrow}`;
   if (drawn === drawnOrbit) return;
   drawnOrbit = drawn;
   $("imgOrbitPath").setAttribute("points", points);
-  $("imgOrbitArrow").setAttribute("points", `${m[6]},${m[7]} ${m[8]},${m[9]} ${m[10]},${m[11]}`);
+  $("imgOrbitArrow").setAttribute("points", arrow);
   const body = $("imgOrbitBody");
-  body.setAttribute("cx", m[4]);
-  body.setAttribute("cy", m[5]);
-  body.setAttribute("r", m[12]);
-  $("imgOrbitPeri").setAttribute("cx", m[0]);
-  $("imgOrbitPeri").setAttribute("cy", m[1]);
-  $("imgOrbitApo").setAttribute("cx", m[2]);
-  $("imgOrbitApo").setAttribute("cy", m[3]);
+  body.setAttribute("cx", bodyX);
+  body.setAttribute("cy", bodyY);
+  body.setAttribute("r", bodyRadius);
+  $("imgOrbitPeri").setAttribute("cx", periX);
+  $("imgOrbitPeri").setAttribute("cy", periY);
+  $("imgOrbitApo").setAttribute("cx", apoX);
+  $("imgOrbitApo").setAttribute("cy", apoY);
 }
 
 // The address's fragment holds the inputs, so a link reopens the same orbit:
@@ -220,25 +217,26 @@ function openLink() {
   for (const id of custom ? ["rMass", "rRadius", ...fields] : fields) {
     if (!link.has(id)) continue;
     const text = link.get(id).split(".").join(separator);
-    act(() => form.setText(id, text));
+    act(() => form.editText(id, text));
     act(() => form.leave(id));
   }
   if (link.get("chbRetrograde") === "1" && !form.view().chbRetrograde) {
     act(() => form.toggleRetrograde());
   }
   // A date or time the pickers could not show is ignored.
-  const date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(link.get("dtpDate") ?? "");
-  if (date) {
+  const linkedDate = link.get("dtpDate") ?? "";
+  const date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(linkedDate);
+  if (date && linkedDate >= MEASURES.firstDate && linkedDate <= MEASURES.lastDate) {
     const [year, month, day] = [+date[1], +date[2], +date[3]];
     const probe = new Date(Date.UTC(2000, month - 1, day));
-    if (year >= 1601 && probe.getUTCMonth() === month - 1 && probe.getUTCDate() === day &&
+    if (probe.getUTCMonth() === month - 1 && probe.getUTCDate() === day &&
         (month !== 2 || day !== 29 || new Date(Date.UTC(year, 1, 29)).getUTCDate() === 29)) {
       act(() => form.setDate(year, month, day));
     }
   }
   const time = /^(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?$/.exec(link.get("dtpTime") ?? "");
   if (time && +time[1] < 24 && +time[2] < 60 && +time[3] < 60) {
-    act(() => form.setTimeExactly(+time[1], +time[2], +time[3], +(time[4] ?? 0)));
+    act(() => form.setTime(+time[1], +time[2], +time[3], +(time[4] ?? 0)));
   }
 }
 
@@ -270,7 +268,7 @@ function bindInput(id) {
       const separator = form.separator();
       if (!form.acceptsKey(id, separator.codePointAt(0))) return;
       el.setRangeText(separator, el.selectionStart, el.selectionEnd, "end");
-      act(() => form.setText(id, el.value));
+      act(() => form.editText(id, el.value));
     }
   });
   el.addEventListener("beforeinput", (event) => {
@@ -282,7 +280,7 @@ function bindInput(id) {
       }
     }
   });
-  el.addEventListener("input", () => act(() => form.setText(id, el.value)));
+  el.addEventListener("input", () => act(() => form.editText(id, el.value)));
   el.addEventListener("focus", () => mirror());
   el.addEventListener("blur", () => {
     stopRepeat();
@@ -309,7 +307,7 @@ function bindInput(id) {
   stopRepeats.push(stopRepeat);
   const repeat = () => {
     if (!pressed) return;
-    timer = setTimeout(repeat, REPEAT_MS);
+    timer = setTimeout(repeat, MEASURES.repeatMs);
     if (onPressed) act(() => form.step(id, pressed.classList.contains("up") ? 1 : -1));
   };
   for (const half of el.parentElement.querySelectorAll(".spin > span")) {
@@ -326,7 +324,7 @@ function bindInput(id) {
       pressed = half;
       onPressed = true;
       half.classList.add("pressed");
-      timer = setTimeout(repeat, FIRST_REPEAT_MS);
+      timer = setTimeout(repeat, MEASURES.firstRepeatMs);
       act(() => form.step(id, half.classList.contains("up") ? 1 : -1));
     });
     half.addEventListener("pointermove", (event) => {
@@ -400,14 +398,16 @@ function bindDate(id) {
 function bindTime(id) {
   const el = $(id);
   el.addEventListener("input", () => {
+    // The picker shows whole seconds and keeps the milliseconds it holds.
     const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
-    if (match) act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0)));
+    const held = form.view()[id].millisecond;
+    if (match) act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
   });
   el.addEventListener("blur", () => mirror());
 }
 
 function bindNow(id) {
-  $(id).addEventListener("click", () => act(() => form.now(clock())));
+  $(id).addEventListener("click", () => act(() => form.pressNow(clock())));
 }
 
 // Tab walks the window's cycle and wraps, and leaves a picker at once rather
@@ -438,13 +438,111 @@ function bindNowKey() {
   });
 }
 
+// The controls, built from the core's table in its order. Each element
+// takes its control's name as its id; the window's layout places it (or the
+// box around it) by the table's place, the one-column layout by its order.
+const SVG = "http://www.w3.org/2000/svg";
+
+function element(tag, attributes = {}, ...children) {
+  const el = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) el.setAttribute(name, value);
+  el.append(...children);
+  return el;
+}
+
+function svgElement(tag, attributes = {}) {
+  const el = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attributes)) el.setAttribute(name, value);
+  return el;
+}
+
+function placed(el, left, top, width, height) {
+  el.style.setProperty("--left", `${left}px`);
+  el.style.setProperty("--top", `${top}px`);
+  if (width !== undefined) el.style.setProperty("--width", `${width}px`);
+  if (height !== undefined) el.style.setProperty("--height", `${height}px`);
+  return el;
+}
+
+// The text fields take no corrections. On-screen keyboards: whole-number
+// fields get the digit pad; the mass, latitude and longitude take a
+// separator, a minus sign and an exponent, which only the full keyboard has
+// on every phone. Enter is "done": in one column it leaves the field.
+const PLAIN_TEXT = { type: "text", autocomplete: "off", autocapitalize: "none",
+                     autocorrect: "off", spellcheck: "false" };
+
+const BUILD = {
+  list: (c) => element("select", { id: c.name }),
+  input: (c) => element("div", { class: "numeric", id: `${c.name}Box` },
+    element("input", { id: c.name, ...PLAIN_TEXT, inputmode: c.whole ? "numeric" : "text",
+                       enterkeyhint: "done" }),
+    element("span", { class: "spin" }, element("span", { class: "up" }),
+            element("span", { class: "down" }))),
+  result: (c) => element("input", { id: c.name, class: "result", type: "text", readonly: "",
+                                    tabindex: "-1" }),
+  text: (c) => element("input", { id: c.name, class: "readonly", type: "text", readonly: "",
+                                  ...(c.tab === 0 ? { tabindex: "-1" } : {}) }),
+  checkBox: (c) => element("label", { id: `${c.name}Box` },
+    element("input", { id: c.name, type: "checkbox" }), ` ${c.caption}`),
+  details: (c) => element("div", { class: "details", id: `${c.name}Box` },
+    element("textarea", { id: c.name, readonly: "", wrap: "off", spellcheck: "false" }),
+    element("button", { class: "copy", type: "button", tabindex: "-1", title: "Copy",
+                        "aria-label": `Copy the ${c.spokenName.toLowerCase()}` })),
+  datePicker: (c) => element("input", { id: c.name, type: "date", min: MEASURES.firstDate,
+                                        max: MEASURES.lastDate, required: "" }),
+  timePicker: (c) => element("input", { id: c.name, type: "time", step: "1", required: "" }),
+  button: (c) => {
+    const at = c.caption.indexOf(c.accessKey);
+    const caption = at < 0 ? [c.caption]
+        : [c.caption.slice(0, at), element("u", {}, c.accessKey), c.caption.slice(at + 1)];
+    return element("button", { id: c.name, type: "button",
+                               ...(c.accessKey ? { "aria-keyshortcuts": `Alt+${c.accessKey}` } : {}) },
+                   ...caption);
+  },
+  picture: (c) => {
+    const svg = svgElement("svg", { id: c.name, role: "img", "aria-labelledby": `${c.name}Title`,
+                                    "aria-describedby": `${c.name}Desc`,
+                                    viewBox: `0 0 ${c.width} ${c.height}`,
+                                    width: c.width, height: c.height });
+    const title = svgElement("title", { id: `${c.name}Title` });
+    title.textContent = c.spokenName;
+    svg.append(title, svgElement("desc", { id: `${c.name}Desc` }),
+               svgElement("circle", { id: `${c.name}Body` }),
+               svgElement("polygon", { id: `${c.name}Path` }),
+               svgElement("circle", { id: `${c.name}Peri`, r: "2.5" }),
+               svgElement("circle", { id: `${c.name}Apo`, r: "2.5" }),
+               svgElement("polygon", { id: `${c.name}Arrow` }));
+    return svg;
+  },
+};
+
+function buildControls() {
+  frame.style.setProperty("--form-width", `${MEASURES.width}px`);
+  frame.style.setProperty("--form-height", `${MEASURES.height}px`);
+  for (const c of CONTROLS) {
+    if (c.captionName) {
+      frame.append(placed(element("label", { id: c.captionName, for: c.name }, c.caption),
+                          c.captionLeft, c.top));
+    }
+    frame.append(placed(BUILD[c.kind](c), c.left, c.top, c.width, c.height));
+  }
+  const named = (...kinds) => CONTROLS.filter((c) => kinds.includes(c.kind)).map((c) => c.name);
+  INPUTS = named("input");
+  RESULTS = named("result");
+  DETAILS = named("details");
+  PLAIN_TEXTS = named("text", "details");
+  TAB_CYCLE = CONTROLS.filter((c) => c.tab > 0).sort((a, b) => a.tab - b.tab).map((c) => c.name);
+  PICTURE = CONTROLS.find((c) => c.kind === "picture");
+}
+
 function describeControls() {
-  for (const { control, name, description } of core.controlDescriptions()) {
-    const el = $(control);
-    el.setAttribute("aria-label", name);
+  for (const { name, accessibleName, description } of CONTROLS) {
+    if (!description) continue;  // the picture's words follow the orbit
+    const el = $(name);
+    el.setAttribute("aria-label", accessibleName);
     el.dataset.description = description;
     el.title = description;
-    const caption = document.querySelector(`label[for="${control}"]`);
+    const caption = document.querySelector(`label[for="${name}"]`);
     if (caption) caption.title = description;
   }
 }
@@ -453,6 +551,9 @@ async function start() {
   core = await TarveloCore();
   form = new core.Form(localeSeparator());
   BODY_NAMES = core.bodyNames();
+  CONTROLS = core.controls();
+  MEASURES = core.formMeasures();
+  buildControls();
   describeControls();
   INPUTS.forEach(bindInput);
   RESULTS.forEach(bindResult);
@@ -464,9 +565,10 @@ async function start() {
   bindNow("btnNow");
   bindTabCycle();
   bindNowKey();
-  addEventListener("languagechange", () => act(() => form.setLocaleSeparator(localeSeparator())));
+  addEventListener("languagechange",
+                   () => act(() => form.changeDecimalSeparator(localeSeparator())));
 
-  act(() => form.create(clock()));
+  act(() => form.start(clock()));
   openLink();
   writeLink();
   addEventListener("pagehide", () => { if (linkTimer) writeLink(); });
