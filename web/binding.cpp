@@ -5,7 +5,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +17,17 @@ namespace {
 
 using emscripten::val;
 
+// A property by a plain key: one instantiation per kind of value, not one
+// per length of key, which keeps the WebAssembly small.
+template <typename Value>
+void put(val &object, const char *key, const Value &value) {
+    object.set(key, value);
+}
+
 val pointOf(orbit::PicturePoint p) {
     val v = val::object();
-    v.set("x", p.x);
-    v.set("y", p.y);
+    put(v, "x", p.x);
+    put(v, "y", p.y);
     return v;
 }
 
@@ -89,46 +95,46 @@ public:
                 case orbit::ControlKind::Input: {
                     const orbit::NumericField &field = *model_.input(c.name);
                     val o = val::object();
-                    o.set("text", field.text());
-                    o.set("parses", field.parses());
-                    v.set(name, o);
+                    put(o, "text", field.text());
+                    put(o, "parses", field.parses());
+                    put(v, name.c_str(), o);
                     break;
                 }
                 case orbit::ControlKind::Result: {
                     const orbit::ResultField &field = *model_.result(c.name);
                     val o = val::object();
-                    o.set("held", field.heldText());
-                    o.set("display", field.displayText());
-                    v.set(name, o);
+                    put(o, "held", field.heldText());
+                    put(o, "display", field.displayText());
+                    put(v, name.c_str(), o);
                     break;
                 }
                 case orbit::ControlKind::Text:
                 case orbit::ControlKind::Details:
-                    v.set(name, *model_.text(c.name));
+                    put(v, name.c_str(), *model_.text(c.name));
                     break;
                 case orbit::ControlKind::List:
-                    v.set(name, model_.itemIndex());
+                    put(v, name.c_str(), model_.itemIndex());
                     break;
                 case orbit::ControlKind::CheckBox:
-                    v.set(name, f.retrograde);
+                    put(v, name.c_str(), f.retrograde);
                     break;
                 case orbit::ControlKind::DatePicker: {
                     const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
                     val d = val::object();
-                    d.set("year", date.year);
-                    d.set("month", date.month);
-                    d.set("day", date.day);
-                    v.set(name, d);
+                    put(d, "year", date.year);
+                    put(d, "month", date.month);
+                    put(d, "day", date.day);
+                    put(v, name.c_str(), d);
                     break;
                 }
                 case orbit::ControlKind::TimePicker: {
                     const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
                     val t = val::object();
-                    t.set("hour", time.hour);
-                    t.set("minute", time.minute);
-                    t.set("second", time.second);
-                    t.set("millisecond", time.millisecond);
-                    v.set(name, t);
+                    put(t, "hour", time.hour);
+                    put(t, "minute", time.minute);
+                    put(t, "second", time.second);
+                    put(t, "millisecond", time.millisecond);
+                    put(v, name.c_str(), t);
                     break;
                 }
                 case orbit::ControlKind::Button:
@@ -150,17 +156,17 @@ public:
             coordinates_.push_back(p.y);
         }
         val v = val::object();
-        v.set("empty", picture.empty);
-        v.set("orbit",
+        put(v, "empty", picture.empty);
+        put(v, "orbit",
               val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
-        v.set("periapsis", pointOf(picture.periapsis));
-        v.set("apoapsis", pointOf(picture.apoapsis));
-        v.set("bodyCentre", pointOf(picture.bodyCentre));
-        v.set("bodyRadius", picture.bodyRadius);
+        put(v, "periapsis", pointOf(picture.periapsis));
+        put(v, "apoapsis", pointOf(picture.apoapsis));
+        put(v, "bodyCentre", pointOf(picture.bodyCentre));
+        put(v, "bodyRadius", picture.bodyRadius);
         val arrow = val::array();
         for (const orbit::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
-        v.set("arrow", arrow);  // tip first
-        v.set("description", orbit::orbitPictureDescription(model_.fields()));
+        put(v, "arrow", arrow);  // tip first
+        put(v, "description", orbit::orbitPictureDescription(model_.fields()));
         return v;
     }
 
@@ -214,24 +220,24 @@ val controls() {
     val all = val::array();
     for (const orbit::Control &c : orbit::controls()) {
         val o = val::object();
-        o.set("name", std::string(c.name));
-        o.set("kind", kindName(c.kind));
-        o.set("caption", orbit::shownCaption(c.caption));
+        put(o, "name", std::string(c.name));
+        put(o, "kind", kindName(c.kind));
+        put(o, "caption", orbit::shownCaption(c.caption));
         const char key = orbit::accessKeyOf(c.caption);
-        o.set("accessKey", key == 0 ? std::string() : std::string(1, key));
-        o.set("captionName", std::string(c.captionName));
-        o.set("captionLeft", c.captionLeft);
-        o.set("left", c.place.left);
-        o.set("top", c.place.top);
-        o.set("width", c.place.width);
-        o.set("height", c.place.height);
-        o.set("tab", c.tab);
-        o.set("spokenName", std::string(c.spokenName));
-        o.set("accessibleName", orbit::accessibleName(c));
-        o.set("description", std::string(c.description));
+        put(o, "accessKey", key == 0 ? std::string() : std::string(1, key));
+        put(o, "captionName", std::string(c.captionName));
+        put(o, "captionLeft", c.captionLeft);
+        put(o, "left", c.place.left);
+        put(o, "top", c.place.top);
+        put(o, "width", c.place.width);
+        put(o, "height", c.place.height);
+        put(o, "tab", c.tab);
+        put(o, "spokenName", std::string(c.spokenName));
+        put(o, "accessibleName", orbit::accessibleName(c));
+        put(o, "description", std::string(c.description));
         // Whole-number fields take the digit pad.
         const orbit::NumericField *field = form.input(c.name);
-        o.set("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer);
+        put(o, "whole", field != nullptr && field->kind() == orbit::FieldKind::Integer);
         all.call<void>("push", o);
     }
     return all;
@@ -241,17 +247,22 @@ val controls() {
 // the date picker offers.
 val formMeasures() {
     val m = val::object();
-    m.set("width", orbit::kFormWidth);
-    m.set("height", orbit::kFormHeight);
-    m.set("firstRepeatMs", orbit::kSpinFirstRepeatMs);
-    m.set("repeatMs", orbit::kSpinRepeatMs);
+    put(m, "width", orbit::kFormWidth);
+    put(m, "height", orbit::kFormHeight);
+    put(m, "firstRepeatMs", orbit::kSpinFirstRepeatMs);
+    put(m, "repeatMs", orbit::kSpinRepeatMs);
+    // YYYY-MM-DD, as a date input takes its bounds.
     const auto iso = [](orbit::CivilDate d) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-        return std::string(text);
+        const auto digits = [](int n, int width) {
+            std::string text(static_cast<std::size_t>(width), '0');
+            for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10)
+                text[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+            return text;
+        };
+        return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2);
     };
-    m.set("firstDate", iso(orbit::kFirstPickerDate));
-    m.set("lastDate", iso(orbit::kLastPickerDate));
+    put(m, "firstDate", iso(orbit::kFirstPickerDate));
+    put(m, "lastDate", iso(orbit::kLastPickerDate));
     return m;
 }
 
