@@ -11,6 +11,7 @@
 
 #include "orbit/controls.h"
 #include "orbit/form_model.h"
+#include "orbit/json_text.h"
 #include "orbit/orbit_picture.h"
 
 namespace {
@@ -188,82 +189,76 @@ private:
     std::vector<double> coordinates_;
 };
 
-std::string kindName(orbit::ControlKind kind) {
+std::string_view kindName(orbit::ControlKind kind) {
     switch (kind) {
-        case orbit::ControlKind::List:
-            return "list";
-        case orbit::ControlKind::Input:
-            return "input";
-        case orbit::ControlKind::Result:
-            return "result";
-        case orbit::ControlKind::Text:
-            return "text";
-        case orbit::ControlKind::CheckBox:
-            return "checkBox";
-        case orbit::ControlKind::Details:
-            return "details";
-        case orbit::ControlKind::DatePicker:
-            return "datePicker";
-        case orbit::ControlKind::TimePicker:
-            return "timePicker";
-        case orbit::ControlKind::Button:
-            return "button";
-        case orbit::ControlKind::Picture:
-            return "picture";
+        case orbit::ControlKind::List: return "list";
+        case orbit::ControlKind::Input: return "input";
+        case orbit::ControlKind::Result: return "result";
+        case orbit::ControlKind::Text: return "text";
+        case orbit::ControlKind::CheckBox: return "checkBox";
+        case orbit::ControlKind::Details: return "details";
+        case orbit::ControlKind::DatePicker: return "datePicker";
+        case orbit::ControlKind::TimePicker: return "timePicker";
+        case orbit::ControlKind::Button: return "button";
+        case orbit::ControlKind::Picture: return "picture";
     }
     return {};
 }
 
-// The control table, in its order, with what the page needs of each row.
-val controls() {
-    const orbit::FormModel form;
-    val all = val::array();
-    for (const orbit::Control &c : orbit::controls()) {
-        val o = val::object();
-        put(o, "name", std::string(c.name));
-        put(o, "kind", kindName(c.kind));
-        put(o, "caption", orbit::shownCaption(c.caption));
-        const char key = orbit::accessKeyOf(c.caption);
-        put(o, "accessKey", key == 0 ? std::string() : std::string(1, key));
-        put(o, "captionName", std::string(c.captionName));
-        put(o, "captionLeft", c.captionLeft);
-        put(o, "left", c.place.left);
-        put(o, "top", c.place.top);
-        put(o, "width", c.place.width);
-        put(o, "height", c.place.height);
-        put(o, "tab", c.tab);
-        put(o, "spokenName", std::string(c.spokenName));
-        put(o, "accessibleName", orbit::accessibleName(c));
-        put(o, "description", std::string(c.description));
-        // Whole-number fields take the digit pad.
-        const orbit::NumericField *field = form.input(c.name);
-        put(o, "whole", field != nullptr && field->kind() == orbit::FieldKind::Integer);
-        all.call<void>("push", o);
-    }
-    return all;
+// YYYY-MM-DD, as a date input takes its bounds.
+std::string isoDate(orbit::CivilDate d) {
+    const auto digits = [](int n, int width) {
+        std::string text(static_cast<std::size_t>(width), '0');
+        for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10)
+            text[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+        return text;
+    };
+    return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2);
 }
 
-// The form's own measures: its size, the spin repeat times and the days
-// the date picker offers.
-val formMeasures() {
-    val m = val::object();
-    put(m, "width", orbit::kFormWidth);
-    put(m, "height", orbit::kFormHeight);
-    put(m, "firstRepeatMs", orbit::kSpinFirstRepeatMs);
-    put(m, "repeatMs", orbit::kSpinRepeatMs);
-    // YYYY-MM-DD, as a date input takes its bounds.
-    const auto iso = [](orbit::CivilDate d) {
-        const auto digits = [](int n, int width) {
-            std::string text(static_cast<std::size_t>(width), '0');
-            for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10)
-                text[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-            return text;
-        };
-        return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2);
-    };
-    put(m, "firstDate", iso(orbit::kFirstPickerDate));
-    put(m, "lastDate", iso(orbit::kLastPickerDate));
-    return m;
+// The control table, in its order, with what the page needs of each row,
+// and the form's own measures: its size, the spin repeat times and the days
+// the date picker offers. One JSON text, which the page parses at once
+// rather than crossing into the core for every property.
+std::string formTable() {
+    const orbit::FormModel form;
+    std::string out = "{\"controls\":[";
+    bool first = true;
+    for (const orbit::Control &c : orbit::controls()) {
+        if (!first) out += ',';
+        first = false;
+        const char key = orbit::accessKeyOf(c.caption);
+        // Whole-number fields take the digit pad.
+        const orbit::NumericField *field = form.input(c.name);
+        orbit::JsonObject(out)
+            .text("name", c.name)
+            .text("kind", kindName(c.kind))
+            .text("caption", orbit::shownCaption(c.caption))
+            .text("accessKey", key == 0 ? std::string() : std::string(1, key))
+            .text("captionName", c.captionName)
+            .number("captionLeft", c.captionLeft)
+            .number("left", c.place.left)
+            .number("top", c.place.top)
+            .number("width", c.place.width)
+            .number("height", c.place.height)
+            .number("tab", c.tab)
+            .text("spokenName", c.spokenName)
+            .text("accessibleName", orbit::accessibleName(c))
+            .text("description", c.description)
+            .boolean("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer)
+            .close();
+    }
+    out += "],\"measures\":";
+    orbit::JsonObject(out)
+        .number("width", orbit::kFormWidth)
+        .number("height", orbit::kFormHeight)
+        .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
+        .number("repeatMs", orbit::kSpinRepeatMs)
+        .text("firstDate", isoDate(orbit::kFirstPickerDate))
+        .text("lastDate", isoDate(orbit::kLastPickerDate))
+        .close();
+    out += '}';
+    return out;
 }
 
 // The body list's entries, "Custom" first.
@@ -294,7 +289,6 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("warning", &Form::warning)
         .function("view", &Form::view)
         .function("picture", &Form::picture);
-    emscripten::function("controls", &controls);
-    emscripten::function("formMeasures", &formMeasures);
+    emscripten::function("formTable", &formTable);
     emscripten::function("bodyNames", &bodyNames);
 }

@@ -456,12 +456,19 @@ function svgElement(tag, attributes = {}) {
   return el;
 }
 
-function placed(el, left, top, width, height) {
-  el.style.setProperty("--left", `${left}px`);
-  el.style.setProperty("--top", `${top}px`);
-  if (width !== undefined) el.style.setProperty("--width", `${width}px`);
-  if (height !== undefined) el.style.setProperty("--height", `${height}px`);
-  return el;
+// The places, as one style sheet of custom properties that the window's
+// layout reads and the one-column layout leaves unread.
+function placesSheet() {
+  const place = (id, left, top, width, height) =>
+    `#${id}{--left:${left}px;--top:${top}px` +
+    (width ? `;--width:${width}px;--height:${height}px}` : "}");
+  const rules = [`#frmMain{--form-width:${MEASURES.width}px;--form-height:${MEASURES.height}px}`];
+  for (const c of CONTROLS) {
+    if (c.captionName) rules.push(place(c.captionName, c.captionLeft, c.top));
+    const boxed = ["input", "checkBox", "details"].includes(c.kind);
+    rules.push(place(boxed ? `${c.name}Box` : c.name, c.left, c.top, c.width, c.height));
+  }
+  return element("style", {}, rules.join("\n"));
 }
 
 // The text fields take no corrections. On-screen keyboards: whole-number
@@ -517,15 +524,13 @@ const BUILD = {
 };
 
 function buildControls() {
-  frame.style.setProperty("--form-width", `${MEASURES.width}px`);
-  frame.style.setProperty("--form-height", `${MEASURES.height}px`);
+  document.head.append(placesSheet());
+  const built = document.createDocumentFragment();
   for (const c of CONTROLS) {
-    if (c.captionName) {
-      frame.append(placed(element("label", { id: c.captionName, for: c.name }, c.caption),
-                          c.captionLeft, c.top));
-    }
-    frame.append(placed(BUILD[c.kind](c), c.left, c.top, c.width, c.height));
+    if (c.captionName) built.append(element("label", { id: c.captionName, for: c.name }, c.caption));
+    built.append(BUILD[c.kind](c));
   }
+  frame.append(built);
   const named = (...kinds) => CONTROLS.filter((c) => kinds.includes(c.kind)).map((c) => c.name);
   INPUTS = named("input");
   RESULTS = named("result");
@@ -551,8 +556,7 @@ async function start() {
   core = await TarveloCore();
   form = new core.Form(localeSeparator());
   BODY_NAMES = core.bodyNames();
-  CONTROLS = core.controls();
-  MEASURES = core.formMeasures();
+  ({ controls: CONTROLS, measures: MEASURES } = JSON.parse(core.formTable()));
   buildControls();
   describeControls();
   INPUTS.forEach(bindInput);
