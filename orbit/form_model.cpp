@@ -119,7 +119,22 @@ void FormModel::chbRetrogradeClick() {
 }
 
 void FormModel::Recalculate() {
-    orbit::Recalculate(fields_);
+    if (together_) {
+        rewriteBounds(fields_);
+    } else {
+        orbit::Recalculate(fields_);
+    }
+}
+
+void FormModel::actTogether(const std::function<void()> &actions) {
+    struct Together {
+        bool &flag;
+        ~Together() { flag = false; }
+    } together{together_};
+    together_ = true;
+    actions();
+    together_ = false;
+    Recalculate();
 }
 
 void FormModel::changeDecimalSeparator(char separator) {

@@ -58,6 +58,17 @@ public:
     // (their values stay), then every output is rebuilt in it.
     void changeDecimalSeparator(char separator);
 
+    // Runs a group of actions as one, for a front end that enters many at
+    // once: each recalculation inside the group does only its bound
+    // rewrites, and the whole chain runs once at the group's end. The texts
+    // end as after the same actions one by one whenever none of those runs
+    // faults (a fault ends its action part-way), since a full run writes
+    // every output from the inputs alone, and the bounds, which the leave
+    // clamps and the input checks read, follow every change as before. With
+    // every input in its bounds no run faults. A fault of the one run at the
+    // end propagates as any other.
+    void actTogether(const std::function<void()> &actions);
+
     // Handlers.
     void FormCreate(CivilDate today, TimeOfDay now);
     void btnNowClick(CivilDate today, TimeOfDay now);
@@ -71,6 +82,7 @@ private:
     OrbitFields fields_;
     int itemIndex_ = 0;
     bool FLoadingBody = false;
+    bool together_ = false;  // within actTogether: recalculations rewrite bounds only
 };
 
 // Runs one event's work to its end or to the fault that ends it, and gives

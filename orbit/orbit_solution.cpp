@@ -47,14 +47,23 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       PeriVel(3, locale_),
       ApoVel(3, locale_) {}
 
+std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
+    return stateTextAtAnomaly(f.PeriRad.heldValue(), f.ApoRad.heldValue(), f.PeriVel.heldValue(),
+                              groundPointOf(f.Lat.read(), f.Lon.read()), f.retrograde, anomalyDeg);
+}
+
+void rewriteBounds(OrbitFields &f) {
+    f.PeriAlt.setUpper(f.ApoAlt.read());
+    f.ApoAlt.setLower(std::max(f.PeriAlt.read(), kMinApoapsisAltitudeKm));
+}
+
 void Recalculate(OrbitFields &f) {
     using namespace checked;
     const char separator = f.locale.decimalSeparator;
 
     f.epochText = epochTextOf(f.dateValue, f.timeValue, separator);
-    // The altitude bounds follow each other; only the bounds change, not the texts.
-    f.PeriAlt.setUpper(f.ApoAlt.read());
-    f.ApoAlt.setLower(std::max(f.PeriAlt.read(), kMinApoapsisAltitudeKm));
+    // The altitude bounds follow each other.
+    rewriteBounds(f);
 
     f.PeriRad.write(add(f.PeriAlt.read(), f.rRadius.read()));
     f.ApoRad.write(add(f.ApoAlt.read(), f.rRadius.read()));
@@ -76,10 +85,10 @@ void Recalculate(OrbitFields &f) {
     f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
 
-    f.periDetails = stateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), f.Lat.read(),
-                              f.Lon.read(), f.retrograde);
-    f.apoDetails = stateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), f.Lat.read(), f.Lon.read(),
-                             f.retrograde);
+    // Both apsides lie over the one point: its sines and cosines once.
+    const GroundPoint point = groundPointOf(f.Lat.read(), f.Lon.read());
+    f.periDetails = stateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), point, f.retrograde);
+    f.apoDetails = stateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
 }
 
 }  // namespace orbit

@@ -54,6 +54,16 @@ struct OrbitFields {
     std::string apoDetails;
 };
 
+// The altitude bounds, rewritten from the altitudes as they now read: the
+// periapsis at most the apoapsis, the apoapsis at least the periapsis and
+// 100 km. Only the bounds change, not the texts; reading raises no fault.
+void rewriteBounds(OrbitFields &fields);
+
+// The state lines at that true anomaly (degrees) of the orbit the fields
+// show, entered at periapsis over the chosen point: 0 gives the periapsis
+// lines.
+std::string anomalyStateText(const OrbitFields &fields, Extended anomalyDeg);
+
 // Runs every step in order. A floating-point fault stops the run at the step
 // that raised it (as a FloatingPointFault): fields written before keep their
 // new values, later ones keep the previous run's.

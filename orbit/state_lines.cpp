@@ -60,4 +60,53 @@ std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &p
     return text;
 }
 
+std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+                               const GroundPoint &point, bool retrograde, Extended anomalyDeg) {
+    using checked::add;
+    using checked::div;
+    using checked::mul;
+    using checked::sub;
+    using checked::toDouble;
+
+    const SineCosine nu = sineCosine(radians(anomalyDeg));
+    const Extended rp = periRadiusKm;
+    const Extended ra = apoRadiusKm;
+    const Extended r = div(mul(mul(rp, ra), 2), add(add(ra, rp), mul(sub(ra, rp), nu.cosine)));
+    const Extended radial = div(mul(mul(periSpeedKmS, sub(ra, rp)), nu.sine), mul(ra, 2));
+    // rp / r is exactly 1 at the periapsis, so the speed there is vp itself.
+    const Extended along = mul(periSpeedKmS, div(rp, r));
+
+    // Parts of the position and of the velocity up over the point and ahead
+    // of it, in metres and metres per second.
+    const Extended R = mul(r, 1000);
+    const Extended upR = mul(R, nu.cosine);
+    const Extended aheadR = mul(R, nu.sine);
+    const Extended upV = mul(sub(mul(radial, nu.cosine), mul(along, nu.sine)), 1000);
+    Extended aheadV = mul(add(mul(radial, nu.sine), mul(along, nu.cosine)), 1000);
+    if (retrograde) aheadV = -aheadV;
+    // Retrograde, ahead points west: the position's part ahead turns with it.
+    const Extended aheadRSensed = retrograde ? -aheadR : aheadR;
+
+    // Up is (cos lat cos lon, sin lat, cos lat sin lon); ahead, eastwards, is
+    // (-sin lon, 0, cos lon). The up part is formed as stateText forms it.
+    const double y = toDouble(mul(point.sinLatitude, upR));
+    const Extended rc(toDouble(mul(point.cosLatitude, upR)));
+    const double z =
+        toDouble(add(mul(point.sinLongitude, rc), mul(point.cosLongitude, aheadRSensed)));
+    const double x =
+        toDouble(add(mul(point.cosLongitude, rc), mul(point.sinLongitude, -aheadRSensed)));
+
+    const Extended vc = mul(point.cosLatitude, upV);
+    const double vx = toDouble(add(mul(point.sinLongitude, -aheadV), mul(point.cosLongitude, vc)));
+    const double vy = toDouble(mul(point.sinLatitude, upV));
+    const double vz = toDouble(add(mul(point.cosLongitude, aheadV), mul(point.sinLongitude, vc)));
+
+    std::string text;
+    text.reserve(64);
+    appendLine(text, "RPOS", x, y, z);
+    text += '\n';
+    appendLine(text, "RVEL", vx, vy, vz);
+    return text;
+}
+
 }  // namespace orbit

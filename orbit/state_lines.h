@@ -21,6 +21,16 @@ GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg);
 std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
                       bool retrograde);
 
+// The lines at a true anomaly of the orbit entered at periapsis over the
+// point: rp and ra the apsis radii in km, vp the periapsis speed in km/s
+// (the fields' held values). The position is r = 2 rp ra / ((ra + rp) +
+// (ra - rp) cos v) along cos v up and sin v ahead; the velocity keeps the
+// angular momentum rp vp, with the radial part vp (ra - rp) / (2 ra) sin v.
+// Each component is formed as stateText forms it, so 0 gives exactly the
+// periapsis lines; 180 gives that orbit's apoapsis.
+std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+                               const GroundPoint &point, bool retrograde, Extended anomalyDeg);
+
 // The same with the latitude and longitude in degrees.
 inline std::string stateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
                              Extended longitudeDeg, bool retrograde) {

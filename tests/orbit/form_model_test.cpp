@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 #include "number/float_fault.h"
 #include "support/case_name.h"
 
@@ -273,6 +277,77 @@ TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
     EXPECT_EQ(f.rMass.text(), "0,001");
     EXPECT_EQ(f.Energy.displayText(), "-0,003");
     EXPECT_EQ(f.periDetails.substr(0, 13), "RPOS 621148 7");
+}
+
+}  // namespace
+}  // namespace orbit
+
+namespace orbit {
+namespace {
+
+// Every text and state of the form, for comparing two forms.
+std::string everything(const FormModel &form) {
+    std::string all = std::to_string(form.itemIndex()) + (form.fields().retrograde ? "R" : "P");
+    for (const Control &c : controls()) {
+        if (const NumericField *i = form.input(c.name)) all += "|" + i->text();
+        if (const ResultField *r = form.result(c.name)) all += "|" + r->heldText();
+        if (const std::string *t = form.text(c.name)) all += "|" + *t;
+    }
+    return all;
+}
+
+// Seeded groups of actions end with the same texts entered together as one
+// by one, leave clamps and bound rewrites included.
+TEST(ActingTogether, ends_with_the_texts_of_the_same_actions_one_by_one) {
+    std::mt19937_64 rng(42);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const char *inputs[] = {"rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"};
+    int compared = 0;
+    for (int group = 0; group < 500; ++group) {
+        std::vector<std::function<void(FormModel &)>> actions;
+        for (int k = pick(1, 8); k > 0; --k) {
+            const char *control = inputs[pick(0, 5)];
+            const std::string text = std::to_string(pick(-200, 3000));
+            switch (pick(0, 4)) {
+                case 0:
+                    actions.push_back([=](FormModel &f) { f.editText(control, text); });
+                    break;
+                case 1:
+                    actions.push_back([=](FormModel &f) { f.leave(control); });
+                    break;
+                case 2:
+                    actions.push_back([=](FormModel &f) { f.step(control, +1); });
+                    break;
+                case 3: {
+                    const int body = pick(0, kBodyCount - 1);
+                    actions.push_back([=](FormModel &f) { f.selectBody(body); });
+                    break;
+                }
+                default:
+                    actions.push_back([](FormModel &f) { f.toggleRetrograde(); });
+            }
+        }
+        FormModel oneByOne, together;
+        oneByOne.start({2024, 5, 1}, {10, 30, 15, 123});
+        together.start({2024, 5, 1}, {10, 30, 15, 123});
+        // A fault ends its action part-way, which leaves the form elsewhere
+        // than the same action run to its end: such groups are not compared.
+        bool faulted = false;
+        for (const auto &action : actions)
+            faulted |= !faultSentenceOf([&] { action(oneByOne); }).empty();
+        if (faulted) continue;
+        ++compared;
+        const std::string fault = faultSentenceOf([&] {
+            together.actTogether([&] {
+                for (const auto &a : actions) a(together);
+            });
+        });
+        ASSERT_EQ(fault, "") << group;
+        ASSERT_EQ(everything(together), everything(oneByOne)) << group;
+    }
+    EXPECT_GT(compared, 250);  // most groups run without a fault
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// JSON strings as the front ends write them: escapes where JSON needs them,
+// UTF-8 as it is, and flat objects in the order given.
+#include "orbit/json_text.h"
+
+#include <gtest/gtest.h>
+
+namespace orbit {
+namespace {
+
+TEST(JsonText, escapes_quotes_backslashes_and_control_characters_only) {
+    const struct {
+        const char *text;
+        const char *json;
+    } cases[] = {
+        {"", R"("")"},
+        {"RPOS 1 2 3 / RVEL 4 5 6", R"("RPOS 1 2 3 / RVEL 4 5 6")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"a\\b", R"("a\\b")"},
+        {"two\nlines\tand\r", R"("two\nlines\tand\r")"},
+        {"\x01\x1f", R"("\u0001\u001f")"},
+        {"\u03bc = 6672.59 \u00d7 mass", "\"\u03bc = 6672.59 \u00d7 mass\""},
+    };
+    for (const auto &c : cases) {
+        std::string out;
+        appendJsonString(out, c.text);
+        EXPECT_EQ(out, c.json) << c.text;
+    }
+}
+
+TEST(JsonText, an_object_keeps_its_members_in_order) {
+    std::string out;
+    JsonObject(out).text("b", "x").number("a", -12).boolean("c", true).raw("d", "[1]").close();
+    EXPECT_EQ(out, R"({"b":"x","a":-12,"c":true,"d":[1]})");
+}
+
+}  // namespace
+}  // namespace orbit
