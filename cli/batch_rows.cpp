@@ -1,0 +1,306 @@
+// Reading CSV and JSON-lines rows into requests.
+#include "batch_rows.h"
+
+#include <cstdint>
+
+namespace cli {
+namespace {
+
+bool blank(const std::string &line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+std::string trimmed(std::string text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+void appendUtf8(std::string &out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+// A small reader of one flat JSON object.
+class JsonReader {
+public:
+    JsonReader(const std::string &text, std::string &error) : s_(text), error_(error) {}
+
+    std::optional<std::vector<std::pair<std::string, std::string>>> object() {
+        std::vector<std::pair<std::string, std::string>> members;
+        space();
+        if (!take('{')) return fail("not a JSON object");
+        space();
+        if (take('}')) return end(std::move(members));
+        for (;;) {
+            space();
+            std::string key;
+            if (!string(key)) return fail("a member's name is not a string");
+            space();
+            if (!take(':')) return fail("no ':' after \"" + key + "\"");
+            space();
+            std::string value;
+            if (!scalar(value))
+                return fail("the value of \"" + key + "\" is not a string, number or boolean");
+            members.emplace_back(std::move(key), std::move(value));
+            space();
+            if (take('}')) return end(std::move(members));
+            if (!take(',')) return fail("no ',' or '}' after a member");
+        }
+    }
+
+private:
+    using Members = std::vector<std::pair<std::string, std::string>>;
+
+    std::optional<Members> fail(std::string why) {
+        error_ = std::move(why);
+        return std::nullopt;
+    }
+    std::optional<Members> end(Members members) {
+        space();
+        if (at_ != s_.size()) return fail("text after the object");
+        return members;
+    }
+    void space() {
+        while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\r')) ++at_;
+    }
+    bool take(char c) {
+        if (at_ < s_.size() && s_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool hex4(std::uint32_t &value) {
+        if (at_ + 4 > s_.size()) return false;
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = s_[at_++];
+            value <<= 4;
+            if (c >= '0' && c <= '9')
+                value |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+    bool string(std::string &out) {
+        if (!take('"')) return false;
+        while (at_ < s_.size()) {
+            const char c = s_[at_++];
+            if (c == '"') return true;
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (at_ == s_.size()) return false;
+            const char e = s_[at_++];
+            switch (e) {
+                case '"':
+                case '\\':
+                case '/':
+                    out += e;
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    std::uint32_t c1 = 0;
+                    if (!hex4(c1)) return false;
+                    if (c1 >= 0xd800 && c1 < 0xdc00) {
+                        std::uint32_t c2 = 0;
+                        if (!take('\\') || !take('u') || !hex4(c2) || c2 < 0xdc00 || c2 >= 0xe000)
+                            return false;
+                        c1 = 0x10000 + ((c1 - 0xd800) << 10) + (c2 - 0xdc00);
+                    } else if (c1 >= 0xdc00 && c1 < 0xe000) {
+                        return false;
+                    }
+                    appendUtf8(out, c1);
+                    break;
+                }
+                default:
+                    return false;
+            }
+        }
+        return false;
+    }
+    bool word(const char *w) {
+        const std::string_view text(w);
+        if (s_.compare(at_, text.size(), text) != 0) return false;
+        at_ += text.size();
+        return true;
+    }
+    // A JSON number, kept as written.
+    bool number(std::string &out) {
+        const std::size_t start = at_;
+        take('-');
+        if (take('0')) {
+        } else if (at_ < s_.size() && s_[at_] >= '1' && s_[at_] <= '9') {
+            while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9') ++at_;
+        } else {
+            return false;
+        }
+        if (take('.')) {
+            const std::size_t digits = at_;
+            while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9') ++at_;
+            if (at_ == digits) return false;
+        }
+        if (take('e') || take('E')) {
+            if (!take('+')) take('-');
+            const std::size_t digits = at_;
+            while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9') ++at_;
+            if (at_ == digits) return false;
+        }
+        out = s_.substr(start, at_ - start);
+        return true;
+    }
+    bool scalar(std::string &out) {
+        if (at_ < s_.size() && s_[at_] == '"') return string(out);
+        if (word("true")) {
+            out = "1";
+            return true;
+        }
+        if (word("false")) {
+            out = "0";
+            return true;
+        }
+        return number(out);
+    }
+
+    const std::string &s_;
+    std::string &error_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> csvFields(const std::string &line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    if (quoted) return std::nullopt;
+    return fields;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> jsonMembers(const std::string &line,
+                                                                            std::string &error) {
+    return JsonReader(line, error).object();
+}
+
+bool BatchRows::readHeader(const std::string &line) {
+    const auto fields = csvFields(line);
+    if (!fields) {
+        failure_ = "the header row has an open quote";
+        return false;
+    }
+    OrbitRequest probe;
+    for (const std::string &field : *fields) {
+        std::string name = trimmed(field);
+        if (requestText(probe, name) == nullptr) {
+            failure_ = "the header names '" + name +
+                       "', not an input; the inputs are body, mass, "
+                       "radius, peri, apo, lat, lon, retrograde, epoch, anomaly";
+            return false;
+        }
+        columns_.push_back(std::move(name));
+    }
+    return true;
+}
+
+bool BatchRows::next(OrbitRequest &request, std::string &error) {
+    while (std::getline(in_, line_)) {
+        if (blank(line_)) continue;
+        if (!started_) {
+            started_ = true;
+            json_ = line_.find_first_not_of(" \t") != std::string::npos &&
+                    line_[line_.find_first_not_of(" \t")] == '{';
+            if (!json_) {
+                if (!readHeader(line_)) return false;
+                continue;
+            }
+        }
+        request = OrbitRequest{};
+        error.clear();
+        if (json_) {
+            const auto members = jsonMembers(line_, error);
+            if (!members) return true;
+            for (const auto &[key, value] : *members) {
+                std::optional<std::string> *text = requestText(request, key);
+                if (text == nullptr) {
+                    error = "'" + key + "' is not an input";
+                    return true;
+                }
+                *text = value;
+            }
+            return true;
+        }
+        const auto fields = csvFields(line_);
+        if (!fields) {
+            error = "a quote is left open";
+            return true;
+        }
+        if (fields->size() != columns_.size()) {
+            error = std::to_string(fields->size()) + " fields under a header of " +
+                    std::to_string(columns_.size());
+            return true;
+        }
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            std::string value = trimmed((*fields)[i]);
+            // An empty field takes the input's default, as a missing column does.
+            if (!value.empty()) *requestText(request, columns_[i]) = std::move(value);
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace cli

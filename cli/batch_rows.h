@@ -1,0 +1,47 @@
+// The rows of a batch, read one line at a time so that memory stays flat:
+// CSV under a header row of input names, or JSON lines, one flat object a
+// line, with values as strings or numbers (retrograde also true or false).
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orbit_request.h"
+
+namespace cli {
+
+class BatchRows {
+public:
+    explicit BatchRows(std::istream &in) : in_(in) {}
+
+    // Why the input cannot be read as a batch at all (a header naming an
+    // unknown input); empty while it can.
+    const std::string &failure() const { return failure_; }
+
+    // The next data row: its request, or why it cannot be one. False at the end.
+    bool next(OrbitRequest &request, std::string &error);
+
+private:
+    bool readHeader(const std::string &line);
+
+    std::istream &in_;
+    std::string line_;
+    bool started_ = false;
+    bool json_ = false;
+    std::vector<std::string> columns_;
+    std::string failure_;
+};
+
+// The fields of one CSV line, quotes ("a, b", "say ""hi""") taken off; none
+// when a quote is left open.
+std::optional<std::vector<std::string>> csvFields(const std::string &line);
+
+// The members of one flat JSON object, each value as its text (strings
+// unescaped, numbers as written, true as "1" and false as "0"); none, with
+// the reason, when the line is not such an object.
+std::optional<std::vector<std::pair<std::string, std::string>>> jsonMembers(const std::string &line,
+                                                                            std::string &error);
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+// The command-line program as a function of its arguments, standard input
+// and the clock, writing results to standard output and messages to
+// standard error, so that it can be run in-process by its tests.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "orbit/time_texts.h"
+
+namespace cli {
+
+// The local clock: today's date, then the time of day.
+using Clock = std::function<std::pair<orbit::CivilDate, orbit::TimeOfDay>()>;
+
+// The exit status: 0 for success, 1 for a fault of the computation or a
+// failed batch row, 2 for bad usage or input.
+int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
+                   std::ostream &err, const Clock &clock);
+
+// What --help prints.
+std::string usageText();
+
+}  // namespace cli

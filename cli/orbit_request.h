@@ -1,0 +1,61 @@
+// One orbit as the command line or a batch row asks for it: the texts of its
+// inputs as given, entered into the form through the user actions the window
+// raises (each field typed and left, the apoapsis before the periapsis,
+// whose upper bound it sets), refused where the window would correct them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "orbit/time_texts.h"
+
+namespace cli {
+
+struct OrbitRequest {
+    std::optional<std::string> body;
+    std::optional<std::string> mass;
+    std::optional<std::string> radius;
+    std::optional<std::string> peri;
+    std::optional<std::string> apo;
+    std::optional<std::string> lat;
+    std::optional<std::string> lon;
+    std::optional<std::string> retrograde;  // "1" or "0"
+    std::optional<std::string> epoch;       // YYYY-MM-DD[THH:MM:SS[.mmm]]
+    std::optional<std::string> anomaly;     // degrees of true anomaly
+};
+
+// A request's inputs by the names a batch row gives them; the command line
+// puts "--" before each.
+inline constexpr std::string_view kRequestKeys[] = {
+    "body", "mass", "radius", "peri", "apo", "lat", "lon", "retrograde", "epoch", "anomaly"};
+
+// The request's text of that key; nullptr for a key that is not one.
+std::optional<std::string> *requestText(OrbitRequest &request, std::string_view key);
+const std::optional<std::string> *requestText(const OrbitRequest &request, std::string_view key);
+
+struct RunSettings {
+    char separator = '.';
+    bool clamp = false;  // correct a value out of bounds as the window does, and say so
+    orbit::CivilDate today{};
+    orbit::TimeOfDay now{};
+    std::string optionPrefix =
+        "--";  // how a message names an input: "--peri", or "peri" in a batch
+};
+
+struct OrbitOutcome {
+    int status = 0;                  // 0, 1 for a fault of the computation, 2 for input refused
+    std::string error;               // why, for standard error
+    std::vector<std::string> notes;  // what a clamp changed, for standard error
+    // The texts the window shows, by control name, in the window's order;
+    // "anomaly" last when asked for.
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    std::string periLines;
+    std::string apoLines;
+};
+
+OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);
+
+}  // namespace cli

@@ -1,0 +1,390 @@
+// The command-line program run in-process: its texts against the form's own
+// for the same inputs entered one action at a time, as the window enters
+// them; each way of refusing input, with its message and status; batches of
+// good and bad rows; and the lines at a true anomaly.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_rows.h"
+#include "orbit/controls.h"
+#include "orbit/form_model.h"
+#include "support/case_name.h"
+
+namespace cli {
+namespace {
+
+constexpr orbit::CivilDate kToday{2026, 12, 16};
+constexpr orbit::TimeOfDay kNow{12, 0, 0, 0};
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ran run(const std::vector<std::string> &args, const std::string &input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, in, out, err, [] { return std::pair{kToday, kNow}; });
+    return {status, out.str(), err.str()};
+}
+
+// The value of one "name<TAB>text" line.
+std::string field(const std::string &lines, const std::string &name) {
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(name + "\t", 0) == 0) return line.substr(name.size() + 1);
+    }
+    return "<none>";
+}
+
+// The form driven as the window drives it: each input typed whole and left,
+// one action at a time, every change recalculating.
+struct Inputs {
+    int body = 0;
+    std::string mass, radius, apo, peri, lat, lon;
+    bool retrograde = false;
+};
+
+std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in) {
+    orbit::FormModel form;
+    form.start(kToday, kNow);
+    if (in.body > 0) form.selectBody(in.body);
+    const std::pair<const char *, const std::string *> typed[] = {
+        {"rMass", &in.mass},   {"rRadius", &in.radius}, {"ApoAlt", &in.apo},
+        {"PeriAlt", &in.peri}, {"Lat", &in.lat},        {"Lon", &in.lon}};
+    for (const auto &[control, text] : typed) {
+        if (text->empty()) continue;
+        form.editText(control, *text);
+        form.leave(control);
+    }
+    if (in.retrograde) form.toggleRetrograde();
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const orbit::Control &c : orbit::controls()) {
+        if (const orbit::ResultField *r = form.result(c.name)) {
+            texts.emplace_back(c.name, r->displayText());
+        } else if (const std::string *t = form.text(c.name)) {
+            std::string shown = *t;
+            if (const auto at = shown.find('\n'); at != std::string::npos)
+                shown.replace(at, 1, " / ");
+            texts.emplace_back(c.name, shown);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> argsOf(const Inputs &in) {
+    std::vector<std::string> args = {"--epoch", "2026-12-16T12:00:00"};
+    if (in.body > 0) args.insert(args.end(), {"--body", std::string(orbit::kBodyNames[in.body])});
+    const std::pair<const char *, const std::string *> options[] = {
+        {"--mass", &in.mass}, {"--radius", &in.radius}, {"--apo", &in.apo},
+        {"--peri", &in.peri}, {"--lat", &in.lat},       {"--lon", &in.lon}};
+    for (const auto &[option, text] : options) {
+        if (!text->empty()) args.insert(args.end(), {option, *text});
+    }
+    if (in.retrograde) args.push_back("--retrograde");
+    return args;
+}
+
+void expectSameTexts(const Inputs &in) {
+    const Ran r = run(argsOf(in));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const auto &[name, text] : windowTexts(in)) EXPECT_EQ(field(r.out, name), text) << name;
+}
+
+struct TextCase {
+    const char *name;
+    Inputs inputs;
+};
+void PrintTo(const TextCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class SameTextsAsTheWindow : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SameTextsAsTheWindow, for_the_same_inputs) {
+    expectSameTexts(GetParam().inputs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameTextsAsTheWindow,
+    testing::Values(TextCase{"start_up_custom", {}},
+                    TextCase{"earth_leo", {4, "", "", "300", "200", "51.60", "-80.00", false}},
+                    TextCase{"earth_retrograde", {4, "", "", "420", "400", "-30", "120", true}},
+                    TextCase{"moon_polar", {5, "", "", "100", "100", "90", "0", false}},
+                    TextCase{"sun_far", {1, "", "", "1000000000", "0", "", "", false}},
+                    TextCase{"custom_small", {0, "0.5", "300", "1000", "10", "-90", "180", false}},
+                    TextCase{"pluto", {18, "", "", "500", "250", "12.34", "-0.5", true}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
+    std::mt19937_64 rng(20261216);
+    const auto pick = [&](long lo, long hi) {
+        return std::uniform_int_distribution<long>(lo, hi)(rng);
+    };
+    for (int i = 0; i < 300; ++i) {
+        Inputs in;
+        in.body = static_cast<int>(pick(0, orbit::kBodyCount - 1));
+        if (in.body == 0) {
+            in.mass = std::to_string(pick(1, 999999)) + "." + std::to_string(pick(0, 999));
+            in.radius = std::to_string(pick(100, 100000));
+        }
+        const long apo = pick(100, 2000000);
+        in.apo = std::to_string(apo);
+        in.peri = std::to_string(pick(0, apo));
+        in.lat = std::to_string(pick(-9000, 9000) / 100.0).substr(0, 6);
+        in.lon = std::to_string(pick(-18000, 18000) / 100.0).substr(0, 7);
+        in.retrograde = pick(0, 1) == 1;
+        SCOPED_TRACE(testing::PrintToString(argsOf(in)));
+        expectSameTexts(in);
+    }
+}
+
+TEST(Output, json_has_the_same_names_and_texts) {
+    const Ran lines = run({"--body", "Earth", "--peri", "200", "--apo", "300"});
+    const Ran json = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--json"});
+    ASSERT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.front(), '{');
+    EXPECT_NE(json.out.find("\"SemiMajor\":\"" + field(lines.out, "SemiMajor") + "\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"edtApoDetails\":\"" + field(lines.out, "edtApoDetails") + "\""),
+              std::string::npos);
+}
+
+TEST(Output, lines_give_one_apsis_as_a_scenario_file_takes_it) {
+    const Ran all = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lat", "10"});
+    const Ran peri =
+        run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lat", "10", "--lines", "peri"});
+    const std::string shown = field(all.out, "edtPeriDetails");
+    const std::size_t at = shown.find(" / ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(peri.out, shown.substr(0, at) + "\n" + shown.substr(at + 3) + "\n");
+}
+
+TEST(Output, a_locale_reads_and_writes_its_own_separator) {
+    const Ran r = run({"--locale", "C", "--body", "Earth", "--peri", "200", "--apo", "300"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(field(r.out, "Eccen"), "0.007552");
+}
+
+struct RefusalCase {
+    const char *name;
+    std::vector<std::string> args;
+    int status;
+    const char *message;
+};
+void PrintTo(const RefusalCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, name_the_option_and_write_nothing_to_standard_output) {
+    const Ran r = run(GetParam().args);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("tarvelo-cli: ") + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    testing::Values(
+        RefusalCase{"periapsis_above_apoapsis",
+                    {"--body", "Earth", "--apo", "300", "--peri", "500"},
+                    2,
+                    "--peri 500: outside 0 to 300"},
+        RefusalCase{
+            "apoapsis_below_100", {"--apo", "50"}, 2, "--apo 50: outside 100 to 1000000000"},
+        RefusalCase{"mass_of_zero", {"--mass", "0"}, 2, "--mass 0: outside 0.001 to 100000000"},
+        RefusalCase{"latitude_past_the_pole", {"--lat", "95"}, 2, "--lat 95: outside -90 to 90"},
+        RefusalCase{
+            "not_a_number", {"--lon", "east"}, 2, "--lon 'east': not a number from -180 to 180"},
+        RefusalCase{"a_fraction_in_a_whole_field",
+                    {"--peri", "1.5"},
+                    2,
+                    "--peri '1.5': not a number from 0 to 100"},
+        RefusalCase{"unknown_body",
+                    {"--body", "Vulcan"},
+                    2,
+                    "--body 'Vulcan': not a body; one of Custom, Sun, Mercury, Venus, Earth, "
+                    "Moon, Mars, Jupiter, Io, Europa, Ganymede, Callisto, Saturn, Dione, Rhea, "
+                    "Titan, Uranus, Neptune, Pluto, Charon"},
+        RefusalCase{"body_with_a_mass",
+                    {"--body", "Mars", "--mass", "5"},
+                    2,
+                    "--mass and --radius give a Custom body; they cannot go with --body Mars"},
+        RefusalCase{"bad_epoch",
+                    {"--epoch", "2026-02-30T10:00:00"},
+                    2,
+                    "--epoch '2026-02-30T10:00:00': not a date and time "
+                    "YYYY-MM-DDTHH:MM:SS[.mmm] from 1601 to 9999"},
+        RefusalCase{"unknown_option",
+                    {"--speed", "7"},
+                    2,
+                    "unknown option '--speed'; tarvelo-cli --help lists them"},
+        RefusalCase{"a_value_missing", {"--peri"}, 2, "--peri needs a value"},
+        RefusalCase{"lines_of_nothing", {"--lines", "both"}, 2, "--lines 'both': peri or apo"},
+        RefusalCase{"anomaly_not_a_number", {"--anomaly", "x"}, 2, "--anomaly 'x': not a number"},
+        RefusalCase{"unknown_locale",
+                    {"--locale", "xx_YY.nothing"},
+                    2,
+                    "--locale 'xx_YY.nothing': no such locale on this system"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Clamp, corrects_as_the_window_does_and_says_so) {
+    const Ran r = run({"--body", "Earth", "--apo", "300", "--peri", "500", "--clamp"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "tarvelo-cli: --peri 500 is outside 0 to 300: taken as 300\n");
+    EXPECT_EQ(field(r.out, "PeriRad"), field(r.out, "ApoRad"));
+}
+
+TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
+    const std::string rows =
+        "lon,peri,apo\n"
+        "0,200,300\n"
+        "30,500,300\n"
+        "\n"
+        "60,200,300\n"
+        "x\n";
+    const Ran r = run({"--batch", "--body", "Earth", "--epoch", "2026-12-16T12:00:00"}, rows);
+    EXPECT_EQ(r.status, 1);
+    std::istringstream out(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    const Ran first = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lon", "0",
+                           "--json", "--epoch", "2026-12-16T12:00:00"});
+    EXPECT_EQ(lines[0] + "\n", first.out);
+    EXPECT_EQ(lines[1], R"({"row":2,"error":"peri 500: outside 0 to 300"})");
+    EXPECT_NE(lines[2].find("\"SemiMajor\":\"6621\""), std::string::npos);
+    EXPECT_EQ(lines[3], R"({"row":4,"error":"1 fields under a header of 3"})");
+}
+
+TEST(Batch, reads_json_lines_with_strings_numbers_and_booleans) {
+    const std::string rows = R"({"body": "earth", "peri": 200, "apo": "300", "retrograde": true})"
+                             "\n"
+                             R"({"body": "Earth", "peri": 200, "apo": 300, "speed": 1})"
+                             "\n"
+                             R"({"body": "Earth", "peri": 200,)"
+                             "\n";
+    const Ran r = run({"--batch"}, rows);
+    EXPECT_EQ(r.status, 1);
+    const Ran single =
+        run({"--body", "Earth", "--peri", "200", "--apo", "300", "--retrograde", "--json"});
+    EXPECT_EQ(r.out.substr(0, single.out.size()), single.out);
+    EXPECT_NE(r.out.find(R"({"row":2,"error":"'speed' is not an input"})"), std::string::npos);
+    EXPECT_NE(r.out.find(R"({"row":3,"error":)"), std::string::npos);
+}
+
+TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
+    const Ran r = run({"--batch", "--csv", "--locale", "C"}, "body,apo\nEarth,300\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,edtPeriod,edtMJD,"
+              "edtPeriDetails,edtApoDetails,anomaly");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+}
+
+TEST(Batch, a_header_naming_no_input_is_refused) {
+    const Ran r = run({"--batch"}, "lon,speed\n0,1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("the header names 'speed', not an input"), std::string::npos);
+}
+
+// RPOS and RVEL of an "anomaly" line as numbers.
+std::vector<double> numbersOf(const std::string &line) {
+    std::vector<double> values;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        if (word != "RPOS" && word != "RVEL" && word != "/") values.push_back(std::stod(word));
+    }
+    return values;
+}
+
+TEST(Anomaly, zero_gives_the_periapsis_lines_exactly) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 200; ++i) {
+        const auto pick = [&](long lo, long hi) {
+            return std::to_string(std::uniform_int_distribution<long>(lo, hi)(rng));
+        };
+        std::vector<std::string> args = {
+            "--body",      "Earth", "--apo",         pick(100, 90000), "--lat",
+            pick(-90, 90), "--lon", pick(-180, 180), "--anomaly",      "0"};
+        if (i % 2) args.push_back("--retrograde");
+        const Ran r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(field(r.out, "anomaly"), field(r.out, "edtPeriDetails"));
+    }
+}
+
+TEST(Anomaly, keeps_energy_and_angular_momentum_and_reaches_the_apoapsis) {
+    const std::vector<std::string> base = {"--body", "Earth", "--peri", "400",   "--apo",
+                                           "4000",   "--lat", "30",     "--lon", "45"};
+    const Ran peri = run(base);
+    const double rp = std::stod(field(peri.out, "PeriRad")) * 1000;
+    const double ra = std::stod(field(peri.out, "ApoRad")) * 1000;
+    const double vp = std::stod(field(peri.out, "PeriVel")) * 1000;
+    // The lines trace the conic through both apsides with angular momentum
+    // rp vp, whose gravitational parameter is h^2 / p.
+    const double p = 2 * rp * ra / (rp + ra);
+    const double mu = (rp * vp) * (rp * vp) / p;
+    for (const char *nu : {"45", "90", "180", "-120"}) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--anomaly", nu});
+        const std::vector<double> s = numbersOf(field(run(args).out, "anomaly"));
+        ASSERT_EQ(s.size(), 6u);
+        const double r = std::hypot(s[0], s[1], s[2]);
+        const double v = std::hypot(s[3], s[4], s[5]);
+        // |r x v| is rp vp; v^2 / 2 - mu / r is the periapsis's.
+        const double hx = s[1] * s[5] - s[2] * s[4];
+        const double hy = s[2] * s[3] - s[0] * s[5];
+        const double hz = s[0] * s[4] - s[1] * s[3];
+        // Within the lines' whole metres per second.
+        EXPECT_NEAR(std::hypot(hx, hy, hz) / (rp * vp), 1, 1e-3) << nu;
+        EXPECT_NEAR((v * v / 2 - mu / r) / (vp * vp / 2 - mu / rp), 1, 1e-3) << nu;
+        if (std::string(nu) == "180") {
+            EXPECT_NEAR(r, ra, 1) << nu;
+        }
+    }
+}
+
+TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {
+    std::string error;
+    const auto members = jsonMembers(R"({"a": "x\"y\u00e9\n", "b": -1.50e3, "c": false})", error);
+    ASSERT_TRUE(members) << error;
+    ASSERT_EQ(members->size(), 3u);
+    EXPECT_EQ((*members)[0].second, "x\"y\xc3\xa9\n");
+    EXPECT_EQ((*members)[1].second, "-1.50e3");
+    EXPECT_EQ((*members)[2].second, "0");
+    for (const char *bad : {"[1]", R"({"a": })", R"({"a": 1} x)", R"({"a": "\x"})", "{a: 1}"}) {
+        EXPECT_FALSE(jsonMembers(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CsvFields, take_quotes_off) {
+    EXPECT_EQ(*csvFields(R"(a,"b, c","say ""hi""",)"),
+              (std::vector<std::string>{"a", "b, c", "say \"hi\"", ""}));
+    EXPECT_FALSE(csvFields(R"(a,"open)"));
+}
+
+TEST(Usage, help_lists_every_option) {
+    const Ran r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char *option : {"--body", "--mass", "--radius", "--peri", "--apo", "--lat", "--lon",
+                               "--retrograde", "--epoch", "--anomaly", "--json", "--lines",
+                               "--batch", "--csv", "--clamp", "--locale", "--help", "--version"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run({"--version"}).out.rfind("tarvelo-cli ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace cli
