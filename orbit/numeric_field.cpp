@@ -34,26 +34,38 @@ void NumericField::setText(std::string text) {
 void NumericField::replaceText(std::string &text) {
     if (text == text_) return;
     text_ = std::move(text);
+    parsedValid_ = false;
     if (!holdChange_ && onChange) onChange();
 }
 
 void NumericField::carryToSeparator(char previous, char next) {
     if (kind_ != FieldKind::Decimal || text_.find(next) != std::string::npos) return;
     std::replace(text_.begin(), text_.end(), previous, next);
+    parsedValid_ = false;
+}
+
+const std::optional<Extended> &NumericField::parsed() const {
+    const char separator = locale_->decimalSeparator;
+    if (!parsedValid_ || parsedSeparator_ != separator) {
+        if (kind_ == FieldKind::Integer) {
+            const auto n = parseInteger(text_);
+            parsed_ = n ? std::optional<Extended>(*n) : std::nullopt;
+        } else {
+            parsed_ = parseDecimal(text_, separator);
+        }
+        parsedValid_ = true;
+        parsedSeparator_ = separator;
+    }
+    return parsed_;
 }
 
 Extended NumericField::read() const {
-    if (kind_ == FieldKind::Integer) {
-        if (const auto n = parseInteger(text_)) return *n;
-        return trunc(lower_);
-    }
-    if (const auto x = parseDecimal(text_, locale_->decimalSeparator)) return *x;
-    return lower_;
+    if (const auto &x = parsed()) return *x;
+    return kind_ == FieldKind::Integer ? trunc(lower_) : lower_;
 }
 
 bool NumericField::parses() const {
-    if (kind_ == FieldKind::Integer) return parseInteger(text_).has_value();
-    return parseDecimal(text_, locale_->decimalSeparator).has_value();
+    return parsed().has_value();
 }
 
 std::string NumericField::valueText() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "number/number_text.h"
@@ -81,6 +82,9 @@ public:
     std::function<void()> onChange;
 
 private:
+    // The text's value as last parsed, again after a change of the text or
+    // of the separator; read in every step of a recalculation.
+    const std::optional<Extended> &parsed() const;
     void stepBy(Extended delta);
     void replaceText(std::string &text);  // takes the text over
     std::string textOf(Extended x) const;
@@ -93,6 +97,9 @@ private:
     std::string text_;
     const NumberLocale *locale_;
     bool holdChange_ = false;
+    mutable std::optional<Extended> parsed_;
+    mutable bool parsedValid_ = false;
+    mutable char parsedSeparator_ = 0;
 };
 
 }  // namespace orbit
