@@ -47,6 +47,10 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       PeriVel(3, locale_),
       ApoVel(3, locale_) {}
 
+double gravitationalParameterOf(Extended massUnits) {
+    return checked::toDouble(checked::mul(massUnits, kGravityKm3PerMassUnitS2));
+}
+
 std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
     return stateTextAtAnomaly(f.PeriRad.heldValue(), f.ApoRad.heldValue(), f.PeriVel.heldValue(),
                               groundPointOf(f.Lat.read(), f.Lon.read()), f.retrograde, anomalyDeg);
@@ -71,7 +75,7 @@ void Recalculate(OrbitFields &f) {
     f.Eccen.write(
         div(sub(f.ApoRad.read(), f.PeriRad.read()), add(f.ApoRad.read(), f.PeriRad.read())));
 
-    const double mu = toDouble(mul(f.rMass.read(), kGravityKm3PerMassUnitS2));
+    const double mu = gravitationalParameterOf(f.rMass.read());
     f.Energy.write(div(-Extended(mu), mul(f.SemiMajor.read(), 2)));
 
     const Extended a = f.SemiMajor.read();

@@ -59,6 +59,10 @@ struct OrbitFields {
 // 100 km. Only the bounds change, not the texts; reading raises no fault.
 void rewriteBounds(OrbitFields &fields);
 
+// The gravitational parameter in km^3/s^2 of a mass in 10^23 kg, rounded
+// to a double as the chain holds it.
+double gravitationalParameterOf(Extended massUnits);
+
 // The state lines at that true anomaly (degrees) of the orbit the fields
 // show, entered at periapsis over the chosen point: 0 gives the periapsis
 // lines.

@@ -1,0 +1,165 @@
+// Elements from a state by the usual vectors: the angular momentum h = r x v,
+// the node n = k x h and the eccentricity vector e = (v x h) / mu - r / |r|,
+// in a right-handed frame with X along the lines' x, Y along their z and Z
+// north (their y), so that longitudes run from x towards z as the lines'.
+#include "state_elements.h"
+
+#include <array>
+#include <cctype>
+
+#include "number/arc_tangent.h"
+#include "number/number_text.h"
+
+namespace orbit {
+namespace {
+
+// 3.1415926535897932385 rounded to the extended type.
+constexpr Extended kPi = Extended::fromBits(0x4000, 0xc90fdaa22168c235ULL);
+
+struct Vector3 {
+    Extended x, y, z;
+};
+
+Vector3 cross(const Vector3 &a, const Vector3 &b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Extended dot(const Vector3 &a, const Vector3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Extended norm(const Vector3 &a) {
+    return squareRoot(dot(a, a));
+}
+Vector3 scaled(const Vector3 &a, Extended s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+Vector3 minus(const Vector3 &a, const Vector3 &b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Extended degrees(Extended radians) {
+    return radians * 180 / kPi;
+}
+
+// An angle in degrees from 0 up to 360.
+Extended fullTurn(Extended deg) {
+    return deg < 0 ? deg + 360 : deg;
+}
+
+// The angle from a to b turning about the axis, 0 to 360 degrees.
+Extended angleAbout(const Vector3 &a, const Vector3 &b, const Vector3 &axis) {
+    return fullTurn(degrees(arcTangent2(dot(cross(a, b), axis) / norm(axis), dot(a, b))));
+}
+
+// Three numbers after a keyword; the rest of the line only spaces.
+std::optional<std::array<Extended, 3>> numbersAfter(std::string_view line,
+                                                    std::string_view keyword) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t at = 0;
+    while (at < line.size() && isSpace(line[at])) ++at;
+    if (line.compare(at, keyword.size(), keyword) != 0) return std::nullopt;
+    at += keyword.size();
+    std::array<Extended, 3> numbers{};
+    for (Extended &n : numbers) {
+        if (at >= line.size() || !isSpace(line[at])) return std::nullopt;
+        while (at < line.size() && isSpace(line[at])) ++at;
+        const std::size_t start = at;
+        while (at < line.size() && !isSpace(line[at])) ++at;
+        const auto value = parseDecimal(line.substr(start, at - start));
+        if (!value || !value->isFinite()) return std::nullopt;
+        n = *value;
+    }
+    while (at < line.size() && isSpace(line[at])) ++at;
+    if (at != line.size()) return std::nullopt;
+    return numbers;
+}
+
+}  // namespace
+
+std::optional<StateVector> stateOfLines(std::string_view rpos, std::string_view rvel,
+                                        std::string &error) {
+    const auto r = numbersAfter(rpos, "RPOS");
+    if (!r) {
+        error = "not an RPOS line with three numbers: '" + std::string(rpos) + "'";
+        return std::nullopt;
+    }
+    const auto v = numbersAfter(rvel, "RVEL");
+    if (!v) {
+        error = "not an RVEL line with three numbers: '" + std::string(rvel) + "'";
+        return std::nullopt;
+    }
+    return StateVector{(*r)[0], (*r)[1], (*r)[2], (*v)[0], (*v)[1], (*v)[2]};
+}
+
+OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusKm) {
+    OrbitElements e;
+    // Kilometres, in the right-handed frame.
+    const Vector3 r{s.x / 1000, s.z / 1000, s.y / 1000};
+    const Vector3 v{s.vx / 1000, s.vz / 1000, s.vy / 1000};
+    const Extended rNorm = norm(r);
+    const Extended vNorm = norm(v);
+    if (rNorm.isZero()) {
+        e.shape = OrbitShape::AtCentre;
+        return e;
+    }
+    e.energyKm2S2 = vNorm * vNorm / 2 - mu / rNorm;
+    if (vNorm.isZero()) {
+        e.shape = OrbitShape::AtRest;
+        return e;
+    }
+    const Vector3 h = cross(r, v);
+    const Extended hNorm = norm(h);
+    // Radial within the lines' whole metres: the angular momentum is no more
+    // than their rounding makes of a straight-line motion.
+    if (hNorm <= (rNorm + vNorm) * Extended(0.001) * 2) {
+        e.shape = OrbitShape::Radial;
+        return e;
+    }
+    if (!(e.energyKm2S2 < 0)) {
+        e.shape = OrbitShape::Escape;
+        return e;
+    }
+    e.semiMajorKm = -mu / (2 * e.energyKm2S2);
+    const Vector3 ecc =
+        minus(scaled(cross(v, h), Extended(1) / mu), scaled(r, Extended(1) / rNorm));
+    e.eccentricity = norm(ecc);
+    e.periRadiusKm = e.semiMajorKm * (1 - e.eccentricity);
+    e.apoRadiusKm = e.semiMajorKm * (1 + e.eccentricity);
+    e.periodS = 2 * kPi * squareRoot(e.semiMajorKm * e.semiMajorKm * e.semiMajorKm / mu);
+    e.inclinationDeg = degrees(arcTangent2(squareRoot(h.x * h.x + h.y * h.y), h.z));
+
+    const Vector3 node{-h.y, h.x, 0};
+    const Extended nodeNorm = norm(node);
+    const bool inEcliptic = nodeNorm <= hNorm * Extended(1e-12);
+    const bool circular = e.eccentricity <= Extended(1e-12);
+    if (!inEcliptic) e.nodeDeg = fullTurn(degrees(arcTangent2(node.y, node.x)));
+    // Angles in the orbit's plane start from the periapsis, or for a circular
+    // orbit from the node (from x in the ecliptic).
+    const Vector3 xAxis{1, 0, 0};
+    const Vector3 &from = circular ? (inEcliptic ? xAxis : node) : ecc;
+    if (!circular) e.periapsisDeg = angleAbout(inEcliptic ? xAxis : node, ecc, h);
+    e.trueAnomalyDeg = angleAbout(from, r, h);
+
+    // At an apsis moving horizontally over the point, and due east or west:
+    // both within what the lines' whole metres allow.
+    const Extended slack = Extended(0.001) / rNorm + Extended(0.001) / vNorm;
+    const bool horizontal = abs(dot(r, v)) <= slack * rNorm * vNorm;
+    const bool dueEastOrWest = abs(v.z) <= slack * vNorm * 2;
+    if (horizontal && dueEastOrWest) {
+        TarveloInputs in;
+        const Extended ground = squareRoot(r.x * r.x + r.y * r.y);
+        in.latitudeDeg = degrees(arcTangent2(r.z, ground));
+        in.longitudeDeg = degrees(arcTangent2(r.y, r.x));
+        // East is (-y, x, 0) / ground in this frame.
+        in.retrograde = -r.y * v.x + r.x * v.y < 0;
+        const Extended other = 2 * e.semiMajorKm - rNorm;
+        in.atPeriapsis = rNorm <= other;
+        in.periAltitudeKm = (in.atPeriapsis ? rNorm : other) - bodyRadiusKm;
+        in.apoAltitudeKm = (in.atPeriapsis ? other : rNorm) - bodyRadiusKm;
+        // Only altitudes the fields hold, to their whole kilometres.
+        if (!(in.periAltitudeKm < Extended(-0.5)) && !(in.apoAltitudeKm < Extended(99.5)))
+            e.inputs = in;
+    }
+    return e;
+}
+
+}  // namespace orbit

@@ -1,0 +1,66 @@
+// The orbit a state describes: a position and velocity, as an RPOS and an
+// RVEL line give them, read back into the orbit's elements around a body,
+// and, where the state is at an apsis moving horizontally over a point, the
+// latitude, longitude, sense and altitudes that give it back. On the
+// extended type, so every machine gives the same digits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "number/extended.h"
+
+namespace orbit {
+
+// In the lines' frame and units: metres and metres per second, x and z in
+// the ecliptic, y towards its north pole.
+struct StateVector {
+    Extended x, y, z;
+    Extended vx, vy, vz;
+};
+
+// The numbers of an "RPOS x y z" and an "RVEL vx vy vz" line; none, with
+// the reason naming the line, when a line is not such a line.
+std::optional<StateVector> stateOfLines(std::string_view rpos, std::string_view rvel,
+                                        std::string &error);
+
+enum class OrbitShape {
+    Elliptic,
+    Escape,    // not bound: the energy is zero or more
+    Radial,    // moving straight towards or away from the centre
+    AtRest,    // no speed
+    AtCentre,  // no distance from the centre
+};
+
+// Tarvelo's inputs for a state at an apsis moving horizontally over its point.
+struct TarveloInputs {
+    Extended latitudeDeg;
+    Extended longitudeDeg;
+    bool retrograde = false;
+    Extended periAltitudeKm;
+    Extended apoAltitudeKm;
+    bool atPeriapsis = true;  // the state is the periapsis lines, else the apoapsis ones
+};
+
+struct OrbitElements {
+    OrbitShape shape = OrbitShape::Elliptic;
+    Extended energyKm2S2;  // specific orbital energy
+    // The rest for an elliptic orbit only.
+    Extended semiMajorKm;
+    Extended eccentricity;
+    Extended periRadiusKm;
+    Extended apoRadiusKm;
+    Extended periodS;
+    Extended inclinationDeg;               // to the ecliptic, 0 to 180
+    std::optional<Extended> nodeDeg;       // ascending node, 0 to 360; none in the ecliptic
+    std::optional<Extended> periapsisDeg;  // argument of periapsis, 0 to 360; none when circular
+    Extended trueAnomalyDeg;               // 0 to 360, from the node for a circular orbit
+    std::optional<TarveloInputs> inputs;   // where they exist and fit the fields
+};
+
+// The elements around a body of gravitational parameter mu (km^3/s^2) and
+// radius (km), for the altitudes.
+OrbitElements elementsOf(const StateVector &state, Extended muKm3S2, Extended bodyRadiusKm);
+
+}  // namespace orbit

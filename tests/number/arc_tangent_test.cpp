@@ -1,0 +1,40 @@
+// The arctangent against the C library's double one: every quadrant, the
+// axes, tiny and huge ratios, and seeded points, within two units in the
+// last place of a double.
+#include "number/arc_tangent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace orbit {
+namespace {
+
+void expectNearLibrary(double y, double x) {
+    const double ours = nearestDouble(arcTangent2(Extended(y), Extended(x)));
+    const double library = std::atan2(y, x);
+    EXPECT_NEAR(ours, library, 2 * std::abs(std::nextafter(library, INFINITY) - library) + 1e-300)
+        << "atan2(" << y << ", " << x << ")";
+}
+
+TEST(ArcTangent, agrees_with_the_library_in_every_quadrant_and_on_the_axes) {
+    const double points[][2] = {{0, 1},     {1, 0},      {0, -1},   {-1, 0},    {1, 1},
+                                {1, -1},    {-1, -1},    {-1, 1},   {1e-30, 1}, {1, 1e-30},
+                                {1e30, -1}, {-3, 4},     {5, 12},   {0.2, 1},   {1, 0.2},
+                                {7e5, 7e5}, {1e-300, 1}, {2, 1e300}};
+    for (const auto &p : points) expectNearLibrary(p[0], p[1]);
+    EXPECT_TRUE(arcTangent2(0, 0).isZero());
+    EXPECT_TRUE(arcTangent2(Extended::nan(), 1).isNaN());
+}
+
+TEST(ArcTangent, agrees_with_the_library_on_seeded_points) {
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> any(-1, 1);
+    std::uniform_int_distribution<int> scale(-20, 20);
+    for (int i = 0; i < 100000; ++i)
+        expectNearLibrary(std::ldexp(any(rng), scale(rng)), std::ldexp(any(rng), scale(rng)));
+}
+
+}  // namespace
+}  // namespace orbit
