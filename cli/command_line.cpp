@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "batch_rows.h"
+#include "elements_command.h"
 #include "number/number_text.h"
 #include "orbit/controls.h"
 #include "orbit/json_text.h"
@@ -238,6 +239,7 @@ int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream
 std::string usageText() {
     return R"(Usage: tarvelo-cli [OPTION...]
        tarvelo-cli --batch [--csv] [OPTION...] < rows
+       tarvelo-cli elements [--body NAME | --mass M [--radius R]] [--json] < lines
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
 fields: one "name<TAB>text" line per result, then the period, the epoch and
@@ -275,6 +277,13 @@ Output:
   --help             this text
   --version          the version
 
+tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
+--lines gives them) and prints the orbit they describe around the body:
+radii, altitudes, semi-major axis, eccentricity, energy, period, inclination,
+ascending node, argument of periapsis and true anomaly (to the ecliptic),
+and where the state is at an apsis moving due east or west, the inputs that
+give it back.
+
 Exit status: 0 success, 1 a fault of the computation or a failed batch row,
 2 bad usage or input.
 )";
@@ -282,6 +291,8 @@ Exit status: 0 success, 1 a fault of the computation or a failed batch row,
 
 int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
                    std::ostream &err, const Clock &clock) {
+    if (!args.empty() && args.front() == "elements")
+        return runElements({args.begin() + 1, args.end()}, in, out, err, clock);
     Options o;
     if (const auto refusal = parse(args, o)) {
         err << kProgram << ": " << *refusal << '\n';

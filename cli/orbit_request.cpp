@@ -96,10 +96,8 @@ std::optional<std::pair<orbit::CivilDate, orbit::TimeOfDay>> epochOf(std::string
 
 class Entry {
 public:
-    Entry(const RunSettings &settings, OrbitOutcome &outcome)
-        : settings_(settings), outcome_(outcome), form_(settings.separator) {}
-
-    orbit::FormModel &form() { return form_; }
+    Entry(orbit::FormModel &form, const RunSettings &settings, std::vector<std::string> &notes)
+        : settings_(settings), notes_(notes), form_(form) {}
 
     std::string name(std::string_view key) const {
         return settings_.optionPrefix + std::string(key);
@@ -123,8 +121,8 @@ public:
         const std::string bounds = outside ? range() : std::string();
         form_.leave(control);
         if (outside)
-            outcome_.notes.push_back(name(key) + " " + text + " is outside " + bounds +
-                                     ": taken as " + field.text());
+            notes_.push_back(name(key) + " " + text + " is outside " + bounds + ": taken as " +
+                             field.text());
         return std::nullopt;
     }
 
@@ -165,8 +163,8 @@ public:
 
 private:
     const RunSettings &settings_;
-    OrbitOutcome &outcome_;
-    orbit::FormModel form_;
+    std::vector<std::string> &notes_;
+    orbit::FormModel &form_;
 };
 
 }  // namespace
@@ -187,10 +185,16 @@ const std::optional<std::string> *requestText(const OrbitRequest &request, std::
     return requestText(const_cast<OrbitRequest &>(request), key);
 }
 
+std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
+                                        const RunSettings &settings,
+                                        std::vector<std::string> &notes) {
+    return Entry(form, settings, notes).enter(request);
+}
+
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) {
     OrbitOutcome outcome;
-    Entry entry(settings, outcome);
-    orbit::FormModel &form = entry.form();
+    orbit::FormModel form(settings.separator);
+    Entry entry(form, settings, outcome.notes);
     std::optional<orbit::Extended> anomaly;
     if (request.anomaly) {
         anomaly = orbit::parseDecimal(*request.anomaly, settings.separator);

@@ -12,6 +12,10 @@
 
 #include "orbit/time_texts.h"
 
+namespace orbit {
+class FormModel;
+}
+
 namespace cli {
 
 struct OrbitRequest {
@@ -57,5 +61,12 @@ struct OrbitOutcome {
 };
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);
+
+// Enters the request into a started form as runOrbit does, recalculating
+// after each change as the window does: the refusal, if any; what a clamp
+// changed goes to the notes.
+std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
+                                        const RunSettings &settings,
+                                        std::vector<std::string> &notes);
 
 }  // namespace cli

@@ -13,7 +13,7 @@ sudo=""
 
 scripts/web.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target tarvelo
+cmake --build --preset release -j"$(nproc)" --target tarvelo tarvelo-cli
 (cd build/release && cpack -G DEB >/dev/null)
 deb=build/release/tarvelo_1.0.0_amd64.deb
 echo "package: $deb, $(stat -c %s "$deb") bytes"
@@ -23,10 +23,15 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/n
 for f in /usr/bin/tarvelo /usr/share/applications/org.tarvelo.Tarvelo.desktop \
          /usr/share/icons/hicolor/scalable/apps/org.tarvelo.Tarvelo.svg \
          /usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml \
-         /usr/share/tarvelo/tarvelo.html; do
+         /usr/share/tarvelo/tarvelo.html /usr/bin/tarvelo-cli \
+         /usr/share/man/man1/tarvelo-cli.1; do
     test -f "$f" || { echo "missing after install: $f"; exit 1; }
 done
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}' tarvelo)"
+# The installed command-line program answers as the built one does.
+/usr/bin/tarvelo-cli --version
+[ "$(/usr/bin/tarvelo-cli --body Earth --peri 200 --apo 300 --lines peri | head -1)" = "RPOS 6571000 0 0" ] ||
+    { echo "the installed tarvelo-cli printed other lines"; exit 1; }
 
 # The installed page, opened from disk: it fills its fields with no server.
 profile=$(mktemp -d)

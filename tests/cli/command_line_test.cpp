@@ -388,3 +388,144 @@ TEST(Usage, help_lists_every_option) {
 
 }  // namespace
 }  // namespace cli
+
+namespace cli {
+namespace {
+
+Ran elements(const std::vector<std::string> &args, const std::string &lines) {
+    std::vector<std::string> all = {"elements"};
+    all.insert(all.end(), args.begin(), args.end());
+    return run(all, lines);
+}
+
+// The state lines Tarvelo prints come back as the inputs that gave them:
+// the latitude, longitude, sense and the apsis over the point exactly; the
+// other apsis as closely as the lines' whole metres per second allow.
+TEST(Elements, read_the_programs_own_lines_back_into_its_inputs) {
+    std::mt19937_64 rng(2026);
+    const auto pick = [&](long lo, long hi) {
+        return std::uniform_int_distribution<long>(lo, hi)(rng);
+    };
+    const char *bodies[] = {"Earth", "Moon", "Mars", "Jupiter", "Sun", "Pluto"};
+    for (int i = 0; i < 120; ++i) {
+        const std::string body = bodies[pick(0, 5)];
+        const long apo = pick(100, 50000);
+        const long peri = pick(0, apo);
+        char lat[16], lon[16];
+        std::snprintf(lat, sizeof lat, "%.2f", pick(-8900, 8900) / 100.0);
+        std::snprintf(lon, sizeof lon, "%.2f", pick(-17900, 17900) / 100.0);
+        const bool retrograde = pick(0, 1) == 1;
+        const bool atApo = pick(0, 1) == 1;
+        std::vector<std::string> args = {"--body",  body,
+                                         "--apo",   std::to_string(apo),
+                                         "--peri",  std::to_string(peri),
+                                         "--lat",   lat,
+                                         "--lon",   lon,
+                                         "--lines", atApo ? "apo" : "peri"};
+        if (retrograde) args.push_back("--retrograde");
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Ran lines = run(args);
+        ASSERT_EQ(lines.status, 0) << lines.err;
+        const Ran back = elements({"--body", body, "--json"}, lines.out);
+        ASSERT_EQ(back.status, 0) << back.err;
+        if (peri == apo) continue;  // a circle has no apsis to tell apart
+        const auto number = [&](const std::string &key) {
+            const std::size_t at = back.out.find("\"" + key + "\":");
+            return at == std::string::npos ? NAN : std::stod(back.out.substr(at + key.size() + 3));
+        };
+        ASSERT_NE(back.out.find("\"inputs\":"), std::string::npos) << back.out;
+        EXPECT_NE(back.out.find(std::string("\"lat\":") + lat + ","), std::string::npos)
+            << back.out;
+        EXPECT_NE(back.out.find(std::string("\"lon\":") + lon + ","), std::string::npos)
+            << back.out;
+        EXPECT_NE(back.out.find(std::string("\"retrograde\":") + (retrograde ? "true" : "false")),
+                  std::string::npos);
+        EXPECT_NE(back.out.find(std::string("\"lines\":\"") + (atApo ? "apo" : "peri") + "\""),
+                  std::string::npos);
+        const double over = number(atApo ? "apo" : "peri");
+        const double other = number(atApo ? "peri" : "apo");
+        EXPECT_EQ(over, atApo ? apo : peri);
+        // The speed is held to the metre per second (half of one off) and
+        // the line rounds two components again (0.71 off): a speed off by dv
+        // moves the semi-major axis by 2 a (dv / v) v^2 a / mu, which is
+        // (1 + e) / (1 - e) at periapsis, and the other apsis by twice that.
+        const Ran shown =
+            run({"--body", body, "--apo", std::to_string(apo), "--peri", std::to_string(peri)});
+        const double a = std::stod(field(shown.out, "SemiMajor"));
+        const double e = std::stod(field(shown.out, "Eccen"));
+        const double v = std::stod(field(shown.out, atApo ? "ApoVel" : "PeriVel")) * 1000;
+        const double slack = 4 * a * (1.21 / v) * (atApo ? 1 : (1 + e) / (1 - e)) + 1;
+        EXPECT_NEAR(other, atApo ? peri : apo, slack);
+    }
+}
+
+struct ElementsCase {
+    const char *name;
+    const char *lines;
+    const char *expected;  // lines that must appear in the text output
+};
+void PrintTo(const ElementsCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class KnownStates : public testing::TestWithParam<ElementsCase> {};
+
+TEST_P(KnownStates, give_their_shape_and_angles) {
+    const Ran r = elements({"--body", "Earth"}, GetParam().lines);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream expected(GetParam().expected);
+    for (std::string line; std::getline(expected, line);)
+        EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line << "\nin\n" << r.out;
+}
+
+// Earth's mu is 6672.59 x 59.736 = 398597.9 km^3/s^2; at 7000 km the
+// circular speed is 7546.06 m/s and escape 10671.73 m/s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KnownStates,
+    testing::Values(
+        ElementsCase{"circular_in_the_ecliptic_prograde", "RPOS 7000000 0 0\nRVEL 0 0 7546\n",
+                     "shape\telliptic\ninclination_deg\t0.0000\nnode_deg\tnone\n"},
+        ElementsCase{"retrograde_in_the_ecliptic", "RPOS 7000000 0 0\nRVEL 0 0 -7546\n",
+                     "inclination_deg\t180.0000\nnode_deg\tnone\n"},
+        ElementsCase{"polar_over_the_x_axis", "RPOS 7000000 0 0\nRVEL 0 7546 0\n",
+                     "inclination_deg\t90.0000\nnode_deg\t0.0000\n"},
+        ElementsCase{"inclined_45_degrees", "RPOS 7000000 0 0\nRVEL 0 5335.9 5335.9\n",
+                     "inclination_deg\t45.0000\nnode_deg\t0.0000\n"},
+        ElementsCase{
+            "at_periapsis_of_an_ellipse", "RPOS 0 0 7000000\nRVEL -8000 0 0\n",
+            "argument_of_periapsis_deg\t90.0000\ntrue_anomaly_deg\t0.0000\n"
+            "periapsis_radius_km\t7000.000\n"
+            "inputs\t--lat 0.00 --lon 90.00 --peri 629 --apo 2610 (the periapsis lines)\n"},
+        ElementsCase{"escape", "RPOS 7000000 0 0\nRVEL 0 0 10672\n",
+                     "shape\tescape (not bound: the speed reaches escape, no ellipse)\n"},
+        ElementsCase{"radial", "RPOS 7000000 0 0\nRVEL 3000 0 0\n",
+                     "shape\tradial (moving straight towards or away from the centre)\n"},
+        ElementsCase{"at_rest", "RPOS 7000000 0 0\nRVEL 0 0 0\n",
+                     "shape\tat rest (no speed: it falls straight in)\n"},
+        ElementsCase{"one_line_as_a_detail_box_copies", "RPOS 7000000 0 0 / RVEL 0 0 7546\n",
+                     "inclination_deg\t0.0000\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
+    const struct {
+        const char *lines;
+        const char *message;
+    } cases[] = {
+        {"RPOS 1 2\nRVEL 1 2 3\n", "not an RPOS line with three numbers: 'RPOS 1 2'"},
+        {"RPOS 1 2 3\nRVEL 1 x 3\n", "not an RVEL line with three numbers: 'RVEL 1 x 3'"},
+        {"RPOS 1 2 3\n", "no RVEL line on standard input"},
+        {"XPOS 1 2 3\nRVEL 1 2 3\n", "not an RPOS or RVEL line: 'XPOS 1 2 3'"},
+        {"RPOS 1 2 3\nRPOS 1 2 3\n", "a second RPOS line: 'RPOS 1 2 3'"},
+    };
+    for (const auto &c : cases) {
+        const Ran r = elements({"--body", "Earth"}, c.lines);
+        EXPECT_EQ(r.status, 2) << c.lines;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("tarvelo-cli elements: ") + c.message + "\n");
+    }
+    EXPECT_EQ(elements({"--body", "Vulcan"}, "").status, 2);
+    EXPECT_EQ(elements({"--speed"}, "").status, 2);
+}
+
+}  // namespace
+}  // namespace cli

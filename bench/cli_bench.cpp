@@ -1,0 +1,59 @@
+// The command-line program's batch throughput: JSON lines in, JSON lines
+// out, in-process on one core, in orbits per second, beside one bare
+// recalculation for the ratio.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "orbit/form_model.h"
+
+namespace {
+
+// Earth orbits of any shape over any point, as a constellation file has them.
+std::string rows(int count) {
+    std::mt19937_64 rng(1);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const long apo = std::uniform_int_distribution<long>(100, 40000)(rng);
+        const long peri = std::uniform_int_distribution<long>(0, apo)(rng);
+        const double lat = std::uniform_int_distribution<int>(-9000, 9000)(rng) / 100.0;
+        const double lon = std::uniform_int_distribution<int>(-18000, 18000)(rng) / 100.0;
+        text += "{\"body\":\"Earth\",\"peri\":" + std::to_string(peri) +
+                ",\"apo\":" + std::to_string(apo) + ",\"lat\":" + std::to_string(lat) +
+                ",\"lon\":" + std::to_string(lon) + "}\n";
+    }
+    return text;
+}
+
+void BM_BatchJsonLines(benchmark::State &state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string input = rows(count);
+    const cli::Clock clock = [] {
+        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
+    };
+    for (auto _ : state) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status = cli::runCommandLine({"--batch"}, in, out, err, clock);
+        if (status != 0) state.SkipWithError("a row failed");
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BatchJsonLines)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Recalculate(benchmark::State &state) {
+    orbit::FormModel form;
+    form.start({2026, 12, 16}, {12, 0, 0, 0});
+    form.selectBody(4);
+    for (auto _ : state) form.Recalculate();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Recalculate);
+
+}  // namespace
+
+BENCHMARK_MAIN();
