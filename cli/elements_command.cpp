@@ -14,34 +14,24 @@ namespace {
 
 constexpr std::string_view kProgram = "tarvelo-cli elements";
 
-std::string_view shapeName(orbit::OrbitShape shape) {
-    switch (shape) {
-        case orbit::OrbitShape::Elliptic:
-            return "elliptic";
-        case orbit::OrbitShape::Escape:
-            return "escape";
-        case orbit::OrbitShape::Radial:
-            return "radial";
-        case orbit::OrbitShape::AtRest:
-            return "at rest";
-        case orbit::OrbitShape::AtCentre:
-            return "at the centre";
-    }
-    return {};
-}
+// Each shape's name, and for one with no ellipse the words that say why.
+struct ShapeText {
+    std::string_view name;
+    std::string_view words;
+};
 
-std::string_view shapeWords(orbit::OrbitShape shape) {
+ShapeText shapeText(orbit::OrbitShape shape) {
     switch (shape) {
-        case orbit::OrbitShape::Escape:
-            return "not bound: the speed reaches escape, no ellipse";
-        case orbit::OrbitShape::Radial:
-            return "moving straight towards or away from the centre";
-        case orbit::OrbitShape::AtRest:
-            return "no speed: it falls straight in";
-        case orbit::OrbitShape::AtCentre:
-            return "at the body's centre";
         case orbit::OrbitShape::Elliptic:
-            break;
+            return {"elliptic", {}};
+        case orbit::OrbitShape::Escape:
+            return {"escape", "not bound: the speed reaches escape, no ellipse"};
+        case orbit::OrbitShape::Radial:
+            return {"radial", "moving straight towards or away from the centre"};
+        case orbit::OrbitShape::AtRest:
+            return {"at rest", "no speed: it falls straight in"};
+        case orbit::OrbitShape::AtCentre:
+            return {"at the centre", "at the body's centre"};
     }
     return {};
 }
@@ -158,7 +148,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     std::string buffer;
     if (json) {
         orbit::JsonObject object(buffer);
-        object.text("shape", shapeName(e.shape));
+        object.text("shape", shapeText(e.shape).name);
         for (const auto &[name, number] : rows) object.raw(name, number);
         if (e.shape == orbit::OrbitShape::Elliptic) {
             object.text("period", orbit::periodTextOf(orbit::nearestDouble(e.periodS)));
@@ -179,10 +169,11 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         buffer += '\n';
     } else {
         buffer += "shape\t";
-        buffer += shapeName(e.shape);
-        if (e.shape != orbit::OrbitShape::Elliptic) {
+        const ShapeText shape = shapeText(e.shape);
+        buffer += shape.name;
+        if (!shape.words.empty()) {
             buffer += " (";
-            buffer += shapeWords(e.shape);
+            buffer += shape.words;
             buffer += ')';
         }
         buffer += '\n';

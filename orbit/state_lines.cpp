@@ -24,6 +24,16 @@ void appendLine(std::string &text, const char *keyword, double a, double b, doub
     }
 }
 
+// "RPOS x y z\nRVEL vx vy vz".
+std::string linesOf(double x, double y, double z, double vx, double vy, double vz) {
+    std::string text;
+    text.reserve(64);
+    appendLine(text, "RPOS", x, y, z);
+    text += '\n';
+    appendLine(text, "RVEL", vx, vy, vz);
+    return text;
+}
+
 }  // namespace
 
 GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
@@ -52,12 +62,7 @@ std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &p
         vx = -vx;
         vz = -vz;
     }
-    std::string text;
-    text.reserve(64);
-    appendLine(text, "RPOS", x, y, z);
-    text += '\n';
-    appendLine(text, "RVEL", vx, vy, vz);
-    return text;
+    return linesOf(x, y, z, vx, vy, vz);
 }
 
 std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
@@ -101,12 +106,7 @@ std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Exte
     const double vy = toDouble(mul(point.sinLatitude, upV));
     const double vz = toDouble(add(mul(point.cosLongitude, aheadV), mul(point.sinLongitude, vc)));
 
-    std::string text;
-    text.reserve(64);
-    appendLine(text, "RPOS", x, y, z);
-    text += '\n';
-    appendLine(text, "RVEL", vx, vy, vz);
-    return text;
+    return linesOf(x, y, z, vx, vy, vz);
 }
 
 }  // namespace orbit
