@@ -236,6 +236,25 @@ std::optional<std::vector<std::pair<std::string, std::string>>> jsonMembers(cons
     return JsonReader(line, error).object();
 }
 
+bool readLine(std::istream &in, std::string &line, bool &tooLong) {
+    tooLong = false;
+    line.clear();
+    std::streambuf *buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || tooLong;
+        }
+        if (c == '\n') return true;
+        if (line.size() < kLineLimit) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+}
+
 bool BatchRows::readHeader(const std::string &line) {
     const auto fields = csvFields(line);
     if (!fields) {
@@ -257,7 +276,17 @@ bool BatchRows::readHeader(const std::string &line) {
 }
 
 bool BatchRows::next(OrbitRequest &request, std::string &error) {
-    while (std::getline(in_, line_)) {
+    while (readLine(in_, line_, tooLong_)) {
+        if (tooLong_) {
+            if (!started_) {
+                failure_ =
+                    "the first line is longer than " + std::to_string(kLineLimit) + " characters";
+                return false;
+            }
+            request = OrbitRequest{};
+            error = "longer than " + std::to_string(kLineLimit) + " characters";
+            return true;
+        }
         if (blank(line_)) continue;
         if (!started_) {
             started_ = true;

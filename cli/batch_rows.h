@@ -28,11 +28,18 @@ private:
 
     std::istream &in_;
     std::string line_;
+    bool tooLong_ = false;
     bool started_ = false;
     bool json_ = false;
     std::vector<std::string> columns_;
     std::string failure_;
 };
+
+// Reads one line of at most kLineLimit characters, so that no input makes
+// memory grow without bound: true with the line, or with tooLong set and
+// the rest of the long line skipped; false at the end of the input.
+inline constexpr std::size_t kLineLimit = 1 << 16;
+bool readLine(std::istream &in, std::string &line, bool &tooLong);
 
 // The fields of one CSV line, quotes ("a, b", "say ""hi""") taken off; none
 // when a quote is left open.

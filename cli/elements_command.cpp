@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "batch_rows.h"
 #include "number/number_text.h"
 #include "orbit/form_model.h"
 #include "orbit/json_text.h"
@@ -39,7 +40,12 @@ ShapeText shapeText(orbit::OrbitShape shape) {
 // The two lines from the input: each line RPOS or RVEL, or two joined by " / ".
 std::optional<orbit::StateVector> readState(std::istream &in, std::string &error) {
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    for (bool tooLong = false; readLine(in, line, tooLong);) {
+        if (tooLong) {
+            error = "a line longer than " + std::to_string(kLineLimit) + " characters";
+            return std::nullopt;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         for (std::size_t at; (at = line.find(" / ")) != std::string::npos;) {
@@ -47,15 +53,21 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
             line.erase(0, at + 3);
         }
         lines.push_back(line);
+        // Two lines are wanted: a third is an error found below, so reading
+        // stops there rather than taking in whatever follows.
+        if (lines.size() > 2) break;
     }
     std::optional<std::string> rpos, rvel;
     for (const std::string &line : lines) {
         const std::size_t first = line.find_first_not_of(" \t");
         const std::string_view word = std::string_view(line).substr(first, 4);
+        if (word != "RPOS" && word != "RVEL") {
+            error = "not an RPOS or RVEL line: '" + line + "'";
+            return std::nullopt;
+        }
         std::optional<std::string> &slot = word == "RPOS" ? rpos : rvel;
-        if ((word != "RPOS" && word != "RVEL") || slot) {
-            error = slot ? "a second " + std::string(word) + " line: '" + line + "'"
-                         : "not an RPOS or RVEL line: '" + line + "'";
+        if (slot) {
+            error = "a second " + std::string(word) + " line: '" + line + "'";
             return std::nullopt;
         }
         slot = line;

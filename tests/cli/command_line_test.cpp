@@ -293,6 +293,14 @@ TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
 }
 
+TEST(Batch, a_line_too_long_for_a_row_fails_that_row_alone) {
+    const std::string rows = "apo\n300\n" + std::string(kLineLimit + 10, '1') + "\n400\n";
+    const Ran r = run({"--batch"}, rows);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(R"({"row":2,"error":"longer than 65536 characters"})"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+}
+
 TEST(Batch, a_header_naming_no_input_is_refused) {
     const Ran r = run({"--batch"}, "lon,speed\n0,1\n");
     EXPECT_EQ(r.status, 2);
@@ -508,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
     const struct {
-        const char *lines;
+        std::string lines;
         const char *message;
     } cases[] = {
         {"RPOS 1 2\nRVEL 1 2 3\n", "not an RPOS line with three numbers: 'RPOS 1 2'"},
@@ -516,6 +524,9 @@ TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
         {"RPOS 1 2 3\n", "no RVEL line on standard input"},
         {"XPOS 1 2 3\nRVEL 1 2 3\n", "not an RPOS or RVEL line: 'XPOS 1 2 3'"},
         {"RPOS 1 2 3\nRPOS 1 2 3\n", "a second RPOS line: 'RPOS 1 2 3'"},
+        {"RPOS 1 2 3\nRVEL 1 2 3\nXPOS 1\n", "not an RPOS or RVEL line: 'XPOS 1'"},
+        {"RPOS 1 2 3\n" + std::string(kLineLimit + 1, '9') + "\n",
+         "a line longer than 65536 characters"},
     };
     for (const auto &c : cases) {
         const Ran r = elements({"--body", "Earth"}, c.lines);
