@@ -46,13 +46,17 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
             error = "a line longer than " + std::to_string(kLineLimit) + " characters";
             return std::nullopt;
         }
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Blank parts (a line with nothing, a separator at the end) are skipped.
+        const auto keep = [&lines](std::string part) {
+            if (part.find_first_not_of(" \t\r") != std::string::npos)
+                lines.push_back(std::move(part));
+        };
         for (std::size_t at; (at = line.find(" / ")) != std::string::npos;) {
-            lines.push_back(line.substr(0, at));
+            keep(line.substr(0, at));
             line.erase(0, at + 3);
         }
-        lines.push_back(line);
+        keep(line);
         // Two lines are wanted: a third is an error found below, so reading
         // stops there rather than taking in whatever follows.
         if (lines.size() > 2) break;

@@ -511,6 +511,9 @@ INSTANTIATE_TEST_SUITE_P(
         ElementsCase{"at_rest", "RPOS 7000000 0 0\nRVEL 0 0 0\n",
                      "shape\tat rest (no speed: it falls straight in)\n"},
         ElementsCase{"one_line_as_a_detail_box_copies", "RPOS 7000000 0 0 / RVEL 0 0 7546\n",
+                     "inclination_deg\t0.0000\n"},
+        // A separator at the end, as the fuzzer found, and blank lines between.
+        ElementsCase{"a_separator_at_the_end", "RPOS 7000000 0 0 / \n\n RVEL 0 0 7546 / \n",
                      "inclination_deg\t0.0000\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
