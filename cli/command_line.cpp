@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "batch_rows.h"
 #include "elements_command.h"

@@ -1,7 +1,9 @@
 // Reading the two lines, the body from the form, and the elements out.
 #include "elements_command.h"
 
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "batch_rows.h"
 #include "number/number_text.h"
