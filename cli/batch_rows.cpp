@@ -261,16 +261,16 @@ bool BatchRows::readHeader(const std::string &line) {
         failure_ = "the header row has an open quote";
         return false;
     }
-    OrbitRequest probe;
     for (const std::string &field : *fields) {
-        std::string name = trimmed(field);
-        if (requestText(probe, name) == nullptr) {
+        const std::string name = trimmed(field);
+        const RequestField *input = requestField(name);
+        if (input == nullptr) {
             failure_ = "the header names '" + name +
                        "', not an input; the inputs are body, mass, "
                        "radius, peri, apo, lat, lon, retrograde, epoch, anomaly";
             return false;
         }
-        columns_.push_back(std::move(name));
+        columns_.push_back(input);
     }
     return true;
 }
@@ -303,12 +303,12 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
             const auto members = jsonMembers(line_, error);
             if (!members) return true;
             for (const auto &[key, value] : *members) {
-                std::optional<std::string> *text = requestText(request, key);
-                if (text == nullptr) {
+                const RequestField *input = requestField(key);
+                if (input == nullptr) {
                     error = "'" + key + "' is not an input";
                     return true;
                 }
-                *text = value;
+                request.*input->text = value;
             }
             return true;
         }
@@ -325,7 +325,7 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             std::string value = trimmed((*fields)[i]);
             // An empty field takes the input's default, as a missing column does.
-            if (!value.empty()) *requestText(request, columns_[i]) = std::move(value);
+            if (!value.empty()) request.*columns_[i]->text = std::move(value);
         }
         return true;
     }

@@ -11,7 +11,6 @@
 #include "batch_rows.h"
 #include "elements_command.h"
 #include "number/number_text.h"
-#include "orbit/controls.h"
 #include "orbit/json_text.h"
 #include "orbit_request.h"
 
@@ -109,11 +108,11 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             const auto separator = separatorOfLocale(name);
             if (!separator) return arg + " '" + name + "': no such locale on this system";
             o.settings.separator = *separator;
-        } else if (std::optional<std::string> *text =
-                       key.empty() || key == "retrograde" ? nullptr : requestText(o.request, key)) {
+        } else if (const RequestField *field =
+                       key.empty() || key == "retrograde" ? nullptr : requestField(key)) {
             std::string v;
             if (!value(v)) return arg + " needs a value";
-            *text = std::move(v);
+            o.request.*field->text = std::move(v);
         } else {
             return "unknown option '" + args[i] + "'; " + std::string(kProgram) +
                    " --help lists them";
@@ -127,9 +126,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
 
 // A batch row's inputs over the command line's, which stand for a row's defaults.
 OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
-    for (const std::string_view key : kRequestKeys) {
-        std::optional<std::string> *text = requestText(row, key);
-        if (!*text) *text = *requestText(defaults, key);
+    for (const RequestField &field : kRequestFields) {
+        if (!(row.*field.text)) row.*field.text = defaults.*field.text;
     }
     return row;
 }
@@ -142,13 +140,7 @@ void appendJson(std::string &out, const OrbitOutcome &outcome) {
 
 // The CSV columns of a batch: every text the window shows, and the anomaly.
 std::vector<std::string_view> csvColumns() {
-    std::vector<std::string_view> columns;
-    using Kind = orbit::ControlKind;
-    for (const Kind kind : {Kind::Result, Kind::Text, Kind::Details}) {
-        for (const orbit::Control &c : orbit::controls()) {
-            if (c.kind == kind) columns.push_back(c.name);
-        }
-    }
+    std::vector<std::string_view> columns = shownControls();
     columns.push_back("anomaly");
     return columns;
 }
@@ -166,16 +158,12 @@ void appendCsvField(std::string &out, std::string_view text) {
     out += '"';
 }
 
-void appendCsvRow(std::string &out, const std::vector<std::string_view> &columns,
-                  const OrbitOutcome &outcome) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+// The texts come in the columns' order; a row without the anomaly leaves
+// its column empty.
+void appendCsvRow(std::string &out, std::size_t columns, const OrbitOutcome &outcome) {
+    for (std::size_t i = 0; i < columns; ++i) {
         if (i > 0) out += ',';
-        for (const auto &[name, text] : outcome.texts) {
-            if (name == columns[i]) {
-                appendCsvField(out, text);
-                break;
-            }
-        }
+        if (i < outcome.texts.size()) appendCsvField(out, outcome.texts[i].second);
     }
     out += '\n';
 }
@@ -215,7 +203,7 @@ int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream
         } else {
             tellNotes(err, outcome, "row " + std::to_string(n) + ": ");
             if (o.format == Format::Csv) {
-                appendCsvRow(buffer, columns, outcome);
+                appendCsvRow(buffer, columns.size(), outcome);
             } else {
                 appendJson(buffer, outcome);
                 buffer += '\n';

@@ -27,6 +27,13 @@ constexpr FieldInput kFieldInputs[] = {
 // Why an input is refused, which ends the request; nothing when it went in.
 using Refusal = std::optional<std::string>;
 
+// Two-line texts (a detail box's) on one line, joined by " / ".
+std::string oneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, " / ");
+    return text;
+}
+
 bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -169,20 +176,25 @@ private:
 
 }  // namespace
 
-std::optional<std::string> *requestText(OrbitRequest &request, std::string_view key) {
-    std::optional<std::string> OrbitRequest::*const members[] = {
-        &OrbitRequest::body,   &OrbitRequest::mass,       &OrbitRequest::radius,
-        &OrbitRequest::peri,   &OrbitRequest::apo,        &OrbitRequest::lat,
-        &OrbitRequest::lon,    &OrbitRequest::retrograde, &OrbitRequest::epoch,
-        &OrbitRequest::anomaly};
-    for (std::size_t i = 0; i < std::size(kRequestKeys); ++i) {
-        if (kRequestKeys[i] == key) return &(request.*members[i]);
+const RequestField *requestField(std::string_view key) {
+    for (const RequestField &field : kRequestFields) {
+        if (field.key == key) return &field;
     }
     return nullptr;
 }
 
-const std::optional<std::string> *requestText(const OrbitRequest &request, std::string_view key) {
-    return requestText(const_cast<OrbitRequest &>(request), key);
+const std::vector<std::string_view> &shownControls() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> shown;
+        using Kind = orbit::ControlKind;
+        for (const Kind kind : {Kind::Result, Kind::Text, Kind::Details}) {
+            for (const orbit::Control &c : orbit::controls()) {
+                if (c.kind == kind) shown.push_back(c.name);
+            }
+        }
+        return shown;
+    }();
+    return names;
 }
 
 std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
@@ -219,28 +231,19 @@ OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) 
         return outcome;
     }
 
-    using Kind = orbit::ControlKind;
-    for (const Kind kind : {Kind::Result, Kind::Text, Kind::Details}) {
-        for (const orbit::Control &c : orbit::controls()) {
-            if (c.kind != kind) continue;
-            if (kind == Kind::Result) {
-                outcome.texts.emplace_back(c.name, form.result(c.name)->displayText());
-            } else {
-                std::string text = *form.text(c.name);
-                for (std::size_t at = text.find('\n'); at != std::string::npos;
-                     at = text.find('\n', at))
-                    text.replace(at, 1, " / ");
-                outcome.texts.emplace_back(c.name, std::move(text));
-            }
+    for (const std::string_view name : shownControls()) {
+        if (const orbit::ResultField *result = form.result(name)) {
+            outcome.texts.emplace_back(name, result->displayText());
+        } else {
+            outcome.texts.emplace_back(name, oneLine(*form.text(name)));
         }
     }
     outcome.periLines = form.fields().periDetails;
     outcome.apoLines = form.fields().apoDetails;
     if (anomaly) {
         const std::string fault2 = orbit::faultSentenceOf([&] {
-            std::string lines = orbit::anomalyStateText(form.fields(), *anomaly);
-            lines.replace(lines.find('\n'), 1, " / ");
-            outcome.texts.emplace_back("anomaly", std::move(lines));
+            outcome.texts.emplace_back("anomaly",
+                                       oneLine(orbit::anomalyStateText(form.fields(), *anomaly)));
         });
         if (!fault2.empty()) {
             outcome.status = 1;

@@ -33,12 +33,24 @@ struct OrbitRequest {
 
 // A request's inputs by the names a batch row gives them; the command line
 // puts "--" before each.
-inline constexpr std::string_view kRequestKeys[] = {
-    "body", "mass", "radius", "peri", "apo", "lat", "lon", "retrograde", "epoch", "anomaly"};
+struct RequestField {
+    std::string_view key;
+    std::optional<std::string> OrbitRequest::*text;
+};
+inline constexpr RequestField kRequestFields[] = {
+    {"body", &OrbitRequest::body},     {"mass", &OrbitRequest::mass},
+    {"radius", &OrbitRequest::radius}, {"peri", &OrbitRequest::peri},
+    {"apo", &OrbitRequest::apo},       {"lat", &OrbitRequest::lat},
+    {"lon", &OrbitRequest::lon},       {"retrograde", &OrbitRequest::retrograde},
+    {"epoch", &OrbitRequest::epoch},   {"anomaly", &OrbitRequest::anomaly},
+};
 
-// The request's text of that key; nullptr for a key that is not one.
-std::optional<std::string> *requestText(OrbitRequest &request, std::string_view key);
-const std::optional<std::string> *requestText(const OrbitRequest &request, std::string_view key);
+// The input of that name; nullptr for a name that is not one.
+const RequestField *requestField(std::string_view key);
+
+// The controls whose texts a run gives, in the window's order: the results,
+// then the texts, then the detail boxes, each in the table's order.
+const std::vector<std::string_view> &shownControls();
 
 struct RunSettings {
     char separator = '.';

@@ -7,6 +7,15 @@
 #include "number/float_fault.h"
 
 namespace orbit {
+namespace {
+
+// Clears a flag however the scope ends, a fault included.
+struct ClearOnExit {
+    bool &flag;
+    ~ClearOnExit() { flag = false; }
+};
+
+}  // namespace
 
 FormModel::FormModel(char decimalSeparator) : locale_{decimalSeparator}, fields_(locale_) {
     for (NumericField *field : {&fields_.rMass, &fields_.rRadius}) {
@@ -97,10 +106,7 @@ void FormModel::btnNowClick(CivilDate today, TimeOfDay now) {
 void FormModel::cmbReferenceChange() {
     // The flag is cleared however the load ends, a fault included, so that
     // later edits of mass or radius still switch the list to "Custom".
-    struct ClearFlag {
-        bool &flag;
-        ~ClearFlag() { flag = false; }
-    } clear{FLoadingBody};
+    const ClearOnExit clear{FLoadingBody};
     if (itemIndex_ != 0) {
         FLoadingBody = true;
         const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex_)];
@@ -127,10 +133,7 @@ void FormModel::Recalculate() {
 }
 
 void FormModel::actTogether(const std::function<void()> &actions) {
-    struct Together {
-        bool &flag;
-        ~Together() { flag = false; }
-    } together{together_};
+    const ClearOnExit together{together_};
     together_ = true;
     actions();
     together_ = false;

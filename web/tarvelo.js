@@ -400,8 +400,9 @@ function bindTime(id) {
   el.addEventListener("input", () => {
     // The picker shows whole seconds and keeps the milliseconds it holds.
     const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
+    if (!match) return;
     const held = form.view()[id].millisecond;
-    if (match) act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
+    act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
   });
   el.addEventListener("blur", () => mirror());
 }
@@ -443,18 +444,15 @@ function bindNowKey() {
 // box around it) by the table's place, the one-column layout by its order.
 const SVG = "http://www.w3.org/2000/svg";
 
-function element(tag, attributes = {}, ...children) {
-  const el = document.createElement(tag);
+function filled(el, attributes, children) {
   for (const [name, value] of Object.entries(attributes)) el.setAttribute(name, value);
   el.append(...children);
   return el;
 }
-
-function svgElement(tag, attributes = {}) {
-  const el = document.createElementNS(SVG, tag);
-  for (const [name, value] of Object.entries(attributes)) el.setAttribute(name, value);
-  return el;
-}
+const element = (tag, attributes = {}, ...children) =>
+  filled(document.createElement(tag), attributes, children);
+const svgElement = (tag, attributes = {}) =>
+  filled(document.createElementNS(SVG, tag), attributes, []);
 
 // The places, as one style sheet of custom properties that the window's
 // layout reads and the one-column layout leaves unread.
