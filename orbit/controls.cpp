@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "reference_bodies.h"
+
 namespace orbit {
 
 namespace {
@@ -16,7 +18,8 @@ constexpr Control kControls[] = {
      .place = {152, 8, 121, 21},
      .tab = 1,
      .spokenName = "Reference body",
-     .description = "The body the orbit is around; Custom uses the mass and radius as typed."},
+     .description = "The body the orbit is around; Custom uses the mass and radius as typed.",
+     .entries = kBodyNames},
     {.name = "rMass",
      .kind = ControlKind::Input,
      .caption = "Reference Mass (10^23 kg)",
@@ -199,7 +202,11 @@ constexpr Control kControls[] = {
      .unit = "degrees",
      .description =
          "Ecliptic latitude of the point the object is placed over, from \u221290 to +90 degrees.",
-     .input = &OrbitFields::Lat},
+     .input = &OrbitFields::Lat,
+     .equatorCaption = "Eq. Latitude (-90..+90)",
+     .equatorSpokenName = "Equatorial latitude",
+     .equatorDescription = "Latitude on the reference body's equator of the point the object is "
+                           "placed over, from \u221290 to +90 degrees."},
     {.name = "Lon",
      .kind = ControlKind::Input,
      .caption = "Ecl. Longitude (-180..+180)",
@@ -212,12 +219,54 @@ constexpr Control kControls[] = {
      .description =
          "Ecliptic longitude of the point the object is placed over, from \u2212180 to +180 "
          "degrees.",
-     .input = &OrbitFields::Lon},
+     .input = &OrbitFields::Lon,
+     .equatorCaption = "Eq. Longitude (-180..+180)",
+     .equatorSpokenName = "Equatorial longitude",
+     .equatorDescription =
+         "Longitude on the reference body's equator of the point the object is placed over, "
+         "from \u2212180 to +180 degrees, eastward from the ascending node of the ecliptic on the "
+         "equator (for the Earth the March equinox, so that it is the right ascension)."},
+    {.name = "cmbFrame",
+     .kind = ControlKind::List,
+     .caption = "Frame",
+     .captionName = "lblFrame",
+     .captionLeft = 280,
+     .place = {344, 128, 121, 21},
+     .tab = 8,
+     .spokenName = "Frame of the latitude and longitude",
+     .description = "Ecliptic reads the latitude and longitude on the ecliptic; Equator reads them "
+                    "on the reference body's equator at the epoch (Custom has none, and stays on "
+                    "the ecliptic). The lines are in the ecliptic frame either way.",
+     .entries = kFrameNames},
+    {.name = "Incl",
+     .kind = ControlKind::Result,
+     .caption = "Inclination",
+     .captionName = "lblIncl",
+     .captionLeft = 280,
+     .place = {344, 152, 121, 21},
+     .spokenName = "Inclination to the body's equator",
+     .unit = "degrees",
+     .description = "Inclination of the periapsis lines' orbit to the reference body's equator "
+                    "at the epoch, from 0 to 180 degrees; above 90 the orbit is retrograde.",
+     .result = &OrbitFields::Incl},
+    {.name = "Node",
+     .kind = ControlKind::Result,
+     .caption = "Node",
+     .captionName = "lblNode",
+     .captionLeft = 280,
+     .place = {344, 176, 121, 21},
+     .spokenName = "Ascending node on the body's equator",
+     .unit = "degrees",
+     .description = "Longitude on the reference body's equator of the periapsis lines' ascending "
+                    "node, from 0 up to 360 degrees, counted as the equatorial longitude (for the "
+                    "Earth the right ascension of the ascending node); empty for an orbit in the "
+                    "equator.",
+     .result = &OrbitFields::Node},
     {.name = "chbRetrograde",
      .kind = ControlKind::CheckBox,
      .caption = "Retrograde Orbit (East-to-West)",
      .place = {280, 344, 185, 17},
-     .tab = 8,
+     .tab = 9,
      .spokenName = "Retrograde orbit (east to west)",
      .description =
          "Checked, the object moves westwards over the point; the velocity lines change sign."},
@@ -227,7 +276,7 @@ constexpr Control kControls[] = {
      .captionName = "Label19",
      .captionLeft = 8,
      .place = {152, 368, 313, 42},
-     .tab = 9,
+     .tab = 10,
      .spokenName = "Periapsis details",
      .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at periapsis over the "
                     "chosen latitude and "
@@ -239,7 +288,7 @@ constexpr Control kControls[] = {
      .captionName = "Label20",
      .captionLeft = 8,
      .place = {152, 416, 313, 42},
-     .tab = 10,
+     .tab = 11,
      .spokenName = "Apoapsis details",
      .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at apoapsis over the chosen "
                     "latitude and "
@@ -251,7 +300,7 @@ constexpr Control kControls[] = {
      .captionName = "lblDate",
      .captionLeft = 280,
      .place = {304, 8, 121, 21},
-     .tab = 11,
+     .tab = 12,
      .spokenName = "Epoch date",
      .description = "The local date of the epoch."},
     {.name = "dtpTime",
@@ -260,20 +309,20 @@ constexpr Control kControls[] = {
      .captionName = "lblTime",
      .captionLeft = 280,
      .place = {304, 32, 121, 21},
-     .tab = 12,
+     .tab = 13,
      .spokenName = "Epoch time",
      .description = "The local time of day of the epoch, to the second."},
     {.name = "btnNow",
      .kind = ControlKind::Button,
      .caption = "&Now",
      .place = {432, 8, 33, 25},
-     .tab = 13,
+     .tab = 14,
      .spokenName = "Now",
      .description = "Sets the epoch to the current local date and time."},
     {.name = "edtMJD",
      .kind = ControlKind::Text,
      .place = {304, 56, 161, 21},
-     .tab = 14,
+     .tab = 15,
      .spokenName = "Epoch",
      .unit = "MJD",
      .description =
@@ -303,8 +352,27 @@ std::vector<const Control *> tabCycle() {
     return cycle;
 }
 
-std::string accessibleName(const Control &control) {
-    std::string name(control.spokenName);
+namespace {
+std::string_view inFrame(std::string_view ecliptic, std::string_view equator, Frame frame) {
+    return frame == Frame::Equator && !equator.empty() ? equator : ecliptic;
+}
+}  // namespace
+
+std::string_view captionIn(const Control &control, Frame frame) {
+    return inFrame(control.caption, control.equatorCaption, frame);
+}
+
+std::string_view descriptionIn(const Control &control, Frame frame) {
+    return inFrame(control.description, control.equatorDescription, frame);
+}
+
+bool wordedByFrame(const Control &control) {
+    return !control.equatorCaption.empty() || !control.equatorSpokenName.empty() ||
+           !control.equatorDescription.empty();
+}
+
+std::string accessibleName(const Control &control, Frame frame) {
+    std::string name(inFrame(control.spokenName, control.equatorSpokenName, frame));
     if (!control.unit.empty()) name.append(" (").append(control.unit).append(")");
     return name;
 }

@@ -15,7 +15,7 @@
 namespace orbit {
 
 enum class ControlKind {
-    List,        // the body list, no typing
+    List,        // a drop-down list of fixed entries, no typing
     Input,       // a numeric input field with its spin button
     Result,      // a result field: the held text while focused, the display text otherwise
     Text,        // a single-line read-only text
@@ -57,6 +57,13 @@ struct Control {
     NumericField OrbitFields::*input = nullptr;
     ResultField OrbitFields::*result = nullptr;
     std::string OrbitFields::*text = nullptr;
+    // A list's entries, by item index.
+    std::span<const std::string_view> entries{};
+    // The caption, spoken name and description while the latitude and
+    // longitude are read on the body's equator; empty where they stay.
+    std::string_view equatorCaption{};
+    std::string_view equatorSpokenName{};
+    std::string_view equatorDescription{};
 };
 
 // The window's client area and its caption.
@@ -74,8 +81,13 @@ const Control *controlNamed(std::string_view name);
 // The tab stops in the order of the tab cycle.
 std::vector<const Control *> tabCycle();
 
-// The name a screen reader says: the spoken name and its unit.
-std::string accessibleName(const Control &control);
+// The caption, the name a screen reader says (the spoken name and its unit)
+// and the description in a frame.
+std::string_view captionIn(const Control &control, Frame frame);
+std::string accessibleName(const Control &control, Frame frame = Frame::Ecliptic);
+std::string_view descriptionIn(const Control &control, Frame frame);
+// Whether the frame changes any of them.
+bool wordedByFrame(const Control &control);
 
 // The access key of a caption: the character after its "&", 0 for none;
 // and the caption as shown, without the "&".

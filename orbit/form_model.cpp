@@ -68,12 +68,25 @@ void FormModel::leave(std::string_view control) {
 }
 
 void FormModel::setItemIndex(int index) {
-    itemIndex_ = std::clamp(index, 0, kBodyCount - 1);
+    fields_.body = std::clamp(index, 0, kBodyCount - 1);
 }
 
 void FormModel::selectBody(int index) {
+    const int previous = itemIndex();
+    const int runs = runs_;
     setItemIndex(index);
     cmbReferenceChange();
+    // The equator is the body's: another body, even one whose mass and
+    // radius are those shown (or "Custom", which loads nothing), is another
+    // orbit to its equator.
+    if (itemIndex() != previous && runs_ == runs && !together_) followBody(fields_);
+}
+
+void FormModel::selectFrame(int index) {
+    const Frame frame = index == 1 ? Frame::Equator : Frame::Ecliptic;
+    if (frame == fields_.frame) return;
+    fields_.frame = frame;
+    Recalculate();
 }
 
 void FormModel::toggleRetrograde() {
@@ -107,16 +120,16 @@ void FormModel::cmbReferenceChange() {
     // The flag is cleared however the load ends, a fault included, so that
     // later edits of mass or radius still switch the list to "Custom".
     const ClearOnExit clear{FLoadingBody};
-    if (itemIndex_ != 0) {
+    if (itemIndex() != 0) {
         FLoadingBody = true;
-        const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex_)];
+        const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex())];
         fields_.rMass.write(Extended(body.Mass));
         fields_.rRadius.write(Extended(body.Radius));
     }
 }
 
 void FormModel::ResetCustom() {
-    if (!FLoadingBody) itemIndex_ = 0;
+    if (!FLoadingBody) fields_.body = 0;
     Recalculate();
 }
 
@@ -125,6 +138,7 @@ void FormModel::chbRetrogradeClick() {
 }
 
 void FormModel::Recalculate() {
+    ++runs_;
     if (together_) {
         rewriteBounds(fields_);
     } else {

@@ -27,7 +27,7 @@ public:
 
     // The body list's item index (0 is "Custom"). Setting it from code
     // raises nothing.
-    int itemIndex() const { return itemIndex_; }
+    int itemIndex() const { return fields_.body; }
     void setItemIndex(int index);
     // Whether a body's mass and radius are being loaded, so that their
     // change events leave the list as it is.
@@ -49,7 +49,8 @@ public:
     void step(std::string_view control, int direction);         // +1 up, -1 down
     void leave(std::string_view control);                       // the focus moves on
     void selectBody(int index);                                 // a pick from the list
-    void toggleRetrograde();                                    // a click on the sense box
+    void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
+    void toggleRetrograde();      // a click on the sense box
     void setDate(CivilDate date);
     // The time picker set to this time of day, milliseconds included; a
     // picker that shows whole seconds passes on the milliseconds it holds.
@@ -80,7 +81,7 @@ public:
 private:
     NumberLocale locale_;
     OrbitFields fields_;
-    int itemIndex_ = 0;
+    int runs_ = 0;  // recalculations so far, so that a pick can tell whether one ran
     bool FLoadingBody = false;
     bool together_ = false;  // within actTogether: recalculations rewrite bounds only
 };

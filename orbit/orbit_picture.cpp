@@ -57,7 +57,21 @@ Plane planeOf(const OrbitFields &fields) {
     const double sinLon = nearestDouble(g.sinLongitude);
     const double cosLon = nearestDouble(g.cosLongitude);
     const double sense = fields.retrograde ? -1 : 1;
-    return {{cosLat * cosLon, sinLat, cosLat * sinLon}, {-sinLon * sense, 0, cosLon * sense}};
+    const Plane plane{{cosLat * cosLon, sinLat, cosLat * sinLon},
+                      {-sinLon * sense, 0, cosLon * sense}};
+    if (fields.frame != Frame::Equator) return plane;
+    const FrameTurn *turn =
+        fields.equatorTurns.at(fields.body, epochMjdOf(fields.dateValue, fields.timeValue));
+    if (turn == nullptr) return plane;
+    // The point and the motion on the body's equator, seen in the ecliptic.
+    const auto turned = [turn](const Vector &v) {
+        const auto row = [&](std::size_t i) {
+            return nearestDouble(turn->m[i][0]) * v.x + nearestDouble(turn->m[i][1]) * v.y +
+                   nearestDouble(turn->m[i][2]) * v.z;
+        };
+        return Vector{row(0), row(1), row(2)};
+    };
+    return {turned(plane.up), turned(plane.motion)};
 }
 
 // The texts the fields show for what the picture uses.
@@ -151,10 +165,11 @@ std::string orbitPictureDescription(const OrbitFields &fields) {
         text += std::string("runs ") + (fields.retrograde ? "clockwise" : "counter-clockwise") +
                 " (" + sense + ")";
     }
-    return text + "; periapsis " + fields.PeriRad.displayText() +
-           " km from the centre at latitude " + withMinusSign(shownText(fields.Lat)) +
-           ", longitude " + withMinusSign(shownText(fields.Lon)) + "; apoapsis " +
-           fields.ApoRad.displayText() + " km.";
+    return text + "; periapsis " + fields.PeriRad.displayText() + " km from the centre at " +
+           (fields.frame == Frame::Equator ? "equatorial latitude " : "latitude ") +
+           withMinusSign(shownText(fields.Lat)) + ", longitude " +
+           withMinusSign(shownText(fields.Lon)) + "; apoapsis " + fields.ApoRad.displayText() +
+           " km.";
 }
 
 }  // namespace orbit

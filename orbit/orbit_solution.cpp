@@ -1,4 +1,4 @@
-// The sixteen steps of a recalculation. Every result is written to its field
+// The steps of a recalculation. Every result is written to its field
 // and read back where a later step needs it, so later steps use the value
 // rounded to that field's decimals: the period comes from a whole-kilometre
 // semi-major axis, exactly as the user reads it.
@@ -25,6 +25,38 @@ NumericFieldSettings integerSettings(Extended lower, Extended upper, Extended st
     return {FieldKind::Integer, lower, upper, step, 0, initial};
 }
 
+// The last steps: the state lines (when asked to) and the periapsis orbit's
+// inclination and node to the body's equator.
+void writeLines(OrbitFields &f, bool rewrite) {
+    // Both apsides lie over the one point: its sines and cosines once. On
+    // the body's equator the lines are built there and turned into the
+    // ecliptic; the body's pole is worked out again only for a new body or
+    // epoch.
+    const GroundPoint point = groundPointOf(f.Lat.read(), f.Lon.read());
+    const FrameTurn *turn = f.equatorTurns.at(f.body, epochMjdOf(f.dateValue, f.timeValue));
+    const bool onEquator = f.frame == Frame::Equator && turn != nullptr;
+    const StateComponents peri =
+        stateComponentsOf(f.PeriRad.heldValue(), f.PeriVel.heldValue(), point, f.retrograde);
+    if (rewrite) {
+        const StateComponents apo =
+            stateComponentsOf(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
+        f.periDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, peri) : peri);
+        f.apoDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, apo) : apo);
+    }
+
+    // The periapsis orbit's plane to the equator.
+    const bool inEquator = onEquator || turn == nullptr;
+    const EquatorOrientation o = orientationOf(inEquator ? peri : turnedIntoEquator(*turn, peri));
+    f.Incl.write(o.inclinationDeg);
+    if (o.hasNode) {
+        f.Node.write(o.nodeDeg);
+        // Just below a full turn, the node shows as 0.00, not 360.00.
+        if (f.Node.displayText().starts_with("360")) f.Node.write(0);
+    } else {
+        f.Node.clear();
+    }
+}
+
 }  // namespace
 
 OrbitFields::OrbitFields(const NumberLocale &locale_)
@@ -45,7 +77,9 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       p(3, locale_),
       h(3, locale_),
       PeriVel(3, locale_),
-      ApoVel(3, locale_) {}
+      ApoVel(3, locale_),
+      Incl(2, locale_),
+      Node(2, locale_) {}
 
 double gravitationalParameterOf(Extended massUnits) {
     return checked::toDouble(checked::mul(massUnits, kGravityKm3PerMassUnitS2));
@@ -89,10 +123,11 @@ void Recalculate(OrbitFields &f) {
     f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
 
-    // Both apsides lie over the one point: its sines and cosines once.
-    const GroundPoint point = groundPointOf(f.Lat.read(), f.Lon.read());
-    f.periDetails = stateText(f.PeriRad.heldValue(), f.PeriVel.heldValue(), point, f.retrograde);
-    f.apoDetails = stateText(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
+    writeLines(f, true);
+}
+
+void followBody(OrbitFields &f) {
+    writeLines(f, f.frame == Frame::Equator);
 }
 
 }  // namespace orbit

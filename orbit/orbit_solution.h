@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "body_frame.h"
 #include "numeric_field.h"
 #include "result_field.h"
 #include "time_texts.h"
@@ -43,6 +44,14 @@ struct OrbitFields {
     ResultField h;
     ResultField PeriVel;
     ResultField ApoVel;
+    // The periapsis lines' orbit to the body's equator: its inclination and
+    // the longitude of its ascending node, cleared when it has none.
+    ResultField Incl;
+    ResultField Node;
+
+    int body = 0;  // the body list's item index: the equator is that body's
+    Frame frame = Frame::Ecliptic;
+    EquatorTurns equatorTurns;
 
     bool retrograde = false;
     double dateValue = kPickerStartValue;
@@ -67,6 +76,11 @@ double gravitationalParameterOf(Extended massUnits);
 // show, entered at periapsis over the chosen point: 0 gives the periapsis
 // lines.
 std::string anomalyStateText(const OrbitFields &fields, Extended anomalyDeg);
+
+// The steps that read the body's equator alone, for a pick of another body
+// that changes no field: the inclination and node, and on the equator the
+// state lines. The ecliptic lines stay as the last run left them.
+void followBody(OrbitFields &fields);
 
 // Runs every step in order. A floating-point fault stops the run at the step
 // that raised it (as a FloatingPointFault): fields written before keep their

@@ -7,11 +7,11 @@ namespace orbit {
 namespace {
 
 NumberPattern heldPattern(int decimals) {
-    return NumberPattern{1, decimals, true};  // "0", "0.###" or "0.######"
+    return NumberPattern{1, decimals, true};  // "0", "0.##", "0.###" or "0.######"
 }
 
 NumberPattern displayPattern(int decimals) {
-    return NumberPattern{1, decimals, false};  // "0", "0.000" or "0.000000"
+    return NumberPattern{1, decimals, false};  // "0", "0.00", "0.000" or "0.000000"
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -28,6 +28,7 @@ ResultField::ResultField(int decimals, const NumberLocale &locale)
 void ResultField::write(Extended x) {
     value_ = x;
     readSinceWrite_ = false;
+    cleared_ = false;
     if (x == 0) {
         text_.clear();
     } else {
@@ -46,7 +47,13 @@ Extended ResultField::read() {
     return value_;
 }
 
+void ResultField::clear() {
+    write(0);
+    cleared_ = true;
+}
+
 std::string ResultField::displayText() const {
+    if (cleared_) return {};
     return formatPattern(value_, displayPattern(decimals_), locale_->decimalSeparator);
 }
 

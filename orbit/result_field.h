@@ -10,7 +10,7 @@ namespace orbit {
 
 class ResultField {
 public:
-    // decimals is 0, 3 or 6. The locale must outlive the field.
+    // decimals is 0, 2, 3 or 6. The locale must outlive the field.
     ResultField(int decimals, const NumberLocale &locale);
     ResultField(const ResultField &) = delete;
     ResultField &operator=(const ResultField &) = delete;
@@ -21,6 +21,9 @@ public:
     const std::string &heldText() const { return text_; }
 
     void write(Extended x);
+    // No value: both texts empty (a read gives 0) until the next write.
+    void clear();
+    bool cleared() const { return cleared_; }
     // Parses the held text (empty reads 0) and keeps the result as the held value.
     Extended read();
 
@@ -31,7 +34,8 @@ private:
     int decimals_;
     Extended value_ = 0;
     std::string text_;
-    bool readSinceWrite_ = false;  // the held value is already the held text's
+    bool readSinceWrite_ = false;
+    bool cleared_ = false;  // the held value is already the held text's
     const NumberLocale *locale_;
 };
 

@@ -7,47 +7,17 @@
 #include <array>
 #include <cctype>
 
+#include "angles.h"
 #include "number/arc_tangent.h"
 #include "number/number_text.h"
+#include "vector3.h"
 
 namespace orbit {
 namespace {
 
-// 3.1415926535897932385 rounded to the extended type.
-constexpr Extended kPi = Extended::fromBits(0x4000, 0xc90fdaa22168c235ULL);
-
-struct Vector3 {
-    Extended x, y, z;
-};
-
-Vector3 cross(const Vector3 &a, const Vector3 &b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-Extended dot(const Vector3 &a, const Vector3 &b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Extended norm(const Vector3 &a) {
-    return squareRoot(dot(a, a));
-}
-Vector3 scaled(const Vector3 &a, Extended s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-Vector3 minus(const Vector3 &a, const Vector3 &b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Extended degrees(Extended radians) {
-    return radians * 180 / kPi;
-}
-
-// An angle in degrees from 0 up to 360.
-Extended fullTurn(Extended deg) {
-    return deg < 0 ? deg + 360 : deg;
-}
-
 // The angle from a to b turning about the axis, 0 to 360 degrees.
 Extended angleAbout(const Vector3 &a, const Vector3 &b, const Vector3 &axis) {
-    return fullTurn(degrees(arcTangent2(dot(cross(a, b), axis) / norm(axis), dot(a, b))));
+    return fullTurn(degreesOf(arcTangent2(dot(cross(a, b), axis) / norm(axis), dot(a, b))));
 }
 
 // Three numbers after a keyword; the rest of the line only spaces.
@@ -125,13 +95,13 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     e.periRadiusKm = e.semiMajorKm * (1 - e.eccentricity);
     e.apoRadiusKm = e.semiMajorKm * (1 + e.eccentricity);
     e.periodS = 2 * kPi * squareRoot(e.semiMajorKm * e.semiMajorKm * e.semiMajorKm / mu);
-    e.inclinationDeg = degrees(arcTangent2(squareRoot(h.x * h.x + h.y * h.y), h.z));
+    e.inclinationDeg = degreesOf(arcTangent2(squareRoot(h.x * h.x + h.y * h.y), h.z));
 
     const Vector3 node{-h.y, h.x, 0};
     const Extended nodeNorm = norm(node);
     const bool inEcliptic = nodeNorm <= hNorm * Extended(1e-12);
     const bool circular = e.eccentricity <= Extended(1e-12);
-    if (!inEcliptic) e.nodeDeg = fullTurn(degrees(arcTangent2(node.y, node.x)));
+    if (!inEcliptic) e.nodeDeg = fullTurn(degreesOf(arcTangent2(node.y, node.x)));
     // Angles in the orbit's plane start from the periapsis, or for a circular
     // orbit from the node (from x in the ecliptic).
     const Vector3 xAxis{1, 0, 0};
@@ -147,8 +117,8 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     if (horizontal && dueEastOrWest) {
         TarveloInputs in;
         const Extended ground = squareRoot(r.x * r.x + r.y * r.y);
-        in.latitudeDeg = degrees(arcTangent2(r.z, ground));
-        in.longitudeDeg = degrees(arcTangent2(r.y, r.x));
+        in.latitudeDeg = degreesOf(arcTangent2(r.z, ground));
+        in.longitudeDeg = degreesOf(arcTangent2(r.y, r.x));
         // East is (-y, x, 0) / ground in this frame.
         in.retrograde = -r.y * v.x + r.x * v.y < 0;
         const Extended other = 2 * e.semiMajorKm - rNorm;

@@ -2,19 +2,13 @@
 // ecliptic north pole, longitude from +x towards +z.
 #include "state_lines.h"
 
+#include "angles.h"
 #include "number/float_fault.h"
 #include "number/number_text.h"
 #include "number/sine_cosine.h"
 
 namespace orbit {
 namespace {
-
-// 3.1415926535897932385 rounded to the extended type.
-constexpr Extended kPi = Extended::fromBits(0x4000, 0xc90fdaa22168c235ULL);
-
-Extended radians(Extended degrees) {
-    return checked::mul(checked::div(degrees, 180), kPi);
-}
 
 void appendLine(std::string &text, const char *keyword, double a, double b, double c) {
     text += keyword;
@@ -37,13 +31,13 @@ std::string linesOf(double x, double y, double z, double vx, double vy, double v
 }  // namespace
 
 GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
-    const SineCosine phi = sineCosine(radians(latitudeDeg));
-    const SineCosine lambda = sineCosine(radians(longitudeDeg));
+    const SineCosine phi = sineCosine(radiansOf(latitudeDeg));
+    const SineCosine lambda = sineCosine(radiansOf(longitudeDeg));
     return {phi.sine, phi.cosine, lambda.sine, lambda.cosine};
 }
 
-std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
-                      bool retrograde) {
+StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
+                                  bool retrograde) {
     using checked::mul;
     using checked::toDouble;
 
@@ -62,6 +56,12 @@ std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &p
         vx = -vx;
         vz = -vz;
     }
+    return {{x, y, z}, {vx, vy, vz}};
+}
+
+std::string stateTextOf(const StateComponents &state) {
+    const auto &[x, y, z] = state.position;
+    const auto &[vx, vy, vz] = state.velocity;
     return linesOf(x, y, z, vx, vy, vz);
 }
 
@@ -73,7 +73,7 @@ std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Exte
     using checked::sub;
     using checked::toDouble;
 
-    const SineCosine nu = sineCosine(radians(anomalyDeg));
+    const SineCosine nu = sineCosine(radiansOf(anomalyDeg));
     const Extended rp = periRadiusKm;
     const Extended ra = apoRadiusKm;
     const Extended r = div(mul(mul(rp, ra), 2), add(add(ra, rp), mul(sub(ra, rp), nu.cosine)));

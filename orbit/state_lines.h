@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "body_frame.h"
 #include "number/extended.h"
 
 namespace orbit {
@@ -16,10 +17,19 @@ struct GroundPoint {
 
 GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg);
 
-// r in km and v in km/s (the held values of the apsis fields). Returns
-// "RPOS x y z\nRVEL vx vy vz" in metres and metres per second.
-std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
-                      bool retrograde);
+// r in km and v in km/s (the held values of the apsis fields): the position
+// over the point in metres and the horizontal velocity, eastwards or
+// westwards, in metres per second, in the frame the point is in.
+StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
+                                  bool retrograde);
+
+// "RPOS x y z\nRVEL vx vy vz", each component a whole number.
+std::string stateTextOf(const StateComponents &state);
+
+inline std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
+                             bool retrograde) {
+    return stateTextOf(stateComponentsOf(radiusKm, speedKmS, point, retrograde));
+}
 
 // The lines at a true anomaly of the orbit entered at periapsis over the
 // point: rp and ra the apsis radii in km, vp the periapsis speed in km/s

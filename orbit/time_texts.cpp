@@ -93,11 +93,14 @@ std::string periodTextOf(double periodSeconds, char separator) {
     return text;
 }
 
-std::string epochTextOf(double dateValue, double timeValue, char separator) {
+Extended epochMjdOf(double dateValue, double timeValue) {
     const Extended day = trunc(Extended(dateValue));
     const Extended timeOfDay = Extended(timeValue) - Extended(std::trunc(timeValue));
-    const Extended mjd = day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
-    return "MJD " + formatGeneral(mjd, separator);
+    return day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
+}
+
+std::string epochTextOf(double dateValue, double timeValue, char separator) {
+    return "MJD " + formatGeneral(epochMjdOf(dateValue, timeValue), separator);
 }
 
 }  // namespace orbit

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "number/extended.h"
+
 namespace orbit {
 
 struct CivilDate {
@@ -42,6 +44,8 @@ TimeOfDay timeOfValue(double value);
 
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
 std::string periodTextOf(double periodSeconds, char separator = '.');
+// The epoch of the two pickers as a Modified Julian Date, exact.
+Extended epochMjdOf(double dateValue, double timeValue);
 // "MJD " and the epoch of the two pickers in the general form.
 std::string epochTextOf(double dateValue, double timeValue, char separator = '.');
 

@@ -1,0 +1,94 @@
+// The equatorial frame from the body's pole: e3 the pole, e1 the node
+// pole x ecliptic pole, e2 = e3 x e1, worked in the right-handed frame of
+// vector3.h and written out in the lines' axes.
+#include "body_frame.h"
+
+#include "angles.h"
+#include "body_poles.h"
+#include "number/arc_tangent.h"
+#include "number/sine_cosine.h"
+#include "vector3.h"
+
+namespace orbit {
+namespace {
+
+// The IAU 2006 obliquity of the ecliptic at J2000.0: 84381.406".
+const SineCosine &obliquity() {
+    static const SineCosine eps = sineCosine(radiansOf(Extended(84381.406) / 3600));
+    return eps;
+}
+
+// A unit vector in the ICRF towards right ascension and declination (degrees),
+// turned into the ecliptic.
+Vector3 eclipticDirection(const PoleDirection &pole) {
+    const SineCosine ra = sineCosine(radiansOf(pole.rightAscensionDeg));
+    const SineCosine dec = sineCosine(radiansOf(pole.declinationDeg));
+    const Vector3 icrf{dec.cosine * ra.cosine, dec.cosine * ra.sine, dec.sine};
+    const SineCosine &eps = obliquity();
+    return {icrf.x, eps.cosine * icrf.y + eps.sine * icrf.z,
+            eps.cosine * icrf.z - eps.sine * icrf.y};
+}
+
+Vector3 vectorOf(const std::array<double, 3> &lines) {
+    return {Extended(lines[0]), Extended(lines[2]), Extended(lines[1])};
+}
+
+std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> &v,
+                             bool transposed) {
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto m = [&](std::size_t k) { return transposed ? turn.m[k][i] : turn.m[i][k]; };
+        out[i] =
+            nearestDouble(m(0) * Extended(v[0]) + m(1) * Extended(v[1]) + m(2) * Extended(v[2]));
+    }
+    return out;
+}
+
+}  // namespace
+
+FrameTurn equatorTurnAt(int itemIndex, Extended mjd) {
+    const PoleModel *model = poleModelOf(itemIndex);
+    if (model == nullptr) return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
+    const Vector3 e3 = eclipticDirection(poleAt(*model, mjd));
+    // pole x (0, 0, 1), which no pole of the table lies along.
+    const Vector3 node{e3.y, -e3.x, 0};
+    const Vector3 e1 = scaled(node, Extended(1) / norm(node));
+    const Vector3 e2 = cross(e3, e1);
+    // The lines' axes: x' along e1, y' (north) along e3, z' along e2; their
+    // components x, y, z are X, Z, Y.
+    return {{{{e1.x, e3.x, e2.x}, {e1.z, e3.z, e2.z}, {e1.y, e3.y, e2.y}}}};
+}
+
+StateComponents turnedIntoEcliptic(const FrameTurn &turn, const StateComponents &equatorial) {
+    return {turned(turn, equatorial.position, false), turned(turn, equatorial.velocity, false)};
+}
+
+StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &ecliptic) {
+    return {turned(turn, ecliptic.position, true), turned(turn, ecliptic.velocity, true)};
+}
+
+EquatorOrientation orientationOf(const StateComponents &equatorial) {
+    const Vector3 h = cross(vectorOf(equatorial.position), vectorOf(equatorial.velocity));
+    const Extended across = squareRoot(h.x * h.x + h.y * h.y);
+    EquatorOrientation o;
+    o.inclinationDeg = degreesOf(arcTangent2(across, h.z));
+    o.hasNode = across != 0;
+    // The ascending node lies along pole x h = (-h.y, h.x, 0).
+    if (o.hasNode) o.nodeDeg = fullTurn(degreesOf(arcTangent2(h.x, -h.y)));
+    return o;
+}
+
+const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
+    if (poleModelOf(itemIndex) == nullptr) return nullptr;
+    const bool sameEpoch =
+        mjd_.signExponent() == mjd.signExponent() && mjd_.significand() == mjd.significand();
+    if (!known_ || itemIndex != itemIndex_ || !sameEpoch) {
+        turn_ = equatorTurnAt(itemIndex, mjd);
+        itemIndex_ = itemIndex;
+        mjd_ = mjd;
+        known_ = true;
+    }
+    return &turn_;
+}
+
+}  // namespace orbit

@@ -1,0 +1,64 @@
+// The reference body's equatorial frame: its equator, with longitude counted
+// eastward from the ascending node of the ecliptic on it (for the Earth the
+// March equinox), and the turn of the lines' components from that frame into
+// the ecliptic frame the lines are given in.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "number/extended.h"
+
+namespace orbit {
+
+// The frame the latitude and longitude are read in: the frame list's entries.
+enum class Frame { Ecliptic, Equator };
+inline constexpr std::array<std::string_view, 2> kFrameNames = {"Ecliptic", "Equator"};
+
+// Components in the lines' axes (x, y north, z), rounded to doubles.
+struct StateComponents {
+    std::array<double, 3> position;
+    std::array<double, 3> velocity;
+};
+
+// Row i, column k: the ecliptic lines' component i of the equatorial lines'
+// axis k.
+struct FrameTurn {
+    std::array<std::array<Extended, 3>, 3> m;
+};
+
+// The body's equator at a Modified Julian Date, from its pole turned into the
+// ecliptic of J2000.0 with the IAU 2006 obliquity, 84381.406".
+FrameTurn equatorTurnAt(int itemIndex, Extended mjd);
+
+// Equatorial components into ecliptic ones, and back, each component summed
+// in a fixed order and rounded to a double as it is formed.
+StateComponents turnedIntoEcliptic(const FrameTurn &turn, const StateComponents &equatorial);
+StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &ecliptic);
+
+// The plane of a state to the equator its components are in: the inclination
+// of r x v to the pole, 0 to 180 degrees, and the longitude of the ascending
+// node, 0 up to 360 degrees; no node when the plane is the equator itself.
+struct EquatorOrientation {
+    Extended inclinationDeg;
+    Extended nodeDeg;
+    bool hasNode = false;
+};
+EquatorOrientation orientationOf(const StateComponents &equatorial);
+
+// The turn of the last body and epoch asked for, kept: the pole's periodic
+// terms are worked out again only when the body or the epoch changes.
+class EquatorTurns {
+public:
+    // nullptr for "Custom", whose equator is the ecliptic.
+    const FrameTurn *at(int itemIndex, Extended mjd) const;
+
+private:
+    // A cache: what it holds follows from the arguments alone.
+    mutable int itemIndex_ = 0;
+    mutable Extended mjd_;
+    mutable bool known_ = false;
+    mutable FrameTurn turn_{};
+};
+
+}  // namespace orbit

@@ -1,0 +1,46 @@
+// The north pole of rotation of each body of the reference list, as the IAU
+// Working Group on Cartographic Coordinates and Rotational Elements gives it
+// in its 2015 report (Archinal et al. 2018, Celest. Mech. Dyn. Astron. 130:22),
+// in the form NAIF's planetary constants kernel pck00011.tpc carries it.
+#pragma once
+
+#include <span>
+
+#include "number/extended.h"
+
+namespace orbit {
+
+// One periodic term: amplitude x sin(angle) added to the right ascension and
+// amplitude x cos(angle) to the declination, with the angle
+// angleAtJ2000 + anglePerCentury T. Degrees throughout.
+struct PoleTerm {
+    double rightAscension;
+    double declination;
+    double angleAtJ2000;
+    double anglePerCentury;
+};
+
+// Right ascension and declination of the pole in the ICRF, in degrees, at
+// T Julian centuries from J2000.0: value + rate T plus the periodic terms.
+struct PoleModel {
+    double rightAscension;
+    double rightAscensionPerCentury;
+    double declination;
+    double declinationPerCentury;
+    std::span<const PoleTerm> terms;
+};
+
+struct PoleDirection {
+    Extended rightAscensionDeg;
+    Extended declinationDeg;
+};
+
+// The pole of the body at that item index of the list; nullptr for "Custom",
+// which has none (and for an index outside the list).
+const PoleModel *poleModelOf(int itemIndex);
+
+// The pole at a Modified Julian Date, taken as the time scale the report's
+// d (days from J2000.0, MJD 51544.5) and T (d / 36525) count in.
+PoleDirection poleAt(const PoleModel &model, Extended mjd);
+
+}  // namespace orbit
