@@ -267,7 +267,7 @@ bool BatchRows::readHeader(const std::string &line) {
         if (input == nullptr) {
             failure_ = "the header names '" + name +
                        "', not an input; the inputs are body, mass, "
-                       "radius, peri, apo, lat, lon, retrograde, epoch, anomaly";
+                       "radius, peri, apo, lat, lon, frame, retrograde, epoch, anomaly";
             return false;
         }
         columns_.push_back(input);

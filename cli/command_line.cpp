@@ -242,6 +242,9 @@ Inputs (texts with "." as the decimal separator, unless --locale):
   --apo KM           the apoapsis altitude, in km (at least 100 and the periapsis)
   --lat DEG          the latitude of the point over which the orbit starts
   --lon DEG          its longitude
+  --frame NAME       ecliptic (the default) or equator: the latitude and
+                     longitude on the body's equator at the epoch; the lines
+                     stay ecliptic
   --retrograde       move westwards over the point
   --epoch YYYY-MM-DDTHH:MM:SS[.mmm]
                      the epoch, local time (default: now)
@@ -253,7 +256,7 @@ Output:
   --lines peri|apo   only that apsis's RPOS and RVEL lines
   --batch            read rows from standard input, CSV under a header of
                      input names (body, mass, radius, peri, apo, lat, lon,
-                     retrograde as 1 or 0, epoch, anomaly) or JSON lines with
+                     frame, retrograde as 1 or 0, epoch, anomaly) or JSON lines with
                      those keys; the options above are every row's defaults;
                      one JSON line per row, in order ({"row": N, "error": ...}
                      for a row that fails)

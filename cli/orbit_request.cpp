@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "number/number_text.h"
 #include "orbit/controls.h"
@@ -41,16 +42,17 @@ bool sameLetters(std::string_view a, std::string_view b) {
            });
 }
 
-int bodyIndexOf(std::string_view name) {
-    for (int i = 0; i < orbit::kBodyCount; ++i) {
-        if (sameLetters(name, orbit::kBodyNames[static_cast<std::size_t>(i)])) return i;
+// The entry of a list that the name gives in any case; -1 for none.
+int entryIndexOf(std::span<const std::string_view> entries, std::string_view name) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (sameLetters(name, entries[i])) return static_cast<int>(i);
     }
     return -1;
 }
 
-std::string bodyList() {
+std::string listOf(std::span<const std::string_view> entries) {
     std::string list;
-    for (const std::string_view name : orbit::kBodyNames) {
+    for (const std::string_view name : entries) {
         if (!list.empty()) list += ", ";
         list += name;
     }
@@ -146,14 +148,22 @@ public:
         }
         form_.start(today, now);
         if (request.body) {
-            const int index = bodyIndexOf(*request.body);
+            const int index = entryIndexOf(orbit::kBodyNames, *request.body);
             if (index < 0)
-                return name("body") + " '" + *request.body + "': not a body; one of " + bodyList();
+                return name("body") + " '" + *request.body + "': not a body; one of " +
+                       listOf(orbit::kBodyNames);
             if (index > 0 && (request.mass || request.radius))
                 return name("mass") + " and " + name("radius") +
                        " give a Custom body; they cannot go with " + name("body") + " " +
                        *request.body;
             form_.selectBody(index);
+        }
+        if (request.frame) {
+            const int index = entryIndexOf(orbit::kFrameNames, *request.frame);
+            if (index < 0)
+                return name("frame") + " '" + *request.frame + "': one of " +
+                       listOf(orbit::kFrameNames);
+            form_.selectFrame(index);
         }
         for (const FieldInput &input : kFieldInputs) {
             if (const auto &text = request.*input.text) {

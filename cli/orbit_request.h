@@ -26,6 +26,7 @@ struct OrbitRequest {
     std::optional<std::string> apo;
     std::optional<std::string> lat;
     std::optional<std::string> lon;
+    std::optional<std::string> frame;       // "ecliptic" or "equator", in any case
     std::optional<std::string> retrograde;  // "1" or "0"
     std::optional<std::string> epoch;       // YYYY-MM-DD[THH:MM:SS[.mmm]]
     std::optional<std::string> anomaly;     // degrees of true anomaly
@@ -38,11 +39,17 @@ struct RequestField {
     std::optional<std::string> OrbitRequest::*text;
 };
 inline constexpr RequestField kRequestFields[] = {
-    {"body", &OrbitRequest::body},     {"mass", &OrbitRequest::mass},
-    {"radius", &OrbitRequest::radius}, {"peri", &OrbitRequest::peri},
-    {"apo", &OrbitRequest::apo},       {"lat", &OrbitRequest::lat},
-    {"lon", &OrbitRequest::lon},       {"retrograde", &OrbitRequest::retrograde},
-    {"epoch", &OrbitRequest::epoch},   {"anomaly", &OrbitRequest::anomaly},
+    {"body", &OrbitRequest::body},
+    {"mass", &OrbitRequest::mass},
+    {"radius", &OrbitRequest::radius},
+    {"peri", &OrbitRequest::peri},
+    {"apo", &OrbitRequest::apo},
+    {"lat", &OrbitRequest::lat},
+    {"lon", &OrbitRequest::lon},
+    {"frame", &OrbitRequest::frame},
+    {"retrograde", &OrbitRequest::retrograde},
+    {"epoch", &OrbitRequest::epoch},
+    {"anomaly", &OrbitRequest::anomaly},
 };
 
 // The input of that name; nullptr for a name that is not one.

@@ -288,8 +288,8 @@ TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
     const Ran r = run({"--batch", "--csv", "--locale", "C"}, "body,apo\nEarth,300\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,edtPeriod,edtMJD,"
-              "edtPeriDetails,edtApoDetails,anomaly");
+              "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,Incl,Node,"
+              "edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,anomaly");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
 }
 
