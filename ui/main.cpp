@@ -12,7 +12,7 @@
 
 #include "accessibility.h"
 #include "application.h"
-#include "body_list.h"
+#include "choice_list.h"
 #include "detail_box.h"
 #include "epoch_pickers.h"
 #include "fixed_window.h"
@@ -120,8 +120,11 @@ void TfrmMain::buildControls() {
 QWidget *TfrmMain::buildControl(const orbit::Control &c) {
     using Kind = orbit::ControlKind;
     switch (c.kind) {
-        case Kind::List:
-            return cmbReference = new BodyList(this);
+        case Kind::List: {
+            auto *list = new ChoiceList(c.entries, this);
+            (c.name == "cmbFrame" ? cmbFrame : cmbReference) = list;
+            return list;
+        }
         case Kind::Input: {
             auto *edit = new NumericEdit(*model_.input(c.name), this);
             inputs_.push_back(edit);
@@ -170,8 +173,8 @@ void TfrmMain::nameControlsForScreenReaders() {
     for (const orbit::Control &c : orbit::controls()) {
         if (c.description.empty()) continue;  // the picture's words follow the orbit
         QWidget *w = findChild<QWidget *>(qText(c.name));
-        w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c)));
-        w->setAccessibleDescription(qText(c.description));
+        w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
+        w->setAccessibleDescription(qText(orbit::descriptionIn(c, wordedFrame_)));
     }
 }
 
@@ -208,6 +211,8 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
 void TfrmMain::wireEvents() {
     connect(cmbReference, &QComboBox::activated, this,
             [this](int index) { handle([&] { model_.selectBody(index); }); });
+    connect(cmbFrame, &QComboBox::activated, this,
+            [this](int index) { handle([&] { model_.selectFrame(index); }); });
     // The box has toggled itself; the model toggles with it, and the mirror
     // keeps the two together.
     connect(chbRetrograde, &QCheckBox::clicked, this,
@@ -276,6 +281,9 @@ void TfrmMain::mirror() {
     for (ResultEdit *edit : results_) edit->mirror();
     if (cmbReference->currentIndex() != model_.itemIndex())
         cmbReference->setCurrentIndex(model_.itemIndex());
+    const int frameIndex = f.frame == orbit::Frame::Equator ? 1 : 0;
+    if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
+    if (f.frame != wordedFrame_) wordForFrame(f.frame);
     if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);
     const QDate date = qDateOf(f.dateValue);
     if (dtpDate->date() != date) dtpDate->setDate(date);
@@ -291,6 +299,25 @@ void TfrmMain::mirror() {
     for (const auto &[box, text] : details_) box->mirror(*text);
     imgOrbit->mirror(f);
     mirroring_ = false;
+}
+
+void TfrmMain::wordForFrame(orbit::Frame frame) {
+    wordedFrame_ = frame;
+    for (const orbit::Control &c : orbit::controls()) {
+        if (!orbit::wordedByFrame(c)) continue;
+        QWidget *w = findChild<QWidget *>(qText(c.name));
+        const QString description = qText(orbit::descriptionIn(c, frame));
+        w->setToolTip(description);
+        if (auto *label = findChild<QLabel *>(qText(c.captionName))) {
+            label->setText(qText(orbit::captionIn(c, frame)));
+            label->adjustSize();
+            label->setToolTip(description);
+        }
+        if (named_) {
+            w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, frame)));
+            w->setAccessibleDescription(description);
+        }
+    }
 }
 
 void TfrmMain::showFault(const QString &message) {

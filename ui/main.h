@@ -16,7 +16,8 @@
 
 class QCheckBox;
 class QLineEdit;
-class BodyList;
+class ChoiceList;
+class QLabel;
 class DatePicker;
 class DetailBox;
 class FixedWindow;
@@ -66,6 +67,9 @@ private:
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
     void mirror();
+    // The captions, names and descriptions that say the frame, after a
+    // change of frame.
+    void wordForFrame(orbit::Frame frame);
     void showFault(const QString &message);
 
     orbit::FormModel model_;
@@ -74,7 +78,9 @@ private:
     bool named_ = false;      // accessible names are given after the first frame
     QTimer namingTimer_;
 
-    BodyList *cmbReference = nullptr;
+    ChoiceList *cmbReference = nullptr;
+    ChoiceList *cmbFrame = nullptr;
+    orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;
     DetailBox *edtPeriDetails = nullptr;
     DetailBox *edtApoDetails = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "orbit/form_model.h"
@@ -159,6 +161,26 @@ TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
     EXPECT_NE(orbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
         << orbitPictureDescription(f);
     EXPECT_NE(orbitPictureDescription(f).find("is edge-on (prograde)"), std::string::npos);
+}
+
+// Over the Earth's pole on its equator the orbit is no longer edge-on from
+// the ecliptic north: the pole leans by the obliquity. The words say the
+// latitude is the equator's.
+TEST_F(OrbitWordsTest, on_the_equator_the_picture_turns_with_the_pole) {
+    form.selectBody(kEarth);
+    f.Lat.setText("90");
+    form.selectFrame(1);
+    EXPECT_EQ(orbitPictureDescription(f),
+              "Seen from the ecliptic north, the orbit runs counter-clockwise (prograde); "
+              "periapsis 6371 km from the centre at equatorial latitude 90, longitude 0.00; "
+              "apoapsis 6471 km.");
+    const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
+    ASSERT_FALSE(picture.empty);
+    // The periapsis, near the pole, is seen close to the body's centre.
+    const double seen = std::hypot(picture.periapsis.x - picture.bodyCentre.x,
+                                   picture.periapsis.y - picture.bodyCentre.y) *
+                        picture.kmPerPixel;
+    EXPECT_NEAR(seen, 6371 * std::sin(84381.406 / 3600 * 3.14159265358979323846 / 180), 60);
 }
 
 TEST_F(OrbitWordsTest, a_far_orbit_still_shows_its_body) {

@@ -145,7 +145,7 @@ private Q_SLOTS:
             names << name;
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(names.size(), 26);
+        QCOMPARE(names.size(), 29);
         const auto nameOf = [this](const char *control) {
             return QAccessible::queryAccessibleInterface(w_->control<QWidget>(control))
                 ->text(QAccessible::Name);

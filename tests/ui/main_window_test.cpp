@@ -73,13 +73,58 @@ private Q_SLOTS:
         QCOMPARE(w_->control<QPushButton>("btnNow")->geometry(), QRect(432, 8, 33, 25));
         QCOMPARE(edit("edtMJD")->geometry(), QRect(304, 56, 161, 21));
         QCOMPARE(w_->control<QCheckBox>("chbRetrograde")->geometry(), QRect(280, 344, 185, 17));
+        QCOMPARE(w_->control<QComboBox>("cmbFrame")->geometry(), QRect(344, 128, 121, 21));
+        QCOMPARE(edit("Incl")->geometry(), QRect(344, 152, 121, 21));
+        QCOMPARE(edit("Node")->geometry(), QRect(344, 176, 121, 21));
+        for (const char *label : {"lblFrame", "lblIncl", "lblNode"}) {
+            QLabel *l = w_->control<QLabel>(label);
+            QCOMPARE(l->x(), 280);
+            QVERIFY2(l->geometry().right() < 344, label);  // the caption stays clear of its box
+        }
+    }
+
+    // The station-like orbit of the README: on the Earth's equator the
+    // latitude is the inclination, whatever the longitude; the captions and
+    // the names a screen reader says follow the frame.
+    void the_frame_list_reads_the_point_on_the_equator() {
+        // At J2000.0, when the Earth's pole is the ICRF's.
+        w_->control<QDateEdit>("dtpDate")->setDate(QDate(2000, 1, 1));
+        w_->control<QTimeEdit>("dtpTime")->setTime(QTime(12, 0));
+        chooseEarthWithKeyboard();
+        retype("ApoAlt", QStringLiteral("420"));
+        retype("PeriAlt", QStringLiteral("400"));
+        retype("Lat", QStringLiteral("51.60"));
+        retype("Lon", QStringLiteral("-80"));
+        QCOMPARE(w_->text("Incl"), QStringLiteral("28.73"));  // to the equator, from the ecliptic
+        QCOMPARE(details("edtPeriDetails"),
+                 QStringLiteral("RPOS 730328 5306388 -4141896\nRVEL 7562 0 1333"));
+        auto *frame = w_->control<QComboBox>("cmbFrame");
+        QCOMPARE(frame->currentText(), QStringLiteral("Ecliptic"));
+        frame->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(frame, Qt::Key_Down);
+        QCOMPARE(frame->currentText(), QStringLiteral("Equator"));
+        QCOMPARE(w_->text("Incl"), QStringLiteral("51.60"));
+        QCOMPARE(w_->text("Node"), QStringLiteral("190.00"));
+        QCOMPARE(details("edtPeriDetails"),
+                 QStringLiteral("RPOS 730328 6516068 -1689357\nRVEL 7562 -530 1223"));
+        QCOMPARE(w_->control<QLabel>("Label17")->text(), QStringLiteral("Eq. Latitude (-90..+90)"));
+        QCOMPARE(w_->control<QLabel>("Label18")->text(),
+                 QStringLiteral("Eq. Longitude (-180..+180)"));
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(edit("Lat"))->text(QAccessible::Name),
+                     QStringLiteral("Equatorial latitude (degrees)"));
+        retype("Lon", QStringLiteral("100"));
+        QCOMPARE(w_->text("Incl"), QStringLiteral("51.60"));
+        QCOMPARE(w_->text("Node"), QStringLiteral("10.00"));
+        QTest::keyClick(frame, Qt::Key_Up);
+        QCOMPARE(w_->control<QLabel>("Label17")->text(),
+                 QStringLiteral("Ecl. Latitude (-90..+90)"));
     }
 
     void tab_cycle_follows_the_table_and_skips_results() {
-        const char *order[] = {"cmbReference",   "rMass",         "rRadius", "PeriAlt",
-                               "ApoAlt",         "Lat",           "Lon",     "chbRetrograde",
-                               "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
-                               "btnNow",         "edtMJD"};
+        const char *order[] = {
+            "cmbReference",  "rMass",   "rRadius",  "PeriAlt",       "ApoAlt",
+            "Lat",           "Lon",     "cmbFrame", "chbRetrograde", "edtPeriDetails",
+            "edtApoDetails", "dtpDate", "dtpTime",  "btnNow",        "edtMJD"};
         QWidget *first = w_->control<QWidget>(order[0]);
         first->setFocus(Qt::TabFocusReason);
         for (const char *name : order) {
