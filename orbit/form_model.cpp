@@ -45,6 +45,17 @@ const std::string *FormModel::text(std::string_view control) const {
     return c != nullptr && c->text != nullptr ? &(fields_.*(c->text)) : nullptr;
 }
 
+int FormModel::listIndex(std::string_view control) const {
+    if (control == "cmbReference") return itemIndex();
+    if (control == "cmbFrame") return fields_.frame == Frame::Equator ? 1 : 0;
+    return -1;
+}
+
+void FormModel::select(std::string_view list, int index) {
+    if (list == "cmbReference") selectBody(index);
+    if (list == "cmbFrame") selectFrame(index);
+}
+
 void FormModel::start(CivilDate today, TimeOfDay now) {
     FormCreate(today, now);
 }

@@ -33,6 +33,10 @@ public:
     // change events leave the list as it is.
     bool loadingBody() const { return FLoadingBody; }
 
+    // A list's item index by the list's name: the body list's, or the frame
+    // list's (0 ecliptic, 1 equator); -1 for a name that is not a list's.
+    int listIndex(std::string_view control) const;
+
     // What a control shows, by the control's name; nullptr when the control
     // shows no such thing.
     NumericField *input(std::string_view control);
@@ -50,7 +54,8 @@ public:
     void leave(std::string_view control);                       // the focus moves on
     void selectBody(int index);                                 // a pick from the list
     void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
-    void toggleRetrograde();      // a click on the sense box
+    void select(std::string_view list, int index);  // a pick from the list of that name
+    void toggleRetrograde();                        // a click on the sense box
     void setDate(CivilDate date);
     // The time picker set to this time of day, milliseconds included; a
     // picker that shows whole seconds passes on the milliseconds it holds.

@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,8 +53,8 @@ public:
     std::string leave(const std::string &control) {
         return run([&] { model_.leave(control); });
     }
-    std::string selectBody(int index) {
-        return run([&] { model_.selectBody(index); });
+    std::string select(const std::string &list, int index) {
+        return run([&] { model_.select(list, index); });
     }
     std::string toggleRetrograde() {
         return run([&] { model_.toggleRetrograde(); });
@@ -114,7 +115,7 @@ public:
                     put(v, name.c_str(), *model_.text(c.name));
                     break;
                 case orbit::ControlKind::List:
-                    put(v, name.c_str(), model_.itemIndex());
+                    put(v, name.c_str(), model_.listIndex(c.name));
                     break;
                 case orbit::ControlKind::CheckBox:
                     put(v, name.c_str(), f.retrograde);
@@ -159,7 +160,7 @@ public:
         val v = val::object();
         put(v, "empty", picture.empty);
         put(v, "orbit",
-              val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
+            val(emscripten::typed_memory_view(coordinates_.size(), coordinates_.data())));
         put(v, "periapsis", pointOf(picture.periapsis));
         put(v, "apoapsis", pointOf(picture.apoapsis));
         put(v, "bodyCentre", pointOf(picture.bodyCentre));
@@ -191,16 +192,26 @@ private:
 
 std::string_view kindName(orbit::ControlKind kind) {
     switch (kind) {
-        case orbit::ControlKind::List: return "list";
-        case orbit::ControlKind::Input: return "input";
-        case orbit::ControlKind::Result: return "result";
-        case orbit::ControlKind::Text: return "text";
-        case orbit::ControlKind::CheckBox: return "checkBox";
-        case orbit::ControlKind::Details: return "details";
-        case orbit::ControlKind::DatePicker: return "datePicker";
-        case orbit::ControlKind::TimePicker: return "timePicker";
-        case orbit::ControlKind::Button: return "button";
-        case orbit::ControlKind::Picture: return "picture";
+        case orbit::ControlKind::List:
+            return "list";
+        case orbit::ControlKind::Input:
+            return "input";
+        case orbit::ControlKind::Result:
+            return "result";
+        case orbit::ControlKind::Text:
+            return "text";
+        case orbit::ControlKind::CheckBox:
+            return "checkBox";
+        case orbit::ControlKind::Details:
+            return "details";
+        case orbit::ControlKind::DatePicker:
+            return "datePicker";
+        case orbit::ControlKind::TimePicker:
+            return "timePicker";
+        case orbit::ControlKind::Button:
+            return "button";
+        case orbit::ControlKind::Picture:
+            return "picture";
     }
     return {};
 }
@@ -214,6 +225,16 @@ std::string isoDate(orbit::CivilDate d) {
         return text;
     };
     return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2);
+}
+
+// A list's entries as a JSON array of strings.
+std::string entriesJson(std::span<const std::string_view> entries) {
+    std::string json = "[";
+    for (const std::string_view entry : entries) {
+        if (json.size() > 1) json += ',';
+        orbit::appendJsonString(json, entry);
+    }
+    return json + "]";
 }
 
 // The control table, in its order, with what the page needs of each row,
@@ -230,8 +251,8 @@ std::string formTable() {
         const char key = orbit::accessKeyOf(c.caption);
         // Whole-number fields take the digit pad.
         const orbit::NumericField *field = form.input(c.name);
-        orbit::JsonObject(out)
-            .text("name", c.name)
+        orbit::JsonObject row(out);
+        row.text("name", c.name)
             .text("kind", kindName(c.kind))
             .text("caption", orbit::shownCaption(c.caption))
             .text("accessKey", key == 0 ? std::string() : std::string(1, key))
@@ -246,7 +267,18 @@ std::string formTable() {
             .text("accessibleName", orbit::accessibleName(c))
             .text("description", c.description)
             .boolean("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer)
-            .close();
+            .raw("entries", entriesJson(c.entries));
+        if (orbit::wordedByFrame(c)) {
+            // The words with the latitude and longitude on the body's equator.
+            std::string words;
+            orbit::JsonObject(words)
+                .text("caption", orbit::shownCaption(orbit::captionIn(c, orbit::Frame::Equator)))
+                .text("accessibleName", orbit::accessibleName(c, orbit::Frame::Equator))
+                .text("description", orbit::descriptionIn(c, orbit::Frame::Equator))
+                .close();
+            row.raw("equator", words);
+        }
+        row.close();
     }
     out += "],\"measures\":";
     orbit::JsonObject(out)
@@ -261,14 +293,6 @@ std::string formTable() {
     return out;
 }
 
-// The body list's entries, "Custom" first.
-val bodyNames() {
-    val names = val::array();
-    for (const std::string_view name : orbit::kBodyNames)
-        names.call<void>("push", std::string(name));
-    return names;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tarvelo) {
@@ -279,7 +303,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("editText", &Form::editText)
         .function("step", &Form::step)
         .function("leave", &Form::leave)
-        .function("selectBody", &Form::selectBody)
+        .function("select", &Form::select)
         .function("toggleRetrograde", &Form::toggleRetrograde)
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
@@ -290,5 +314,4 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("view", &Form::view)
         .function("picture", &Form::picture);
     emscripten::function("formTable", &formTable);
-    emscripten::function("bodyNames", &bodyNames);
 }

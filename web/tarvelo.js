@@ -40,10 +40,10 @@ function clock() {
 
 let core;
 let form;
-let BODY_NAMES;
 let CONTROLS;
 let MEASURES;
-let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, TAB_CYCLE, PICTURE;
+let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, LISTS, TAB_CYCLE, PICTURE;
+let BODY_NAMES, FRAME_NAMES;
 let faultShowing = false;
 const stopRepeats = [];
 
@@ -108,8 +108,10 @@ function mirror() {
   for (const id of PLAIN_TEXTS) {
     if ($(id).value !== view[id]) $(id).value = view[id];
   }
-  const list = $("cmbReference");
-  if (list.selectedIndex !== view.cmbReference) list.selectedIndex = view.cmbReference;
+  for (const id of LISTS) {
+    if ($(id).selectedIndex !== view[id]) $(id).selectedIndex = view[id];
+  }
+  if (view.cmbFrame !== wordedFrame) wordForFrame(view.cmbFrame);
   const sense = $("chbRetrograde");
   if (sense.checked !== view.chbRetrograde) sense.checked = view.chbRetrograde;
   const d = view.dtpDate;
@@ -119,6 +121,24 @@ function mirror() {
   const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}`;
   if ($("dtpTime").value !== time) $("dtpTime").value = time;
   if (!orbitFrame) orbitFrame = requestAnimationFrame(drawOrbit);
+}
+
+// The captions, names and descriptions that say which frame the latitude
+// and longitude are in: the table's own, or its equator words.
+let wordedFrame = 0;
+function wordForFrame(frameIndex) {
+  wordedFrame = frameIndex;
+  for (const c of CONTROLS) {
+    if (!c.equator) continue;
+    const words = frameIndex === 1 ? c.equator : c;
+    const el = $(c.name);
+    el.setAttribute("aria-label", words.accessibleName);
+    el.dataset.description = words.description;
+    el.title = words.description;
+    const caption = $(c.captionName);
+    caption.textContent = words.caption;
+    caption.title = words.description;
+  }
 }
 
 // The orbit picture, drawn from the core's points once a frame, as a
@@ -174,6 +194,8 @@ function linkOf(view) {
     link.set("cmbReference", BODY_NAMES[view.cmbReference]);
   }
   for (const id of ["PeriAlt", "ApoAlt", "Lat", "Lon"]) link.set(id, plain(view[id].text));
+  // The ecliptic is the frame a link means when it names none.
+  if (view.cmbFrame !== 0) link.set("cmbFrame", FRAME_NAMES[view.cmbFrame]);
   link.set("chbRetrograde", view.chbRetrograde ? "1" : "0");
   const d = view.dtpDate;
   const t = view.dtpTime;
@@ -211,7 +233,9 @@ function openLink() {
   // A Custom link names the mass and radius, which leave the body on Custom.
   const custom = link.has("rMass") || link.has("rRadius");
   const body = BODY_NAMES.indexOf(link.get("cmbReference"));
-  if (!custom && body > 0) act(() => form.selectBody(body));
+  if (!custom && body > 0) act(() => form.select("cmbReference", body));
+  const frameIndex = FRAME_NAMES.indexOf(link.get("cmbFrame"));
+  if (frameIndex > 0) act(() => form.select("cmbFrame", frameIndex));
   const separator = form.separator();
   const fields = ["ApoAlt", "PeriAlt", "Lat", "Lon"];
   for (const id of custom ? ["rMass", "rRadius", ...fields] : fields) {
@@ -376,8 +400,8 @@ function bindDetails(id) {
 
 function bindList(id) {
   const el = $(id);
-  for (const name of BODY_NAMES) el.add(new Option(name));
-  el.addEventListener("change", () => act(() => form.selectBody(el.selectedIndex)));
+  for (const name of CONTROLS.find((c) => c.name === id).entries) el.add(new Option(name));
+  el.addEventListener("change", () => act(() => form.select(id, el.selectedIndex)));
 }
 
 function bindRetrograde(id) {
@@ -534,6 +558,10 @@ function buildControls() {
   RESULTS = named("result");
   DETAILS = named("details");
   PLAIN_TEXTS = named("text", "details");
+  LISTS = named("list");
+  const entriesOf = (id) => CONTROLS.find((c) => c.name === id).entries;
+  BODY_NAMES = entriesOf("cmbReference");
+  FRAME_NAMES = entriesOf("cmbFrame");
   TAB_CYCLE = CONTROLS.filter((c) => c.tab > 0).sort((a, b) => a.tab - b.tab).map((c) => c.name);
   PICTURE = CONTROLS.find((c) => c.kind === "picture");
 }
@@ -553,14 +581,13 @@ function describeControls() {
 async function start() {
   core = await TarveloCore();
   form = new core.Form(localeSeparator());
-  BODY_NAMES = core.bodyNames();
   ({ controls: CONTROLS, measures: MEASURES } = JSON.parse(core.formTable()));
   buildControls();
   describeControls();
   INPUTS.forEach(bindInput);
   RESULTS.forEach(bindResult);
   DETAILS.forEach(bindDetails);
-  bindList("cmbReference");
+  LISTS.forEach(bindList);
   bindRetrograde("chbRetrograde");
   bindDate("dtpDate");
   bindTime("dtpTime");

@@ -62,6 +62,11 @@ public:
             in >> index;
             return guarded([&] { model_.selectBody(index); });
         }
+        if (verb == "frame") {
+            int index = 0;
+            in >> index;
+            return guarded([&] { model_.selectFrame(index); });
+        }
         if (verb == "retrograde") return guarded([&] { model_.toggleRetrograde(); });
         if (verb == "date") {
             orbit::CivilDate d{};
@@ -137,7 +142,7 @@ private:
                     std::cout << c.name << '\t' << escaped(*model_.text(c.name)) << '\n';
                     break;
                 case orbit::ControlKind::List:
-                    std::cout << c.name << '\t' << model_.itemIndex() << '\n';
+                    std::cout << c.name << '\t' << model_.listIndex(c.name) << '\n';
                     break;
                 case orbit::ControlKind::CheckBox:
                     std::cout << c.name << '\t' << (model_.fields().retrograde ? "true" : "false")

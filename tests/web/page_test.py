@@ -181,6 +181,32 @@ class DesktopDigits(PageCase):
                          "RPOS 708756 5149650 -4019554\nRVEL 7699 0 1358")
         self.assertEqual(self.el("edtPeriod").get_attribute("value"), "01:29:21.669")
 
+    def test_the_equator_frame_shows_the_native_texts_and_its_words(self):
+        Select(self.el("cmbReference")).select_by_index(4)
+        for control, text in [("ApoAlt", "420"), ("PeriAlt", "400"), ("Lat", "51.60"),
+                              ("Lon", "-80")]:
+            self.type_into(control, text)
+        self.assertEqual(self.el("Label17").text, "Ecl. Latitude (-90..+90)")
+        Select(self.el("cmbFrame")).select_by_visible_text("Equator")
+        faults, expected = native(["body 4", "type ApoAlt 420", "leave ApoAlt",
+                                   "type PeriAlt 400", "leave PeriAlt", "type Lat 51.60",
+                                   "leave Lat", "type Lon -80", "leave Lon", "frame 1"])
+        self.assertEqual(faults, [])
+        self.assert_shows(expected)
+        self.assertEqual(self.shown()["Incl"], "51.60")
+        self.assertEqual(self.el("Label17").text, "Eq. Latitude (-90..+90)")
+        self.assertEqual(self.el("Label18").text, "Eq. Longitude (-180..+180)")
+        self.assertEqual(self.el("Lat").get_attribute("aria-label"),
+                         "Equatorial latitude (degrees)")
+        self.assertEqual(self.el("Incl").get_attribute("aria-label"),
+                         "Inclination to the body's equator (degrees)")
+        self.assertIn("equatorial latitude 51.60",
+                      self.driver.execute_script(
+                          "return document.getElementById('imgOrbitDesc').textContent"))
+        Select(self.el("cmbFrame")).select_by_visible_text("Ecliptic")
+        self.assertEqual(self.el("Label17").text, "Ecl. Latitude (-90..+90)")
+        self.assertEqual(self.el("Lat").get_attribute("aria-label"), "Ecliptic latitude (degrees)")
+
     def test_date_time_and_now_set_the_epoch(self):
         self.el("edtApoDetails").click()
         self.keys(Keys.TAB, "07042025", Keys.TAB, "093015A", Keys.TAB)
@@ -206,7 +232,9 @@ class Layout(PageCase):
               "edtPeriod": (344, 200, 121, 21), "Lon": (152, 344, 121, 21),
               "chbRetrogradeBox": (280, 344, 185, 17), "edtApoDetails": (152, 416, 313, 42),
               "dtpDate": (304, 8, 121, 21), "btnNow": (432, 8, 33, 25),
-              "edtMJD": (304, 56, 161, 21), "frmMain": (0, 0, 472, 461)}
+              "edtMJD": (304, 56, 161, 21), "cmbFrame": (344, 128, 121, 21),
+              "Incl": (344, 152, 121, 21), "Node": (344, 176, 121, 21),
+              "frmMain": (0, 0, 472, 461)}
     PLACES_JS = """
     const frame = document.getElementById("frmMain").getBoundingClientRect();
     const out = {};
@@ -493,6 +521,17 @@ class OrbitPicture(PageCase):
         self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
         self.assertEqual(self.el("Lat").get_attribute("value"), "90.00")
         self.assertEqual(self.el("PeriRad").get_attribute("value"), "6571")
+
+    def test_a_link_carries_the_equator_frame(self):
+        self.open_link(self.STATION + "&cmbFrame=Equator")
+        self.assertEqual(self.el("cmbFrame").get_attribute("value"), "Equator")
+        _, expected = native(["body 4", "frame 1", "type ApoAlt 300", "leave ApoAlt",
+                              "type PeriAlt 200", "leave PeriAlt", "type Lat 51.60", "leave Lat",
+                              "type Lon -80.00", "leave Lon", "date 2026 12 16", "time 12 0 0"])
+        for control in ["edtPeriDetails", "edtApoDetails", "Incl", "Node"]:
+            self.assertEqual(self.shown()[control], expected[control], control)
+        self.wait_until(lambda: self.link() == self.STATION.replace(
+            "&chbRetrograde", "&cmbFrame=Equator&chbRetrograde"), message=self.link)
 
     def test_the_link_follows_a_typed_change_without_adding_history(self):
         length = self.driver.execute_script("return history.length")

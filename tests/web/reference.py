@@ -5,10 +5,10 @@ import subprocess
 
 INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"]
 RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
-           "PeriVel", "ApoVel"]
+           "PeriVel", "ApoVel", "Incl", "Node"]
 DETAILS = ["edtPeriDetails", "edtApoDetails"]
 TEXTS = ["edtPeriod", "edtMJD", *DETAILS]
-TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon",
+TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon", "cmbFrame",
              "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
              "btnNow", "edtMJD"]
 
@@ -31,6 +31,7 @@ SHOWN_JS = """
 const out = {};
 for (const id of %s) out[id] = document.getElementById(id).value.replace(/\\r\\n/g, "\\n");
 out.cmbReference = String(document.getElementById("cmbReference").selectedIndex);
+out.cmbFrame = String(document.getElementById("cmbFrame").selectedIndex);
 out.chbRetrograde = String(document.getElementById("chbRetrograde").checked);
 return out;
 """ % (INPUTS + RESULTS + TEXTS)
