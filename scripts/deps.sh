@@ -17,11 +17,11 @@ run=("${build[@]}" qt6-base-dev libgl-dev qt6-wayland fonts-liberation2 fonts-de
 # servers, window managers and platform themes for the window's tests on
 # real desktops (tests/ui/real_desktop.sh, the qt6ct run); the buses,
 # pyatspi and xdotool for its tests on the accessibility stack, and Orca for
-# the one under a screen reader; skyfield, an independent reference for the
-# command-line program's orbital elements.
+# the one under a screen reader; skyfield and ERFA, independent references
+# for the command-line program's orbital elements and body-equator frame.
 test=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
       xvfb xauth x11-utils openbox icewm weston qt6ct qt6-gtk-platformtheme
-      dbus at-spi2-core python3-pyatspi xdotool orca python3-skyfield)
+      dbus at-spi2-core python3-pyatspi xdotool orca python3-skyfield python3-erfa)
 
 tier=${1:-}
 shift || true
