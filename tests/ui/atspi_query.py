@@ -9,6 +9,7 @@ Run by atspi.sh, which starts the display, the buses and the program.
 """
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -55,7 +56,13 @@ def main():
     app = application()
     if app is None:
         sys.exit("FAIL: the program is not on the accessibility bus")
-    objects = named(app)
+    # The window names its controls just after its first frame, which may
+    # come after it joins the bus: wait for the names, for up to ten seconds.
+    for _ in range(100):
+        objects = named(app)
+        if BOXES[0] in objects:
+            break
+        time.sleep(0.1)
     for name in BOXES:
         box = objects.get(name)
         if box is None:

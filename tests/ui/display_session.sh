@@ -42,9 +42,18 @@ startAccessibilityBus() {  # a session bus, then the accessibility bus it names
 }
 startAccessibleDesktop() {  # $1: as for startXvfb; openbox manages the windows
     startXvfb "$1"
+    startOpenbox
+    startAccessibilityBus
+}
+startOpenbox() {
     openbox >"$tmp/openbox.log" 2>&1 &
     pids+=($!)
-    startAccessibilityBus
+    # A window mapped while openbox is still starting may never be managed
+    # (nor shown): wait until it has taken the screen.
+    waitFor wmReady || fail "openbox did not start"
+}
+wmReady() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 }
 onAccessibilityBus() {  # the program, once it has joined the accessibility bus
     timeout 10 /usr/bin/python3 -c '

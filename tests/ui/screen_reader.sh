@@ -50,7 +50,7 @@ press Tab "Reference mass (10^23 kg) text."
 waitFor said 1 "59.736 selected." || fail "the mass field's whole value was not spoken"
 for _ in 1 2 3; do xdotool key ctrl+Right; done
 press Tab "Reference radius (km) text."
-for _ in 1 2 3 4 5; do xdotool key Tab; done
+for _ in 1 2 3 4 5 6; do xdotool key Tab; done
 press Tab "Periapsis details read only text."
 # The box's two lines are one utterance, over two lines of the log.
 from=$(grep -n "SPEECH OUTPUT: 'RPOS" "$log" | tail -1 | cut -d: -f1)
