@@ -1,5 +1,8 @@
-// The arctangent by argument halving and its series.
+// The arctangent from a table of sixteenths and a short series.
 #include "arc_tangent.h"
+
+#include <array>
+#include <cstddef>
 
 namespace orbit {
 namespace {
@@ -8,16 +11,53 @@ namespace {
 constexpr Extended kPi = Extended::fromBits(0x4000, 0xc90fdaa22168c235ULL);
 constexpr Extended kHalfPi = Extended::fromBits(0x3fff, 0xc90fdaa22168c235ULL);
 
-// atan t for 0 <= t <= 1: two halvings, atan t = 2 atan(t / (1 + sqrt(1 + t^2))),
-// bring t below tan(pi/16) < 0.2, where the series t - t^3/3 + t^5/5 - ...
-// falls below 2^-64 of its first term within 14 terms.
-Extended arcTangentOfUnit(Extended t) {
-    for (int halving = 0; halving < 2; ++halving) t = t / (1 + squareRoot(1 + t * t));
+constexpr int kTerms = 16;
+
+// 1 / (2k + 1), each the type's own quotient.
+std::array<Extended, kTerms> reciprocals() {
+    std::array<Extended, kTerms> r{};
+    for (int k = 0; k < kTerms; ++k) r[static_cast<std::size_t>(k)] = Extended(1) / (2 * k + 1);
+    return r;
+}
+
+// The series t - t^3/3 + t^5/5 - ... to `terms` terms, summed from the
+// smallest term up.
+Extended series(Extended t, const std::array<Extended, kTerms> &inverse, int terms) {
     const Extended t2 = t * t;
     Extended sum = 0;
-    // Summed from the smallest term up.
-    for (int k = 15; k >= 0; --k) sum = Extended(1) / Extended(2 * k + 1) - t2 * sum;
-    return 4 * (t * sum);
+    for (int k = terms - 1; k >= 0; --k) sum = inverse[static_cast<std::size_t>(k)] - t2 * sum;
+    return t * sum;
+}
+
+// atan(j / 16) for j = 0 to 16, once: two halvings, atan t = 2 atan(t / (1 +
+// sqrt(1 + t^2))), bring t below tan(pi/16) < 0.2, where the series falls
+// below 2^-64 of its first term within 16 terms.
+constexpr int kSteps = 16;
+struct Tables {
+    std::array<Extended, kTerms> inverse = reciprocals();
+    std::array<Extended, kSteps + 1> angle{};
+    Tables() {
+        for (int j = 0; j <= kSteps; ++j) {
+            Extended t = Extended(j) / kSteps;
+            for (int halving = 0; halving < 2; ++halving) t = t / (1 + squareRoot(1 + t * t));
+            angle[static_cast<std::size_t>(j)] = 4 * series(t, inverse, kTerms);
+        }
+    }
+};
+const Tables &tables() {
+    static const Tables t;
+    return t;
+}
+
+// atan t for 0 <= t <= 1: atan t = atan c + atan((t - c) / (1 + t c)) for the
+// nearest sixteenth c, which leaves at most 1/32, where eight terms of the
+// series reach 2^-64 of the first.
+Extended arcTangentOfUnit(Extended t) {
+    const Tables &table = tables();
+    const std::int64_t j = toInt64(nearbyint(t * kSteps));
+    const Extended c = Extended(j) / kSteps;  // exact
+    const Extended u = (t - c) / (1 + t * c);
+    return table.angle[static_cast<std::size_t>(j)] + series(u, table.inverse, 8);
 }
 
 }  // namespace

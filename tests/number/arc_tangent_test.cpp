@@ -8,6 +8,10 @@
 #include <cmath>
 #include <random>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include "support/x87_reference.h"
+#endif
+
 namespace orbit {
 namespace {
 
@@ -35,6 +39,23 @@ TEST(ArcTangent, agrees_with_the_library_on_seeded_points) {
     for (int i = 0; i < 100000; ++i)
         expectNearLibrary(std::ldexp(any(rng), scale(rng)), std::ldexp(any(rng), scale(rng)));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Within a few units in the last place of the extended type itself, against
+// the x87's own arctangent.
+TEST(ArcTangent, is_within_a_few_extended_units_of_the_x87s) {
+    std::mt19937_64 rng(12);
+    std::uniform_real_distribution<double> any(-1, 1);
+    for (int i = 0; i < 100000; ++i) {
+        const double y = any(rng), x = any(rng);
+        const long double ours = toX87(arcTangent2(Extended(y), Extended(x)));
+        const long double x87 =
+            std::atan2(static_cast<long double>(y), static_cast<long double>(x));
+        const long double ulp = std::abs(std::nextafter(x87, 10.0L) - x87);
+        EXPECT_LE(std::abs(ours - x87), 4 * ulp) << "atan2(" << y << ", " << x << ")";
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace orbit
