@@ -1,8 +1,10 @@
-// Speed of the computation core: one full recalculation on the Earth inputs,
+// Speed of the computation core: one full recalculation on the Earth inputs
+// (on the ecliptic, on the equator, and with the pole worked out again),
 // one body selection (two loads, each recalculating), and the extended
 // type's operations that a recalculation leans on.
 #include <benchmark/benchmark.h>
 
+#include "number/arc_tangent.h"
 #include "number/decimal_digits.h"
 #include "number/number_text.h"
 #include "number/sine_cosine.h"
@@ -34,6 +36,34 @@ void BM_Recalculate(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Recalculate);
+
+// The same on the body's equator, and the worst case: a new epoch each run,
+// so that the pole is worked out again (the Moon's, with eight periodic
+// terms).
+void BM_RecalculateOnEquator(benchmark::State &state) {
+    orbit::FormModel &form = earthForm();
+    form.selectFrame(1);
+    for (auto _ : state) {
+        form.Recalculate();
+        benchmark::DoNotOptimize(form.fields().apoDetails.data());
+    }
+    form.selectFrame(0);
+}
+BENCHMARK(BM_RecalculateOnEquator);
+
+void BM_RecalculateNewEpochOnTheMoon(benchmark::State &state) {
+    orbit::FormModel form;
+    form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+    form.selectBody(5);
+    form.selectFrame(1);
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 60;
+        form.setTime({10, minute, 0, 0});
+        benchmark::DoNotOptimize(form.fields().apoDetails.data());
+    }
+}
+BENCHMARK(BM_RecalculateNewEpochOnTheMoon);
 
 void BM_SelectBody(benchmark::State &state) {
     orbit::FormModel &form = earthForm();
@@ -76,6 +106,13 @@ void BM_SineCosine(benchmark::State &state) {
     for (auto _ : state) benchmark::DoNotOptimize(orbit::sineCosine(latitude));
 }
 BENCHMARK(BM_SineCosine);
+
+void BM_ArcTangent2(benchmark::State &state) {
+    const orbit::Extended y = *orbit::parseDecimal("0.78");
+    const orbit::Extended x = *orbit::parseDecimal("0.62");
+    for (auto _ : state) benchmark::DoNotOptimize(orbit::arcTangent2(y, x));
+}
+BENCHMARK(BM_ArcTangent2);
 
 void BM_DecimalDigits(benchmark::State &state) {
     for (auto _ : state) benchmark::DoNotOptimize(orbit::toDecimalDigits(kEccentricity));

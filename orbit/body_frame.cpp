@@ -67,8 +67,17 @@ StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &
     return {turned(turn, ecliptic.position, true), turned(turn, ecliptic.velocity, true)};
 }
 
-EquatorOrientation orientationOf(const StateComponents &equatorial) {
-    const Vector3 h = cross(vectorOf(equatorial.position), vectorOf(equatorial.velocity));
+EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn) {
+    Vector3 h = cross(vectorOf(state.position), vectorOf(state.velocity));
+    if (eclipticTurn != nullptr) {
+        // The transpose takes the lines' axes back to the equator's: h in
+        // them is (X, Z, Y).
+        const auto &m = eclipticTurn->m;
+        const auto back = [&](std::size_t i) {
+            return m[0][i] * h.x + m[1][i] * h.z + m[2][i] * h.y;
+        };
+        h = {back(0), back(2), back(1)};
+    }
     const Extended across = squareRoot(h.x * h.x + h.y * h.y);
     EquatorOrientation o;
     o.inclinationDeg = degreesOf(arcTangent2(across, h.z));

@@ -36,15 +36,17 @@ FrameTurn equatorTurnAt(int itemIndex, Extended mjd);
 StateComponents turnedIntoEcliptic(const FrameTurn &turn, const StateComponents &equatorial);
 StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &ecliptic);
 
-// The plane of a state to the equator its components are in: the inclination
-// of r x v to the pole, 0 to 180 degrees, and the longitude of the ascending
-// node, 0 up to 360 degrees; no node when the plane is the equator itself.
+// The plane of a state to a body's equator: the inclination of r x v to the
+// pole, 0 to 180 degrees, and the longitude of the ascending node, 0 up to
+// 360 degrees; no node when the plane is the equator itself. The components
+// are ecliptic ones and the turn that body's, or, with no turn, already on
+// the equator; only r x v is turned.
 struct EquatorOrientation {
     Extended inclinationDeg;
     Extended nodeDeg;
     bool hasNode = false;
 };
-EquatorOrientation orientationOf(const StateComponents &equatorial);
+EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn);
 
 // The turn of the last body and epoch asked for, kept: the pole's periodic
 // terms are worked out again only when the body or the epoch changes.

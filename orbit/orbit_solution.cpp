@@ -27,13 +27,13 @@ NumericFieldSettings integerSettings(Extended lower, Extended upper, Extended st
 
 // The last steps: the state lines (when asked to) and the periapsis orbit's
 // inclination and node to the body's equator.
-void writeLines(OrbitFields &f, bool rewrite) {
+void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
     // Both apsides lie over the one point: its sines and cosines once. On
     // the body's equator the lines are built there and turned into the
     // ecliptic; the body's pole is worked out again only for a new body or
     // epoch.
     const GroundPoint point = groundPointOf(f.Lat.read(), f.Lon.read());
-    const FrameTurn *turn = f.equatorTurns.at(f.body, epochMjdOf(f.dateValue, f.timeValue));
+    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
     const bool onEquator = f.frame == Frame::Equator && turn != nullptr;
     const StateComponents peri =
         stateComponentsOf(f.PeriRad.heldValue(), f.PeriVel.heldValue(), point, f.retrograde);
@@ -45,13 +45,12 @@ void writeLines(OrbitFields &f, bool rewrite) {
     }
 
     // The periapsis orbit's plane to the equator.
-    const bool inEquator = onEquator || turn == nullptr;
-    const EquatorOrientation o = orientationOf(inEquator ? peri : turnedIntoEquator(*turn, peri));
+    const EquatorOrientation o = orientationOf(peri, onEquator ? nullptr : turn);
     f.Incl.write(o.inclinationDeg);
     if (o.hasNode) {
         f.Node.write(o.nodeDeg);
         // Just below a full turn, the node shows as 0.00, not 360.00.
-        if (f.Node.displayText().starts_with("360")) f.Node.write(0);
+        if (o.nodeDeg > 359 && f.Node.displayText().starts_with("360")) f.Node.write(0);
     } else {
         f.Node.clear();
     }
@@ -99,7 +98,8 @@ void Recalculate(OrbitFields &f) {
     using namespace checked;
     const char separator = f.locale.decimalSeparator;
 
-    f.epochText = epochTextOf(f.dateValue, f.timeValue, separator);
+    const Extended mjd = epochMjdOf(f.dateValue, f.timeValue);
+    f.epochText = epochTextOf(mjd, separator);
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
@@ -123,11 +123,11 @@ void Recalculate(OrbitFields &f) {
     f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
 
-    writeLines(f, true);
+    writeLines(f, true, mjd);
 }
 
 void followBody(OrbitFields &f) {
-    writeLines(f, f.frame == Frame::Equator);
+    writeLines(f, f.frame == Frame::Equator, epochMjdOf(f.dateValue, f.timeValue));
 }
 
 }  // namespace orbit

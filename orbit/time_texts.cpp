@@ -99,8 +99,12 @@ Extended epochMjdOf(double dateValue, double timeValue) {
     return day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
 }
 
+std::string epochTextOf(Extended mjd, char separator) {
+    return "MJD " + formatGeneral(mjd, separator);
+}
+
 std::string epochTextOf(double dateValue, double timeValue, char separator) {
-    return "MJD " + formatGeneral(epochMjdOf(dateValue, timeValue), separator);
+    return epochTextOf(epochMjdOf(dateValue, timeValue), separator);
 }
 
 }  // namespace orbit

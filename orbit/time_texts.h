@@ -48,5 +48,6 @@ std::string periodTextOf(double periodSeconds, char separator = '.');
 Extended epochMjdOf(double dateValue, double timeValue);
 // "MJD " and the epoch of the two pickers in the general form.
 std::string epochTextOf(double dateValue, double timeValue, char separator = '.');
+std::string epochTextOf(Extended mjd, char separator = '.');
 
 }  // namespace orbit
