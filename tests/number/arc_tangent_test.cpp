@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__) && defined(__GLIBC__)
 #include "support/x87_reference.h"
 #endif
 
@@ -40,9 +40,10 @@ TEST(ArcTangent, agrees_with_the_library_on_seeded_points) {
         expectNearLibrary(std::ldexp(any(rng), scale(rng)), std::ldexp(any(rng), scale(rng)));
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__) && defined(__GLIBC__)
 // Within a few units in the last place of the extended type itself, against
-// the x87's own arctangent.
+// the x87's own arctangent (glibc's, on x86-64; emulators' x87 are not the
+// reference).
 TEST(ArcTangent, is_within_a_few_extended_units_of_the_x87s) {
     std::mt19937_64 rng(12);
     std::uniform_real_distribution<double> any(-1, 1);
