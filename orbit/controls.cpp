@@ -33,7 +33,10 @@ constexpr Control kControls[] = {
          "Mass of the reference body in units of 10^23 kg. With the gravitational constant it "
          "gives "
          "the gravitational parameter \u03bc = 6672.59 \u00d7 mass, in km\u00b3/s\u00b2.",
-     .input = &OrbitFields::rMass},
+     .input = &OrbitFields::rMass,
+     .lowest = "the least mass",
+     .belowReason = "the least mass the tool takes",
+     .aboveReason = "the greatest mass the tool takes"},
     {.name = "rRadius",
      .kind = ControlKind::Input,
      .caption = "Reference Radius (km)",
@@ -45,7 +48,10 @@ constexpr Control kControls[] = {
      .unit = "km",
      .description =
          "Radius of the reference body in km; each apsis radius is this radius plus its altitude.",
-     .input = &OrbitFields::rRadius},
+     .input = &OrbitFields::rRadius,
+     .lowest = "the least radius",
+     .belowReason = "the least radius the tool takes",
+     .aboveReason = "the greatest radius the tool takes"},
     {.name = "PeriAlt",
      .kind = ControlKind::Input,
      .caption = "Periapsis Altitude (km)",
@@ -57,7 +63,10 @@ constexpr Control kControls[] = {
      .unit = "km",
      .description = "Height of the orbit's lowest point above the surface, in km; at most the "
                     "apoapsis altitude.",
-     .input = &OrbitFields::PeriAlt},
+     .input = &OrbitFields::PeriAlt,
+     .lowest = "the surface",
+     .belowReason = "it cannot be below the surface",
+     .aboveReason = "it cannot exceed the apoapsis altitude"},
     {.name = "PeriRad",
      .kind = ControlKind::Result,
      .caption = "Radius (km)",
@@ -82,7 +91,10 @@ constexpr Control kControls[] = {
      .description =
          "Height of the orbit's highest point above the surface, in km; at least the periapsis "
          "altitude and 100 km.",
-     .input = &OrbitFields::ApoAlt},
+     .input = &OrbitFields::ApoAlt,
+     .lowest = "the periapsis altitude or 100 km, whichever is higher",
+     .belowReason = "it cannot be below the periapsis altitude or 100 km",
+     .aboveReason = "the greatest altitude the tool takes"},
     {.name = "ApoRad",
      .kind = ControlKind::Result,
      .caption = "Radius (km)",
@@ -206,7 +218,10 @@ constexpr Control kControls[] = {
      .equatorCaption = "Eq. Latitude (-90..+90)",
      .equatorSpokenName = "Equatorial latitude",
      .equatorDescription = "Latitude on the reference body's equator of the point the object is "
-                           "placed over, from \u221290 to +90 degrees."},
+                           "placed over, from \u221290 to +90 degrees.",
+     .lowest = "the lowest latitude",
+     .belowReason = "the lowest latitude",
+     .aboveReason = "the highest latitude"},
     {.name = "Lon",
      .kind = ControlKind::Input,
      .caption = "Ecl. Longitude (-180..+180)",
@@ -225,7 +240,10 @@ constexpr Control kControls[] = {
      .equatorDescription =
          "Longitude on the reference body's equator of the point the object is placed over, "
          "from \u2212180 to +180 degrees, eastward from the ascending node of the ecliptic on the "
-         "equator (for the Earth the March equinox, so that it is the right ascension)."},
+         "equator (for the Earth the March equinox, so that it is the right ascension).",
+     .lowest = "the lowest longitude",
+     .belowReason = "the lowest longitude",
+     .aboveReason = "the highest longitude"},
     {.name = "cmbFrame",
      .kind = ControlKind::List,
      .caption = "Frame",
@@ -362,6 +380,10 @@ std::string_view captionIn(const Control &control, Frame frame) {
     return inFrame(control.caption, control.equatorCaption, frame);
 }
 
+std::string_view spokenNameIn(const Control &control, Frame frame) {
+    return inFrame(control.spokenName, control.equatorSpokenName, frame);
+}
+
 std::string_view descriptionIn(const Control &control, Frame frame) {
     return inFrame(control.description, control.equatorDescription, frame);
 }
@@ -372,7 +394,7 @@ bool wordedByFrame(const Control &control) {
 }
 
 std::string accessibleName(const Control &control, Frame frame) {
-    std::string name(inFrame(control.spokenName, control.equatorSpokenName, frame));
+    std::string name(spokenNameIn(control, frame));
     if (!control.unit.empty()) name.append(" (").append(control.unit).append(")");
     return name;
 }

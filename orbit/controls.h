@@ -64,6 +64,11 @@ struct Control {
     std::string_view equatorCaption{};
     std::string_view equatorSpokenName{};
     std::string_view equatorDescription{};
+    // An input's notices: what its lower bound is, and why a value below the
+    // lower or above the upper bound is not taken.
+    std::string_view lowest{};
+    std::string_view belowReason{};
+    std::string_view aboveReason{};
 };
 
 // The window's client area and its caption.
@@ -86,6 +91,7 @@ std::vector<const Control *> tabCycle();
 std::string_view captionIn(const Control &control, Frame frame);
 std::string accessibleName(const Control &control, Frame frame = Frame::Ecliptic);
 std::string_view descriptionIn(const Control &control, Frame frame);
+std::string_view spokenNameIn(const Control &control, Frame frame);
 // Whether the frame changes any of them.
 bool wordedByFrame(const Control &control);
 

@@ -35,6 +35,7 @@ void NumericField::replaceText(std::string &text) {
     if (text == text_) return;
     text_ = std::move(text);
     parsedValid_ = false;
+    correction_.reset();
     if (!holdChange_ && onChange) onChange();
 }
 
@@ -104,7 +105,12 @@ void NumericField::stepBy(Extended delta) {
 
 void NumericField::leave() {
     const Extended value = read();
-    if (value < lower_ || value > upper_) write(value);
+    if (value < lower_ || value > upper_) {
+        LeaveCorrection correction{text_, value < lower_};
+        write(value);
+        // Kept after the write, whose own change of the text clears the last.
+        if (text_ != correction.typed) correction_ = std::move(correction);
+    }
 }
 
 bool NumericField::acceptsKey(char32_t key) const {

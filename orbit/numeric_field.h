@@ -17,6 +17,13 @@ enum class FieldKind { Integer, Decimal };
 inline constexpr int kSpinFirstRepeatMs = 400;
 inline constexpr int kSpinRepeatMs = 100;
 
+// What leaving the field changed: the text as typed, and whether the lower
+// or the upper bound took its place.
+struct LeaveCorrection {
+    std::string typed;
+    bool toLower = false;
+};
+
 struct NumericFieldSettings {
     FieldKind kind = FieldKind::Integer;
     Extended lower = 0;
@@ -73,6 +80,8 @@ public:
     void stepDown() { stepBy(-step_); }
     // The focus leaves the field: a value outside the bounds is clamped.
     void leave();
+    // What the last leave changed, until the text changes again.
+    const std::optional<LeaveCorrection> &correction() const { return correction_; }
 
     // Whether a typed character is let through (false means refused with a
     // beep). Control characters are not passed here: they are always accepted.
@@ -97,6 +106,7 @@ private:
     std::string text_;
     const NumberLocale *locale_;
     bool holdChange_ = false;
+    std::optional<LeaveCorrection> correction_;
     mutable std::optional<Extended> parsed_;
     mutable bool parsedValid_ = false;
     mutable char parsedSeparator_ = 0;

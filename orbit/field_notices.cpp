@@ -1,0 +1,45 @@
+// Notices from the control table's words and the field's state.
+#include "field_notices.h"
+
+#include "controls.h"
+#include "form_model.h"
+
+namespace orbit {
+namespace {
+
+// A number as it is read out: a minus sign, not a hyphen.
+std::string spokenNumber(std::string text) {
+    if (!text.empty() && text[0] == '-') text.replace(0, 1, "\u2212");
+    return text;
+}
+
+// "100 km", "90.00 degrees", "0.001 × 10^23 kg".
+std::string amount(const std::string &number, std::string_view unit) {
+    std::string text = spokenNumber(number);
+    if (unit.empty()) return text;
+    text += (unit[0] >= '0' && unit[0] <= '9') ? " \u00d7 " : " ";
+    return text.append(unit);
+}
+
+}  // namespace
+
+std::string fieldNotice(const FormModel &form, std::string_view control, bool focused) {
+    const NumericField *field = form.input(control);
+    const Control *c = controlNamed(control);
+    if (field == nullptr || c == nullptr) return {};
+    if (const auto &corrected = field->correction()) {
+        std::string notice(spokenNameIn(*c, form.fields().frame));
+        notice += " limited to " + amount(field->text(), c->unit);
+        const std::string_view reason = corrected->toLower ? c->belowReason : c->aboveReason;
+        if (!reason.empty()) notice.append(": ").append(reason);
+        return notice + ".";
+    }
+    if (field->warns(focused)) {
+        std::string notice = "Not a number: the orbit uses " + amount(field->valueText(), c->unit);
+        if (!c->lowest.empty()) notice.append(" (").append(c->lowest).append(")");
+        return notice + ".";
+    }
+    return {};
+}
+
+}  // namespace orbit

@@ -1,0 +1,18 @@
+// The notice of an input field, seen and spoken at the field: what leaving
+// it changed and why ("Periapsis altitude limited to 100 km: it cannot
+// exceed the apoapsis altitude."), or the value the orbit uses for a text
+// that is not a number. Every front end shows these same words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbit {
+
+class FormModel;
+
+// The field's notice; empty while there is nothing to tell. focused: the
+// field has the focus (an emptied field is told once it is left).
+std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
+
+}  // namespace orbit

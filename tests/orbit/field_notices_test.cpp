@@ -1,0 +1,80 @@
+// A field's notice says what leaving it changed and why, or what the orbit
+// uses for a text that is not a number, and goes when the text changes again.
+#include "orbit/field_notices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "orbit/form_model.h"
+#include "support/case_name.h"
+
+namespace orbit {
+namespace {
+
+struct NoticeCase {
+    const char *name;
+    int body;
+    const char *control, *typed;
+    const char *shown, *notice;
+};
+
+class FieldNotice : public testing::TestWithParam<NoticeCase> {};
+TEST_P(FieldNotice, says_the_value_used_and_why) {
+    const NoticeCase &c = GetParam();
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    form.selectBody(c.body);
+    // A mass of 0 faults as it is typed; leaving then takes the least mass.
+    faultSentenceOf([&] { form.editText(c.control, c.typed); });
+    EXPECT_EQ(faultSentenceOf([&] { form.leave(c.control); }), "");
+    EXPECT_EQ(form.input(c.control)->text(), c.shown);
+    EXPECT_EQ(fieldNotice(form, c.control, false), c.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, FieldNotice,
+    testing::Values(
+        // Earth starts with the apoapsis at 100 km: a periapsis typed first
+        // is held to it.
+        NoticeCase{"periapsis_over_the_apoapsis", 4, "PeriAlt", "200", "100",
+                   "Periapsis altitude limited to 100 km: it cannot exceed the apoapsis "
+                   "altitude."},
+        NoticeCase{"apoapsis_under_100", 4, "ApoAlt", "20", "100",
+                   "Apoapsis altitude limited to 100 km: it cannot be below the periapsis "
+                   "altitude or 100 km."},
+        NoticeCase{"mass_of_zero", 0, "rMass", "0", "0.001",
+                   "Reference mass limited to 0.001 \u00d7 10^23 kg: the least mass the tool "
+                   "takes."},
+        NoticeCase{"latitude_of_95", 0, "Lat", "95", "90.00",
+                   "Ecliptic latitude limited to 90.00 degrees: the highest latitude."},
+        NoticeCase{"longitude_of_minus_200", 0, "Lon", "-200", "-180.00",
+                   "Ecliptic longitude limited to \u2212180.00 degrees: the lowest longitude."},
+        NoticeCase{"in_range_says_nothing", 4, "PeriAlt", "50", "50", ""},
+        NoticeCase{"emptied_latitude", 0, "Lat", "", "",
+                   "Not a number: the orbit uses \u221290 degrees (the lowest latitude)."},
+        NoticeCase{"junk_in_the_radius", 0, "rRadius", "12-3", "12-3",
+                   "Not a number: the orbit uses 100 km (the least radius)."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    form.editText("Lat", "95");
+    form.leave("Lat");
+    form.selectFrame(1);
+    EXPECT_EQ(fieldNotice(form, "Lat", false),
+              "Equatorial latitude limited to 90.00 degrees: the highest latitude.");
+    form.step("Lat", -1);
+    EXPECT_EQ(fieldNotice(form, "Lat", false), "");
+    // An emptied field is told once it is left, a junk text at once.
+    form.editText("Lat", "");
+    EXPECT_EQ(fieldNotice(form, "Lat", true), "");
+    EXPECT_NE(fieldNotice(form, "Lat", false), "");
+    form.editText("Lat", "-");
+    EXPECT_NE(fieldNotice(form, "Lat", true), "");
+    EXPECT_EQ(fieldNotice(form, "PeriRad", false), "");  // not an input
+}
+
+}  // namespace
+}  // namespace orbit
