@@ -8,6 +8,7 @@
 #include "detail_box_accessible.h"
 #include "line_edit_accessible.h"
 #include "list_accessible.h"
+#include "notice_strip.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (auto *list = qobject_cast<QComboBox *>(object); list != nullptr && !list->isEditable())
         return new ListAccessible(list);
     if (auto *box = qobject_cast<DetailBox *>(object)) return new DetailBoxAccessible(box);
-    return nullptr;
+    return noticeAccessibleFor(object);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "detail_box.h"
 #include "epoch_pickers.h"
 #include "fixed_window.h"
+#include "notice_strip.h"
 #include "now_button.h"
 #include "numeric_edit.h"
 #include "orbit/controls.h"
+#include "orbit/field_notices.h"
 #include "orbit_view.h"
 #include "read_only_look.h"
 #include "result_edit.h"
@@ -105,6 +107,7 @@ void TfrmMain::buildControls() {
         label->setBuddy(w);
     }
 
+    notices_ = new NoticeStrip(imgOrbit->geometry(), this);
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
 
@@ -298,6 +301,13 @@ void TfrmMain::mirror() {
     }
     for (const auto &[box, text] : details_) box->mirror(*text);
     imgOrbit->mirror(f);
+    QStringList notices;
+    for (NumericEdit *edit : inputs_) {
+        const std::string notice =
+            orbit::fieldNotice(model_, edit->objectName().toStdString(), edit->hasFocus());
+        if (!notice.empty()) notices << QString::fromStdString(notice);
+    }
+    notices_->showNotice(notices.join(QLatin1Char('\n')));
     mirroring_ = false;
 }
 

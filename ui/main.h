@@ -21,6 +21,7 @@ class QLabel;
 class DatePicker;
 class DetailBox;
 class FixedWindow;
+class NoticeStrip;
 class NowButton;
 class NumericEdit;
 class OrbitView;
@@ -88,6 +89,7 @@ private:
     TimePicker *dtpTime = nullptr;
     NowButton *btnNow = nullptr;
     OrbitView *imgOrbit = nullptr;
+    NoticeStrip *notices_ = nullptr;
 
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;

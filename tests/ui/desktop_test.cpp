@@ -48,6 +48,15 @@ class DesktopTest : public WindowTestCase {
 
 private:
     QLineEdit *edit(const char *name) { return w_->control<QLineEdit>(name); }
+    // The captions: every label but the notice strip names a control.
+    QList<QLabel *> captions() {
+        QList<QLabel *> named;
+        for (QLabel *l : w_->window().findChildren<QLabel *>()) {
+            if (l->objectName() == QLatin1String("lblNotice")) continue;
+            named << l;
+        }
+        return named;
+    }
 
     void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
@@ -160,8 +169,7 @@ private Q_SLOTS:
                                    ->text(QAccessible::Description);
         QVERIFY(energy.contains(QString::fromUtf8("−μ / 2a")));
         QVERIFY(energy.contains(QString::fromUtf8("km²/s²")));
-        for (QLabel *l : w_->window().findChildren<QLabel *>())
-            QVERIFY2(!l->toolTip().isEmpty(), qPrintable(l->objectName()));
+        for (QLabel *l : captions()) QVERIFY2(!l->toolTip().isEmpty(), qPrintable(l->objectName()));
         QCOMPARE(w_->control<QWidget>("Eccen")->toolTip(),
                  w_->control<QWidget>("Eccen")->accessibleDescription());
     }
@@ -304,7 +312,8 @@ private Q_SLOTS:
             QCOMPARE(w->font().pointSize(), layout.pointSize());
             QCOMPARE(w->font().family(), layout.family());
         }
-        for (QLabel *l : w_->window().findChildren<QLabel *>()) {
+        for (QLabel *l : captions()) {
+            QVERIFY2(l->buddy() != nullptr, qPrintable(l->objectName()));
             const int room = l->buddy()->x() - l->x();  // up to the control it names
             const int needed = l->fontMetrics().horizontalAdvance(l->text());
             QVERIFY2(

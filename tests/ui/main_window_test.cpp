@@ -138,6 +138,40 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving a field that clamps says so where no control is covered, in
+    // words a screen reader meets as a notification; the words go when the
+    // value changes again.
+    void a_clamp_on_leaving_is_told_at_once() {
+        chooseEarthWithKeyboard();
+        retype("PeriAlt", QStringLiteral("200"));
+        QTest::keyClick(edit("PeriAlt"), Qt::Key_Tab);
+        QCOMPARE(w_->text("PeriAlt"), QStringLiteral("100"));
+        auto *notice = w_->control<QLabel>("lblNotice");
+        QVERIFY(notice->isVisible());
+        const QString said = QStringLiteral(
+            "Periapsis altitude limited to 100 km: it cannot exceed the apoapsis altitude.");
+        QCOMPARE(notice->text(), said);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QCOMPARE(a->text(QAccessible::Name), said);
+        for (QWidget *c : w_->window().findChildren<QWidget *>()) {
+            if (c == notice || c->objectName() == QLatin1String("imgOrbit") || c->isWindow() ||
+                c->parentWidget() != &w_->window() || !c->isVisible())
+                continue;
+            QVERIFY2(!c->geometry().intersects(notice->geometry()), qPrintable(c->objectName()));
+        }
+        // An emptied latitude says what the orbit uses once it is left.
+        retype("Lat", QString());
+        QTest::keyClick(edit("Lat"), Qt::Key_Delete);
+        QTest::keyClick(edit("Lat"), Qt::Key_Tab);
+        QVERIFY(notice->text().endsWith(QStringLiteral(
+            "Not a number: the orbit uses \u221290 degrees (the lowest latitude).")));
+        retype("Lat", QStringLiteral("10"));
+        edit("PeriAlt")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit("PeriAlt"), Qt::Key_Down);
+        QVERIFY(!notice->isVisible());
+    }
+
     void altitudes_type_and_step_within_their_bounds() {
         retype("ApoAlt", QStringLiteral("500"));
         QCOMPARE(w_->text("ApoRad"), QStringLiteral("1500"));
