@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orbit/controls.h"
+#include "orbit/field_notices.h"
 #include "orbit/form_model.h"
 #include "orbit/json_text.h"
 #include "orbit/orbit_picture.h"
@@ -85,6 +86,11 @@ public:
     std::string warning(const std::string &control, bool focused) {
         const orbit::NumericField *field = model_.input(control);
         return field != nullptr && field->warns(focused) ? field->warningText() : std::string();
+    }
+
+    // What the field's notice says, "" for nothing.
+    std::string notice(const std::string &control, bool focused) {
+        return orbit::fieldNotice(model_, control, focused);
     }
 
     // Every control's text and state, keyed by the control's name.
@@ -311,6 +317,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)
+        .function("notice", &Form::notice)
         .function("view", &Form::view)
         .function("picture", &Form::picture);
     emscripten::function("formTable", &formTable);

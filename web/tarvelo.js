@@ -95,6 +95,13 @@ function mirror() {
     if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
     if (el.title !== tip) el.title = tip;
   }
+  // What leaving a field changed, or what the orbit uses for a text that is
+  // not a number, told as it happens.
+  for (const id of INPUTS) {
+    const said = form.notice(id, document.activeElement === $(id));
+    const notice = $(`${id}Notice`);
+    if (notice.textContent !== said) notice.textContent = said;
+  }
   for (const id of RESULTS) {
     const el = $(id);
     const held = document.activeElement === el;
@@ -485,6 +492,10 @@ function placesSheet() {
     `#${id}{--left:${left}px;--top:${top}px` +
     (width ? `;--width:${width}px;--height:${height}px}` : "}");
   const rules = [`#frmMain{--form-width:${MEASURES.width}px;--form-height:${MEASURES.height}px}`];
+  // The notices lie over the top of the picture, where they cover no control.
+  const picture = CONTROLS.find((c) => c.kind === "picture");
+  rules.push(place("notices", picture.left, picture.top));
+  rules.push(`#notices{--width:${picture.width}px}`);
   for (const c of CONTROLS) {
     if (c.captionName) rules.push(place(c.captionName, c.captionLeft, c.top));
     const boxed = ["input", "checkBox", "details"].includes(c.kind);
@@ -552,7 +563,15 @@ function buildControls() {
     if (c.captionName) built.append(element("label", { id: c.captionName, for: c.name }, c.caption));
     built.append(BUILD[c.kind](c));
   }
+  // Each input's notice: under the picture's top in the window's layout,
+  // under its field in one column (placeNotices).
+  built.append(element("div", { id: "notices" }));
   frame.append(built);
+  for (const c of CONTROLS.filter((c) => c.kind === "input")) {
+    $(c.name).setAttribute("aria-describedby", `${c.name}Notice`);
+    $("notices").append(element("p", { id: `${c.name}Notice`, class: "notice",
+                                       "aria-live": "polite" }));
+  }
   const named = (...kinds) => CONTROLS.filter((c) => kinds.includes(c.kind)).map((c) => c.name);
   INPUTS = named("input");
   RESULTS = named("result");
@@ -564,6 +583,14 @@ function buildControls() {
   FRAME_NAMES = entriesOf("cmbFrame");
   TAB_CYCLE = CONTROLS.filter((c) => c.tab > 0).sort((a, b) => a.tab - b.tab).map((c) => c.name);
   PICTURE = CONTROLS.find((c) => c.kind === "picture");
+}
+
+function placeNotices() {
+  for (const id of INPUTS) {
+    const notice = $(`${id}Notice`);
+    if (ONE_COLUMN.matches) $(`${id}Box`).after(notice);
+    else $("notices").append(notice);
+  }
 }
 
 function describeControls() {
@@ -583,6 +610,8 @@ async function start() {
   form = new core.Form(localeSeparator());
   ({ controls: CONTROLS, measures: MEASURES } = JSON.parse(core.formTable()));
   buildControls();
+  placeNotices();
+  ONE_COLUMN.addEventListener("change", placeNotices);
   describeControls();
   INPUTS.forEach(bindInput);
   RESULTS.forEach(bindResult);

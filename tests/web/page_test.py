@@ -434,6 +434,38 @@ class Mouse(PageCase):
         self.assertEqual(self.driver.execute_script(rects_js), before)
         self.assertTrue(self.selection_is_whole("edtApoDetails"))
 
+    NOTICE_JS = """
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const notice = document.getElementById(arguments[0] + "Notice");
+    const n = notice.getBoundingClientRect();
+    const covered = [...document.querySelectorAll("#frmMain > [id]")].filter((el) => {
+      if (["imgOrbit", "notices"].includes(el.id) || el.classList.contains("notice")) return false;
+      const b = el.getBoundingClientRect();
+      return b.width > 0 && b.left < n.right && n.left < b.right && b.top < n.bottom && n.top < b.bottom;
+    }).map((el) => el.id);
+    return {text: notice.textContent, live: notice.getAttribute("aria-live"),
+            described: document.getElementById(arguments[0]).getAttribute("aria-describedby"),
+            shown: n.height > 0, covered: covered, after: notice.previousElementSibling.id};
+    """
+
+    def test_a_clamp_on_leaving_is_shown_and_told_where_no_control_is(self):
+        Select(self.el("cmbReference")).select_by_index(4)
+        self.type_into("PeriAlt", "200")
+        self.assertEqual(self.el("PeriAlt").get_attribute("value"), "100")
+        n = self.driver.execute_script(self.NOTICE_JS, "PeriAlt")
+        self.assertEqual(n["text"], "Periapsis altitude limited to 100 km: it cannot exceed the "
+                                    "apoapsis altitude.")
+        self.assertTrue(n["shown"])
+        self.assertEqual(n["live"], "polite")
+        self.assertEqual(n["described"], "PeriAltNotice")
+        self.assertEqual(n["covered"], [])
+        # An emptied latitude says what the orbit uses once left; a change clears it.
+        self.type_into("Lat", Keys.DELETE)
+        self.assertEqual(self.driver.execute_script(self.NOTICE_JS, "Lat")["text"],
+                         "Not a number: the orbit uses \u221290 degrees (the lowest latitude).")
+        self.type_into("PeriAlt", "50")
+        self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
+
     def test_a_typed_mass_of_zero_shows_the_error_box_and_the_page_goes_on(self):
         self.type_into("rMass", "0", leave=False)
         faults, _ = native(["type rMass 0"])
@@ -643,6 +675,15 @@ class Phone(PageCase):
                 "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
                 "pointerType": "pen"})
         return time.monotonic() - start
+
+    def test_a_notice_lies_under_its_field(self):
+        self.type_into("Lat", "95")
+        n = self.driver.execute_script(Mouse.NOTICE_JS, "Lat")
+        self.assertEqual(n["text"], "Ecliptic latitude limited to 90.00 degrees: the highest "
+                                    "latitude.")
+        self.assertTrue(n["shown"])
+        self.assertEqual(n["after"], "LatBox")
+        self.assertEqual(n["covered"], [])
 
     def test_a_tap_or_a_pen_steps_once_and_opens_no_keyboard(self):
         # A press longer than the first repeat's delay is a hold, not a tap:
