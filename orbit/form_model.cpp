@@ -56,6 +56,17 @@ void FormModel::select(std::string_view list, int index) {
     if (list == "cmbFrame") selectFrame(index);
 }
 
+bool FormModel::stale(std::string_view control) const {
+    if (const ResultField *r = result(control)) return !r->current();
+    const OrbitFields::StaleTexts &s = fields_.stale;
+    const std::string *t = text(control);
+    if (t == &fields_.periodText) return s.periodText;
+    if (t == &fields_.epochText) return s.epochText;
+    if (t == &fields_.periDetails) return s.periDetails;
+    if (t == &fields_.apoDetails) return s.apoDetails;
+    return false;
+}
+
 void FormModel::start(CivilDate today, TimeOfDay now) {
     FormCreate(today, now);
 }

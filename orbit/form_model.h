@@ -15,6 +15,10 @@
 
 namespace orbit {
 
+// What an output that the last run did not reach is called, seen and
+// spoken beside its own words.
+inline constexpr std::string_view kStaleWords = "Not updated: the last change ended in a fault.";
+
 class FormModel {
 public:
     explicit FormModel(char decimalSeparator = '.');
@@ -43,6 +47,9 @@ public:
     const NumericField *input(std::string_view control) const;
     const ResultField *result(std::string_view control) const;
     const std::string *text(std::string_view control) const;
+    // Whether the output a control shows was not written by the last run,
+    // which a fault ended first: it still shows an earlier orbit's value.
+    bool stale(std::string_view control) const;
 
     // User actions: what one gesture of the user does, ending in the
     // handlers the window raises for it. The input actions name their

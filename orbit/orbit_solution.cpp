@@ -41,7 +41,9 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
         const StateComponents apo =
             stateComponentsOf(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
         f.periDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, peri) : peri);
+        f.stale.periDetails = false;
         f.apoDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, apo) : apo);
+        f.stale.apoDetails = false;
     }
 
     // The periapsis orbit's plane to the equator.
@@ -98,8 +100,15 @@ void Recalculate(OrbitFields &f) {
     using namespace checked;
     const char separator = f.locale.decimalSeparator;
 
+    // Every output is stale until this run writes it.
+    for (ResultField *r : {&f.PeriRad, &f.ApoRad, &f.SemiMajor, &f.Eccen, &f.Energy, &f.Period,
+                           &f.p, &f.h, &f.PeriVel, &f.ApoVel, &f.Incl, &f.Node})
+        r->markStale();
+    f.stale = {true, true, true, true};
+
     const Extended mjd = epochMjdOf(f.dateValue, f.timeValue);
     f.epochText = epochTextOf(mjd, separator);
+    f.stale.epochText = false;
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
@@ -116,6 +125,7 @@ void Recalculate(OrbitFields &f) {
     const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), Extended(mu)))));
     f.Period.write(Extended(period));
     f.periodText = periodTextOf(period, separator);
+    f.stale.periodText = false;
 
     const Extended e = f.Eccen.read();
     f.p.write(mul(sub(1, mul(e, e)), f.SemiMajor.read()));

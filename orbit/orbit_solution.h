@@ -61,6 +61,12 @@ struct OrbitFields {
     std::string epochText;
     std::string periDetails;
     std::string apoDetails;
+
+    // The texts the last run did not reach, as the results' own marks: set
+    // as a run starts, cleared as each text is written.
+    struct StaleTexts {
+        bool periodText = false, epochText = false, periDetails = false, apoDetails = false;
+    } stale;
 };
 
 // The altitude bounds, rewritten from the altitudes as they now read: the
@@ -84,7 +90,7 @@ void followBody(OrbitFields &fields);
 
 // Runs every step in order. A floating-point fault stops the run at the step
 // that raised it (as a FloatingPointFault): fields written before keep their
-// new values, later ones keep the previous run's.
+// new values, later ones keep the previous run's and are marked stale.
 void Recalculate(OrbitFields &fields);
 
 }  // namespace orbit

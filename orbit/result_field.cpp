@@ -29,6 +29,7 @@ void ResultField::write(Extended x) {
     value_ = x;
     readSinceWrite_ = false;
     cleared_ = false;
+    current_ = true;
     if (x == 0) {
         text_.clear();
     } else {

@@ -21,6 +21,11 @@ public:
     const std::string &heldText() const { return text_; }
 
     void write(Extended x);
+    // Whether the last run wrote the field: a run marks every result stale
+    // as it starts, and each write makes its field current again, so a run
+    // that a fault ends leaves the results it did not reach stale.
+    bool current() const { return current_; }
+    void markStale() { current_ = false; }
     // No value: both texts empty (a read gives 0) until the next write.
     void clear();
     bool cleared() const { return cleared_; }
@@ -35,7 +40,8 @@ private:
     Extended value_ = 0;
     std::string text_;
     bool readSinceWrite_ = false;
-    bool cleared_ = false;  // the held value is already the held text's
+    bool cleared_ = false;
+    bool current_ = true;  // the held value is already the held text's
     const NumberLocale *locale_;
 };
 

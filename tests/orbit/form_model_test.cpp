@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "number/float_fault.h"
+#include "orbit/controls.h"
 #include "support/case_name.h"
 
 namespace orbit {
@@ -348,6 +349,25 @@ TEST(ActingTogether, ends_with_the_texts_of_the_same_actions_one_by_one) {
         ASSERT_EQ(everything(together), everything(oneByOne)) << group;
     }
     EXPECT_GT(compared, 250);  // most groups run without a fault
+}
+
+// A run that a fault ends leaves the outputs it did not reach showing an
+// earlier orbit: they are marked until a run writes them again.
+TEST(StaleOutputs, are_those_the_faulting_run_did_not_reach) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    for (const Control &c : controls()) EXPECT_FALSE(form.stale(c.name)) << c.name;
+    // A mass of 0 faults at the period, the division by the gravitational
+    // parameter.
+    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0"); }),
+              "Floating point division by zero.");
+    std::string stale;
+    for (const Control &c : controls()) {
+        if (form.stale(c.name)) stale.append(c.name).append(" ");
+    }
+    EXPECT_EQ(stale, "Period edtPeriod p h PeriVel ApoVel Incl Node edtPeriDetails edtApoDetails ");
+    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0.5"); }), "");
+    for (const Control &c : controls()) EXPECT_FALSE(form.stale(c.name)) << c.name;
 }
 
 }  // namespace
