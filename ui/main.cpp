@@ -177,7 +177,10 @@ void TfrmMain::nameControlsForScreenReaders() {
         if (c.description.empty()) continue;  // the picture's words follow the orbit
         QWidget *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
-        w->setAccessibleDescription(qText(orbit::descriptionIn(c, wordedFrame_)));
+        // A stale output's tooltip already says so.
+        w->setAccessibleDescription(w->property("stale").toBool()
+                                        ? w->toolTip()
+                                        : qText(orbit::descriptionIn(c, wordedFrame_)));
     }
 }
 
@@ -308,7 +311,26 @@ void TfrmMain::mirror() {
         if (!notice.empty()) notices << QString::fromStdString(notice);
     }
     notices_->showNotice(notices.join(QLatin1Char('\n')));
+    markStale();
     mirroring_ = false;
+}
+
+void TfrmMain::markStale() {
+    for (const orbit::Control &c : orbit::controls()) {
+        if (c.result == nullptr && c.text == nullptr) continue;
+        QWidget *w = findChild<QWidget *>(qText(c.name));
+        const bool stale = model_.stale(c.name);
+        if (w->property("stale").toBool() == stale) continue;
+        w->setProperty("stale", stale);
+        QFont font = w->font();
+        font.setStrikeOut(stale);
+        w->setFont(font);
+        const QString description = qText(orbit::descriptionIn(c, wordedFrame_));
+        const QString said =
+            stale ? qText(orbit::kStaleWords) + QLatin1Char(' ') + description : description;
+        w->setToolTip(said);
+        if (named_) w->setAccessibleDescription(said);
+    }
 }
 
 void TfrmMain::wordForFrame(orbit::Frame frame) {

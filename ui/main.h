@@ -71,6 +71,8 @@ private:
     // The captions, names and descriptions that say the frame, after a
     // change of frame.
     void wordForFrame(orbit::Frame frame);
+    // Outputs the last run did not reach are struck through and described so.
+    void markStale();
     void showFault(const QString &message);
 
     orbit::FormModel model_;

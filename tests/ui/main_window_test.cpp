@@ -393,11 +393,30 @@ private Q_SLOTS:
         QCOMPARE(w_->text("Period"), period);
         QCOMPARE(w_->text("edtPeriod"), periodText);
         QCOMPARE(details("edtPeriDetails"), peri);
+        // What the run did not reach is struck through and described so;
+        // what it wrote is not.
+        const auto struck = [this](const char *name) {
+            return w_->control<QWidget>(name)->font().strikeOut();
+        };
+        const auto described = [this](const char *name) {
+            return QAccessible::queryAccessibleInterface(w_->control<QWidget>(name))
+                ->text(QAccessible::Description);
+        };
+        for (const char *name : {"Period", "edtPeriod", "PeriVel", "edtPeriDetails"}) {
+            QVERIFY2(struck(name), name);
+            QTRY_VERIFY2(described(name).startsWith(
+                             QStringLiteral("Not updated: the last change ended in a fault.")),
+                         name);
+        }
+        QVERIFY(!struck("Energy"));
+        QVERIFY(!described("Energy").startsWith(QStringLiteral("Not updated")));
         // The box taking the focus is not a leave: the typed 0 stays.
         QCOMPARE(w_->text("rMass"), QStringLiteral("0"));
-        // The next change recomputes cleanly.
+        // The next change recomputes cleanly, and nothing is marked.
         typeAtEnd("rMass", QStringLiteral("1"));
         QCOMPARE(w_->text("Energy"), QStringLiteral("-3.177"));  // -6672.59 / 2100
+        QVERIFY(!struck("Period"));
+        QVERIFY(!described("edtPeriDetails").startsWith(QStringLiteral("Not updated")));
     }
 
     void negative_radius_shows_the_invalid_operation_box() {
