@@ -150,6 +150,12 @@ public:
                     break;
             }
         }
+        // The outputs the last run did not reach.
+        val stale = val::object();
+        for (const orbit::Control &c : orbit::controls()) {
+            if (model_.stale(c.name)) put(stale, std::string(c.name).c_str(), true);
+        }
+        put(v, "stale", stale);
         return v;
     }
 
@@ -294,6 +300,7 @@ std::string formTable() {
         .number("repeatMs", orbit::kSpinRepeatMs)
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
         .text("lastDate", isoDate(orbit::kLastPickerDate))
+        .text("staleWords", orbit::kStaleWords)
         .close();
     out += '}';
     return out;

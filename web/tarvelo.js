@@ -42,7 +42,7 @@ let core;
 let form;
 let CONTROLS;
 let MEASURES;
-let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, LISTS, TAB_CYCLE, PICTURE;
+let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, OUTPUTS, LISTS, TAB_CYCLE, PICTURE;
 let BODY_NAMES, FRAME_NAMES;
 let faultShowing = false;
 const stopRepeats = [];
@@ -54,10 +54,25 @@ function act(work) {
   mirror();
   keepLink();
   if (fault) showFault(fault);
+  else if ($("faultAlert").textContent) $("faultAlert").textContent = "";
 }
 
 function showFault(sentence) {
   for (const stop of stopRepeats) stop();
+  // In one column a dialog would take the focus and put the phone's
+  // keyboard away mid-number: the fault is an alert under the control it
+  // came from instead, until a change goes through.
+  if (ONE_COLUMN.matches) {
+    const alert = $("faultAlert");
+    const from = document.activeElement?.closest("#frmMain > *");
+    if (from && from !== alert) {
+      // After the field's own notice, if it shows one.
+      const next = from.nextElementSibling;
+      (next?.classList.contains("notice") && next !== alert ? next : from).after(alert);
+    }
+    alert.textContent = sentence;
+    return;
+  }
   // Closing gives the focus back to the control the fault came from, with
   // its caret or selection as it was.
   const focused = document.activeElement;
@@ -114,6 +129,16 @@ function mirror() {
   }
   for (const id of PLAIN_TEXTS) {
     if ($(id).value !== view[id]) $(id).value = view[id];
+  }
+  // What the last run did not reach still shows an earlier orbit: struck
+  // through, and described so.
+  for (const id of OUTPUTS) {
+    const el = $(id);
+    const stale = view.stale[id] === true;
+    if (el.classList.contains("stale") === stale) continue;
+    el.classList.toggle("stale", stale);
+    if (stale) el.setAttribute("aria-describedby", "staleWords");
+    else el.removeAttribute("aria-describedby");
   }
   for (const id of LISTS) {
     if ($(id).selectedIndex !== view[id]) $(id).selectedIndex = view[id];
@@ -565,7 +590,9 @@ function buildControls() {
   }
   // Each input's notice: under the picture's top in the window's layout,
   // under its field in one column (placeNotices).
-  built.append(element("div", { id: "notices" }));
+  built.append(element("p", { id: "faultAlert", class: "notice fault", role: "alert" }),
+               element("div", { id: "notices" }),
+               element("span", { id: "staleWords", hidden: "" }, MEASURES.staleWords));
   frame.append(built);
   for (const c of CONTROLS.filter((c) => c.kind === "input")) {
     $(c.name).setAttribute("aria-describedby", `${c.name}Notice`);
@@ -577,6 +604,7 @@ function buildControls() {
   RESULTS = named("result");
   DETAILS = named("details");
   PLAIN_TEXTS = named("text", "details");
+  OUTPUTS = named("result", "text", "details");
   LISTS = named("list");
   const entriesOf = (id) => CONTROLS.find((c) => c.name === id).entries;
   BODY_NAMES = entriesOf("cmbReference");

@@ -477,11 +477,22 @@ class Mouse(PageCase):
         self.el("faultOk").click()
         self.assertFalse(self.dialog_open())
         self.assertEqual(self.focused(), "rMass")
+        # What the run did not reach is marked as not updated, and said so.
+        stale_js = """return [...document.querySelectorAll('.stale')].map((el) =>
+            el.id + ':' + el.getAttribute('aria-describedby'))"""
+        self.assertEqual(self.driver.execute_script(stale_js),
+                         ["Period:staleWords", "edtPeriod:staleWords", "p:staleWords",
+                          "h:staleWords", "PeriVel:staleWords", "ApoVel:staleWords",
+                          "Incl:staleWords", "Node:staleWords", "edtPeriDetails:staleWords",
+                          "edtApoDetails:staleWords"])
+        self.assertEqual(self.el("staleWords").get_attribute("textContent"),
+                         "Not updated: the last change ended in a fault.")
         self.keys(Keys.END, "5")
         faults, expected = native(["type rMass 0", "type rMass 05"])
         self.assertEqual(len(faults), 1)
         self.assertFalse(self.dialog_open())
         self.assert_shows(expected)
+        self.assertEqual(self.driver.execute_script(stale_js), [])
 
 
 class OrbitPicture(PageCase):
@@ -675,6 +686,21 @@ class Phone(PageCase):
                 "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1,
                 "pointerType": "pen"})
         return time.monotonic() - start
+
+    def test_a_fault_while_typing_is_an_alert_that_keeps_the_focus(self):
+        self.type_into("rMass", "0", leave=False)
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.focused(), "rMass")
+        alert = self.driver.execute_script("""const a = document.getElementById('faultAlert');
+            return [a.textContent, a.getAttribute('role'), a.previousElementSibling.id,
+                    a.getBoundingClientRect().height > 0]""")
+        self.assertEqual(alert, ["Floating point division by zero.", "alert", "rMassNotice", True])
+        self.assertIn("stale", self.el("Period").get_attribute("class"))
+        self.keys(".5")  # goes on typing: 0.5, with no dialog on the way
+        self.assertEqual(self.el("rMass").get_attribute("value"), "0.5")
+        self.assertEqual(self.focused(), "rMass")
+        self.assertEqual(self.el("faultAlert").get_attribute("textContent"), "")
+        self.assertNotIn("stale", self.el("Period").get_attribute("class"))
 
     def test_a_notice_lies_under_its_field(self):
         self.type_into("Lat", "95")
