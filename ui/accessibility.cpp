@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWidget>
 
 #include "detail_box.h"
 #include "detail_box_accessible.h"
@@ -21,11 +22,32 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     return noticeAccessibleFor(object);
 }
 
+// Every recalculation moves the caret of each result box it rewrites, which
+// a screen reader has no use for in a box without the focus, and a burst of
+// them floods its event queue until it drops events it needs, such as a
+// notice appearing. Those are dropped here; every other event goes on to
+// the platform as before.
+void sendOn(QAccessibleEvent *event);
+void filterUpdate(QAccessibleEvent *event) {
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
+        auto *widget = qobject_cast<QWidget *>(event->object());
+        if (widget != nullptr && !widget->hasFocus()) return;
+    }
+    sendOn(event);
+}
+void sendOn(QAccessibleEvent *event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
 }  // namespace
 
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        QAccessible::installUpdateHandler(filterUpdate);
         return true;
     }();
     (void)installed;

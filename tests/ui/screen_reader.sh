@@ -4,7 +4,7 @@
 # nowhere): the list speaks each body chosen with Down, the mass field its
 # name and whole value, Ctrl+Right to the end of the field does not hang the
 # program (the next Tab is still answered), and a detail box speaks both of
-# its lines as one.
+# its lines as one; a clamp on leaving a field is spoken as a notification.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -19,9 +19,10 @@ mkdir -p "$HOME"
 startProgramOnBus "$build/ui/tarvelo"
 
 # Orca writes its log line by line only to a terminal: it runs under one of
-# script's, which copies it to the file as it comes.
+# script's, which copies it to the file as it comes. An Orca of an earlier
+# run still ending would make this one refuse to start: it replaces it.
 log="$tmp/orca.log"
-script --quiet --flush --command "orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
+script --quiet --flush --command "orca --replace --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
 pids+=($!)
 
 # What Orca said, one line per utterance, from the log's line $1 on.
@@ -58,6 +59,24 @@ from=$(grep -n "SPEECH OUTPUT: 'RPOS" "$log" | tail -1 | cut -d: -f1)
 lines=$(sed -n "${from},$((from + 1))p" "$log" | sed 's/.*SPEECH OUTPUT: //' | tr -d '\r' | tr '\n' ' ')
 [[ $lines == *RVEL* ]] || fail "the detail box's RVEL line was not spoken"
 echo "detail box: $lines"
+# A periapsis typed over the Earth's 100 km apoapsis is held to it on
+# leaving, and the notice that says so is spoken as it appears.
+for _ in 1 2 3 4 5 6; do xdotool key shift+Tab; done
+press Tab "Apoapsis altitude (km) text." 2>/dev/null || true
+from=$(($(wc -l <"$log") + 1))
+xdotool key shift+Tab
+# At a typist's pace: each key recalculates, and a burst of keys floods
+# Orca's event queue until it drops events.
+xdotool type --delay 400 200
+sleep 2
+xdotool key Tab
+notice="Periapsis altitude limited to 100 km: it cannot exceed the apoapsis altitude."
+heard() {  # $1: from line; $2: words within an utterance
+    spoken "$1" | grep -qF -- "$2"
+}
+waitFor heard "$from" "$notice" ||
+    { echo "after leaving the periapsis, Orca said:"; spoken "$from"; fail "the limit was not spoken"; }
+echo "limit: $(spoken "$from" | grep -F -- "$notice" | head -1)"
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "everything Orca said:"
 spoken 1 | sed 's/^/    /'
