@@ -24,9 +24,14 @@ std::string amount(const std::string &number, std::string_view unit) {
 }  // namespace
 
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused) {
-    const NumericField *field = form.input(control);
     const Control *c = controlNamed(control);
-    if (field == nullptr || c == nullptr) return {};
+    return c == nullptr ? std::string() : fieldNotice(form, *c, focused);
+}
+
+std::string fieldNotice(const FormModel &form, const Control &control, bool focused) {
+    if (control.input == nullptr) return {};
+    const NumericField *field = &(form.fields().*(control.input));
+    const Control *c = &control;
     if (const auto &corrected = field->correction()) {
         std::string notice(spokenNameIn(*c, form.fields().frame));
         notice += " limited to " + amount(field->text(), c->unit);

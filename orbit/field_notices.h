@@ -10,9 +10,11 @@
 namespace orbit {
 
 class FormModel;
+struct Control;
 
 // The field's notice; empty while there is nothing to tell. focused: the
 // field has the focus (an emptied field is told once it is left).
+std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
 
 }  // namespace orbit

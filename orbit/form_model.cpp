@@ -57,9 +57,15 @@ void FormModel::select(std::string_view list, int index) {
 }
 
 bool FormModel::stale(std::string_view control) const {
-    if (const ResultField *r = result(control)) return !r->current();
+    const Control *c = controlNamed(control);
+    return c != nullptr && stale(*c);
+}
+
+bool FormModel::stale(const Control &control) const {
+    if (control.result != nullptr) return !(fields_.*(control.result)).current();
+    if (control.text == nullptr) return false;
     const OrbitFields::StaleTexts &s = fields_.stale;
-    const std::string *t = text(control);
+    const std::string *t = &(fields_.*(control.text));
     if (t == &fields_.periodText) return s.periodText;
     if (t == &fields_.epochText) return s.epochText;
     if (t == &fields_.periDetails) return s.periDetails;

@@ -50,6 +50,7 @@ public:
     // Whether the output a control shows was not written by the last run,
     // which a fault ended first: it still shows an earlier orbit's value.
     bool stale(std::string_view control) const;
+    bool stale(const Control &control) const;
 
     // User actions: what one gesture of the user does, ending in the
     // handlers the window raises for it. The input actions name their

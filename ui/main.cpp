@@ -95,6 +95,8 @@ void TfrmMain::buildControls() {
     for (const orbit::Control &c : orbit::controls()) {
         QWidget *w = buildControl(c);
         w->setObjectName(qText(c.name));
+        if (c.input != nullptr) inputRows_.push_back(&c);
+        if (c.result != nullptr || c.text != nullptr) outputs_.emplace_back(w, &c);
         w->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
         if (c.tab == 0 && c.kind == orbit::ControlKind::Text) w->setFocusPolicy(Qt::ClickFocus);
         if (c.captionName.empty()) continue;
@@ -178,9 +180,8 @@ void TfrmMain::nameControlsForScreenReaders() {
         QWidget *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
         // A stale output's tooltip already says so.
-        w->setAccessibleDescription(w->property("stale").toBool()
-                                        ? w->toolTip()
-                                        : qText(orbit::descriptionIn(c, wordedFrame_)));
+        w->setAccessibleDescription(
+            w->font().strikeOut() ? w->toolTip() : qText(orbit::descriptionIn(c, wordedFrame_)));
     }
 }
 
@@ -305,9 +306,9 @@ void TfrmMain::mirror() {
     for (const auto &[box, text] : details_) box->mirror(*text);
     imgOrbit->mirror(f);
     QStringList notices;
-    for (NumericEdit *edit : inputs_) {
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const std::string notice =
-            orbit::fieldNotice(model_, edit->objectName().toStdString(), edit->hasFocus());
+            orbit::fieldNotice(model_, *inputRows_[i], inputs_[i]->hasFocus());
         if (!notice.empty()) notices << QString::fromStdString(notice);
     }
     notices_->showNotice(notices.join(QLatin1Char('\n')));
@@ -316,12 +317,10 @@ void TfrmMain::mirror() {
 }
 
 void TfrmMain::markStale() {
-    for (const orbit::Control &c : orbit::controls()) {
-        if (c.result == nullptr && c.text == nullptr) continue;
-        QWidget *w = findChild<QWidget *>(qText(c.name));
-        const bool stale = model_.stale(c.name);
-        if (w->property("stale").toBool() == stale) continue;
-        w->setProperty("stale", stale);
+    for (const auto &[w, row] : outputs_) {
+        const orbit::Control &c = *row;
+        const bool stale = model_.stale(c);
+        if (w->font().strikeOut() == stale) continue;
         QFont font = w->font();
         font.setStrikeOut(stale);
         w->setFont(font);

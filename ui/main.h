@@ -95,6 +95,9 @@ private:
 
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;
+    std::vector<const orbit::Control *> inputRows_;  // each input's row, as inputs_
+    // The results, texts and detail boxes with their rows, for their marks.
+    std::vector<std::pair<QWidget *, const orbit::Control *>> outputs_;
     std::vector<ResultEdit *> results_;
     std::vector<std::pair<QLineEdit *, const std::string *>> texts_;
     std::vector<std::pair<DetailBox *, const std::string *>> details_;
