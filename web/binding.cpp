@@ -88,13 +88,9 @@ public:
         return field != nullptr && field->warns(focused) ? field->warningText() : std::string();
     }
 
-    // What the field's notice says, "" for nothing.
-    std::string notice(const std::string &control, bool focused) {
-        return orbit::fieldNotice(model_, control, focused);
-    }
-
-    // Every control's text and state, keyed by the control's name.
-    val view() {
+    // Every control's text and state, keyed by the control's name; an
+    // input's notice as if the focused control (by name) has the focus.
+    val view(const std::string &focused) {
         const orbit::OrbitFields &f = model_.fields();
         val v = val::object();
         for (const orbit::Control &c : orbit::controls()) {
@@ -105,6 +101,9 @@ public:
                     val o = val::object();
                     put(o, "text", field.text());
                     put(o, "parses", field.parses());
+                    put(o, "notice", orbit::fieldNotice(model_, c, c.name == focused));
+                    if (field.text().empty())
+                        put(o, "placeholder", orbit::emptyFieldPlaceholder(field));
                     put(v, name.c_str(), o);
                     break;
                 }
@@ -324,7 +323,6 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)
-        .function("notice", &Form::notice)
         .function("view", &Form::view)
         .function("picture", &Form::picture);
     emscripten::function("formTable", &formTable);

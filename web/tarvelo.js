@@ -92,7 +92,7 @@ function showFault(sentence) {
 const pad = (n, width = 2) => String(n).padStart(width, "0");
 
 function mirror() {
-  const view = form.view();
+  const view = form.view(document.activeElement?.id ?? "");
   for (const id of INPUTS) {
     const el = $(id);
     const field = view[id];
@@ -113,9 +113,12 @@ function mirror() {
   // What leaving a field changed, or what the orbit uses for a text that is
   // not a number, told as it happens.
   for (const id of INPUTS) {
-    const said = form.notice(id, document.activeElement === $(id));
+    const said = view[id].notice;
     const notice = $(`${id}Notice`);
     if (notice.textContent !== said) notice.textContent = said;
+    // An emptied field shows the value used in grey, marked as not typed.
+    const placeholder = view[id].placeholder ?? "";
+    if ($(id).placeholder !== placeholder) $(id).placeholder = placeholder;
   }
   for (const id of RESULTS) {
     const el = $(id);
@@ -124,7 +127,10 @@ function mirror() {
     if (el.classList.contains("held") !== held) el.classList.toggle("held", held);
     if (el.value !== text) {
       el.value = text;
-      el.setSelectionRange(0, 0);  // a text longer than the box shows its beginning
+      // A text longer than the box shows its beginning; a short one (every
+      // result up to 12 characters fits) needs no caret move, which costs a
+      // layout.
+      if (text.length > 12) el.setSelectionRange(0, 0);
     }
   }
   for (const id of PLAIN_TEXTS) {
@@ -245,7 +251,7 @@ let linkTimer = 0;
 function writeLink() {
   clearTimeout(linkTimer);
   linkTimer = 0;
-  const hash = linkOf(form.view());
+  const hash = linkOf(form.view(""));
   if (location.hash !== hash) history.replaceState(null, "", hash);
 }
 function keepLink() {
@@ -276,7 +282,7 @@ function openLink() {
     act(() => form.editText(id, text));
     act(() => form.leave(id));
   }
-  if (link.get("chbRetrograde") === "1" && !form.view().chbRetrograde) {
+  if (link.get("chbRetrograde") === "1" && !form.view("").chbRetrograde) {
     act(() => form.toggleRetrograde());
   }
   // A date or time the pickers could not show is ignored.
@@ -457,7 +463,7 @@ function bindTime(id) {
     // The picker shows whole seconds and keeps the milliseconds it holds.
     const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
     if (!match) return;
-    const held = form.view()[id].millisecond;
+    const held = form.view("")[id].millisecond;
     act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
   });
   el.addEventListener("blur", () => mirror());
