@@ -23,6 +23,10 @@ std::string amount(const std::string &number, std::string_view unit) {
 
 }  // namespace
 
+std::string emptyFieldPlaceholder(const NumericField &field) {
+    return "empty: " + spokenNumber(field.valueText());
+}
+
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused) {
     const Control *c = controlNamed(control);
     return c == nullptr ? std::string() : fieldNotice(form, *c, focused);

@@ -17,4 +17,9 @@ struct Control;
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
 
+class NumericField;
+// What an emptied field shows in grey: the value used, marked as not typed
+// ("empty: −90"), so that it is not read as a value.
+std::string emptyFieldPlaceholder(const NumericField &field);
+
 }  // namespace orbit

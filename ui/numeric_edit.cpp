@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
+#include "orbit/field_notices.h"
 #include "orbit/numeric_field.h"
 
 namespace {
@@ -41,11 +42,11 @@ void NumericEdit::mirror() {
 }
 
 // A text that does not parse (a pasted "500\n", say) is marked as the field
-// says; an empty box shows the value used in grey (the placeholder shows
-// only then).
+// says; an empty box shows the value used in grey, as "empty: -90" so that
+// it does not look typed (the placeholder shows only then).
 void NumericEdit::updateWarning() {
     if (text().isEmpty()) {
-        const QString used = QString::fromStdString(field_.valueText());
+        const QString used = QString::fromStdString(orbit::emptyFieldPlaceholder(field_));
         if (placeholderText() != used) setPlaceholderText(used);
     }
     showWarning(field_.warns(hasFocus()));

@@ -74,6 +74,9 @@ TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
     form.editText("Lat", "-");
     EXPECT_NE(fieldNotice(form, "Lat", true), "");
     EXPECT_EQ(fieldNotice(form, "PeriRad", false), "");  // not an input
+    // The grey text of an emptied field is marked as not typed.
+    form.editText("Lat", "");
+    EXPECT_EQ(emptyFieldPlaceholder(form.fields().Lat), "empty: \u221290");
 }
 
 }  // namespace

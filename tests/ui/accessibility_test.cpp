@@ -231,7 +231,7 @@ private Q_SLOTS:
     }
 
     // An emptied latitude, once left, is computed as -90: the box shows
-    // that value in grey, marks the field, and says so to a screen reader.
+    // "empty: -90" in grey, marks the field, and says so to a screen reader.
     void anEmptiedFieldSaysWhichValueIsUsed() {
         QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
         auto *lat = w_->control<NumericEdit>("Lat");
@@ -240,7 +240,7 @@ private Q_SLOTS:
         w_->retype("Lat", QString());
         QTest::keyClick(lat, Qt::Key_Backspace);
         QCOMPARE(lat->text(), QString());
-        QCOMPARE(lat->placeholderText(), QStringLiteral("-90"));
+        QCOMPARE(lat->placeholderText(), QStringLiteral("empty: \u221290"));
         QVERIFY(!lat->warns());  // not while it is being typed into
         QTest::keyClick(lat, Qt::Key_Tab);
         QVERIFY(lat->warns());

@@ -463,6 +463,7 @@ class Mouse(PageCase):
         self.type_into("Lat", Keys.DELETE)
         self.assertEqual(self.driver.execute_script(self.NOTICE_JS, "Lat")["text"],
                          "Not a number: the orbit uses \u221290 degrees (the lowest latitude).")
+        self.assertEqual(self.el("Lat").get_attribute("placeholder"), "empty: \u221290")
         self.type_into("PeriAlt", "50")
         self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
 
