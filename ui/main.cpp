@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "accessibility.h"
 #include "application.h"
@@ -21,6 +22,7 @@
 #include "numeric_edit.h"
 #include "orbit/controls.h"
 #include "orbit/field_notices.h"
+#include "orbit/spoken_texts.h"
 #include "orbit_view.h"
 #include "read_only_look.h"
 #include "result_edit.h"
@@ -68,6 +70,14 @@ QLineEdit *readOnlyText(QWidget *parent) {
     edit->setReadOnly(true);
     drawOnButtonFace(edit);
     return edit;
+}
+
+// A control's description; where the summary key is of use, it names it.
+QString toolTipIn(const orbit::Control &c, orbit::Frame frame) {
+    QString tip = qText(orbit::descriptionIn(c, frame));
+    if (c.kind == orbit::ControlKind::Input)
+        tip += QLatin1Char(' ') + qText(orbit::kSummaryKeyHint);
+    return tip;
 }
 
 }  // namespace
@@ -164,7 +174,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
 void TfrmMain::describeControls() {
     for (const orbit::Control &c : orbit::controls()) {
         if (c.description.empty()) continue;
-        findChild<QWidget *>(qText(c.name))->setToolTip(qText(c.description));
+        findChild<QWidget *>(qText(c.name))->setToolTip(toolTipIn(c, orbit::Frame::Ecliptic));
     }
     // A caption explains its control.
     for (QLabel *l : findChildren<QLabel *>()) {
@@ -231,6 +241,11 @@ void TfrmMain::wireEvents() {
     connect(dtpTime, &QTimeEdit::timeChanged, this, [this](QTime time) {
         if (!mirroring_) handle([&] { model_.setTime(timeOf(time)); });
     });
+    // The summary, from anywhere in the window, without moving the focus.
+    auto *summary = new QShortcut(
+        QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kSummaryKey - 'A'))), this);
+    connect(summary, &QShortcut::activated, this,
+            [this] { tell(qText(orbit::resultsSummary(model_))); });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
 }
@@ -259,6 +274,8 @@ void TfrmMain::btnNowClick() {
         const auto [today, now] = readClock();
         model_.pressNow(today, now);
     });
+    // The pickers' new values are told, as the button keeps the focus.
+    tell(qText(orbit::epochInWords(model_)));
 }
 
 void TfrmMain::chbRetrogradeClick() {
@@ -276,6 +293,7 @@ void TfrmMain::edtApoDetailsEnter() {
 // Handlers nest inside the model, through the fields' change events, so a
 // fault ends every handler of the chain before it arrives here.
 void TfrmMain::handle(const std::function<void()> &work) {
+    told_.clear();
     const std::string fault = orbit::faultSentenceOf(work);
     mirror();
     if (!fault.empty()) showFault(QString::fromStdString(fault));
@@ -305,15 +323,27 @@ void TfrmMain::mirror() {
     }
     for (const auto &[box, text] : details_) box->mirror(*text);
     imgOrbit->mirror(f);
+    showNotices();
+    markStale();
+    mirroring_ = false;
+}
+
+void TfrmMain::showNotices() {
     QStringList notices;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const std::string notice =
             orbit::fieldNotice(model_, *inputRows_[i], inputs_[i]->hasFocus());
         if (!notice.empty()) notices << QString::fromStdString(notice);
     }
+    if (!told_.isEmpty()) notices << told_;
     notices_->showNotice(notices.join(QLatin1Char('\n')));
-    markStale();
-    mirroring_ = false;
+}
+
+// Shown again even when the words are the same, so that they are said again.
+void TfrmMain::tell(const QString &words) {
+    told_ = words;
+    notices_->hide();
+    showNotices();
 }
 
 void TfrmMain::markStale() {
@@ -338,7 +368,7 @@ void TfrmMain::wordForFrame(orbit::Frame frame) {
         if (!orbit::wordedByFrame(c)) continue;
         QWidget *w = findChild<QWidget *>(qText(c.name));
         const QString description = qText(orbit::descriptionIn(c, frame));
-        w->setToolTip(description);
+        w->setToolTip(toolTipIn(c, frame));
         if (auto *label = findChild<QLabel *>(qText(c.captionName))) {
             label->setText(qText(orbit::captionIn(c, frame)));
             label->adjustSize();

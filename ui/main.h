@@ -74,6 +74,10 @@ private:
     // Outputs the last run did not reach are struck through and described so.
     void markStale();
     void showFault(const QString &message);
+    // The field notices over the picture, with what the window was last
+    // asked to tell, until the next event.
+    void showNotices();
+    void tell(const QString &words);
 
     orbit::FormModel model_;
     FixedWindow *fixed_ = nullptr;
@@ -92,6 +96,7 @@ private:
     NowButton *btnNow = nullptr;
     OrbitView *imgOrbit = nullptr;
     NoticeStrip *notices_ = nullptr;
+    QString told_;  // the summary or the epoch in words, shown until the next event
 
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;

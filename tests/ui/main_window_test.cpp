@@ -172,6 +172,34 @@ private Q_SLOTS:
         QVERIFY(!notice->isVisible());
     }
 
+    // The summary key tells the main results over the picture without
+    // moving the focus, each press again; Now tells the epoch it set.
+    void the_summary_key_and_now_tell_without_moving_the_focus() {
+        QLineEdit *peri = edit("PeriAlt");
+        peri->setFocus(Qt::TabFocusReason);
+        auto *notice = w_->control<QLabel>("lblNotice");
+        QTest::keyClick(peri, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Semi-major axis 1050 km, eccentricity 0.047619, period "
+                                "22:59:19.260, periapsis velocity 0.084 km/s, apoapsis velocity "
+                                "0.076 km/s."));
+        QCOMPARE(QApplication::focusWidget(), peri);
+        QCOMPARE(peri->text(), QStringLiteral("0"));
+        QVERIFY(peri->toolTip().contains(QLatin1String("Alt+R")));
+        // The next change takes the words away.
+        QTest::keyClick(peri, Qt::Key_Up);
+        QVERIFY(!notice->isVisible());
+        w_->control<QPushButton>("btnNow")->click();
+        QVERIFY(notice->text().startsWith(QLatin1String("Epoch ")));
+        const QDate date = w_->control<QDateEdit>("dtpDate")->date();
+        QVERIFY2(
+            notice->text().contains(QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"))),
+            qPrintable(notice->text()));
+        QVERIFY(notice->text().contains(
+            w_->control<QTimeEdit>("dtpTime")->time().toString(QStringLiteral("HH:mm:ss"))));
+    }
+
     void altitudes_type_and_step_within_their_bounds() {
         retype("ApoAlt", QStringLiteral("500"));
         QCOMPARE(w_->text("ApoRad"), QStringLiteral("1500"));

@@ -1,0 +1,68 @@
+// The summary, epoch and day sentences from the table's names and the
+// form's texts.
+#include "spoken_texts.h"
+
+#include <array>
+#include <cstdint>
+
+#include "controls.h"
+#include "form_model.h"
+
+namespace orbit {
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekdays = {
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+constexpr std::array<std::string_view, 12> kMonths = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// Two digits, as the time picker shows them.
+std::string twoDigits(int n) {
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+// "Semi-major axis" at the start of the sentence, "eccentricity" within it.
+std::string nameWithin(std::string_view spoken, bool first) {
+    std::string name(spoken);
+    if (!first && !name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] += 'a' - 'A';
+    return name;
+}
+
+}  // namespace
+
+std::string resultsSummary(const FormModel &form) {
+    constexpr std::array<std::string_view, 5> kTold = {"SemiMajor", "Eccen", "edtPeriod", "PeriVel",
+                                                       "ApoVel"};
+    std::string said;
+    for (const std::string_view name : kTold) {
+        const Control &c = *controlNamed(name);
+        if (!said.empty()) said += ", ";
+        said += nameWithin(c.spokenName, said.empty()) + " ";
+        if (c.result != nullptr) {
+            said += (form.fields().*(c.result)).displayText();
+            if (!c.unit.empty()) said.append(" ").append(c.unit);
+        } else {
+            said += form.fields().*(c.text);
+        }
+        if (form.stale(c)) said += " (not updated)";
+    }
+    return said + ".";
+}
+
+std::string dayInWords(CivilDate date) {
+    // Day 0 of the date values, 30 December 1899, was a Saturday.
+    const auto day = static_cast<std::int64_t>(dateValueOf(date));
+    const auto weekday = static_cast<std::size_t>(((day + 5) % 7 + 7) % 7);
+    return std::string(kWeekdays[weekday]) + " " + std::to_string(date.day) + " " +
+           std::string(kMonths[static_cast<std::size_t>(date.month - 1)]) + " " +
+           std::to_string(date.year);
+}
+
+std::string epochInWords(const FormModel &form) {
+    const TimeOfDay t = timeOfValue(form.fields().timeValue);
+    return "Epoch " + dayInWords(dateOfValue(form.fields().dateValue)) + ", " + twoDigits(t.hour) +
+           ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) + ".";
+}
+
+}  // namespace orbit

@@ -1,0 +1,33 @@
+// What the tool tells a listener without a control of its own to show it:
+// the short summary of the results, the epoch and a calendar day in words.
+// Every front end says these same words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "time_texts.h"
+
+namespace orbit {
+
+class FormModel;
+
+// With Alt, the key that tells the summary from anywhere in the form, and
+// the hint that says so where the key is useful.
+inline constexpr char kSummaryKey = 'R';
+inline constexpr std::string_view kSummaryKeyHint =
+    "Alt+R tells the semi-major axis, eccentricity, period and both speeds.";
+
+// "Semi-major axis 6621 km, eccentricity 0.001510, period 01:29:31.123,
+// periapsis velocity 7.685 km/s, apoapsis velocity 7.662 km/s." as the
+// boxes show them; a value the last run did not reach is said to be "not
+// updated".
+std::string resultsSummary(const FormModel &form);
+
+// "Thursday 17 December 2026".
+std::string dayInWords(CivilDate date);
+
+// "Epoch Thursday 17 December 2026, 13:45:12." as the pickers show it.
+std::string epochInWords(const FormModel &form);
+
+}  // namespace orbit
