@@ -27,6 +27,27 @@ std::string emptyFieldPlaceholder(const NumericField &field) {
     return "empty: " + spokenNumber(field.valueText());
 }
 
+std::string faultCause(const FormModel &form, std::string_view control) {
+    std::string cause;
+    const Control *c = controlNamed(control);
+    const NumericField *field = c != nullptr ? form.input(control) : nullptr;
+    if (field != nullptr && field->parses()) {
+        const Extended value = field->read();
+        const std::string name(spokenNameIn(*c, form.fields().frame));
+        const std::string typed = amount(field->text(), c->unit);
+        if (value < field->lower()) {
+            const std::string least = amount(field->textOf(field->lower()), c->unit);
+            cause = name + " " + typed + " is below " + std::string(c->lowest) + ", " + least +
+                    "; leaving the field takes " + least + ". ";
+        } else if (value > field->upper()) {
+            const std::string most = amount(field->textOf(field->upper()), c->unit);
+            cause = name + " " + typed + " is above " + most +
+                    ", the most it takes; leaving the field takes " + most + ". ";
+        }
+    }
+    return cause + "What this change did not reach is struck through until a change goes through.";
+}
+
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused) {
     const Control *c = controlNamed(control);
     return c == nullptr ? std::string() : fieldNotice(form, *c, focused);

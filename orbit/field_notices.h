@@ -17,6 +17,12 @@ struct Control;
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
 
+// The error box's informative line for a fault that ended a change while
+// this control had the focus: for an input whose value is outside what
+// leaving it would keep, which value would work; then what the change left
+// marked as not updated.
+std::string faultCause(const FormModel &form, std::string_view control);
+
 class NumericField;
 // What an emptied field shows in grey: the value used, marked as not typed
 // ("empty: −90"), so that it is not read as a value.

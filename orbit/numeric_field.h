@@ -66,6 +66,8 @@ public:
     bool parses() const;
     // The value read, as a text in the general form, for telling the user.
     std::string valueText() const;
+    // A value as the field writes it.
+    std::string textOf(Extended x) const;
     // Whether the field is marked as not a number: a text that does not
     // parse is computed as the lower bound, visibly; an empty one only once
     // the user has left it.
@@ -96,7 +98,6 @@ private:
     const std::optional<Extended> &parsed() const;
     void stepBy(Extended delta);
     void replaceText(std::string &text);  // takes the text over
-    std::string textOf(Extended x) const;
 
     FieldKind kind_;
     Extended lower_;

@@ -79,5 +79,22 @@ TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
     EXPECT_EQ(emptyFieldPlaceholder(form.fields().Lat), "empty: \u221290");
 }
 
+// The error box's informative line says which value would work when the
+// field with the focus holds one that leaving it would not keep.
+TEST(FaultCause, names_the_value_that_would_work) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    EXPECT_NE(faultSentenceOf([&] { form.editText("rMass", "0"); }), "");
+    const std::string aftermath =
+        "What this change did not reach is struck through until a change goes through.";
+    EXPECT_EQ(faultCause(form, "rMass"),
+              "Reference mass 0 \u00d7 10^23 kg is below the least mass, 0.001 \u00d7 10^23 kg; "
+              "leaving the field takes 0.001 \u00d7 10^23 kg. " +
+                  aftermath);
+    // Another control, or a value in range: the marks alone.
+    EXPECT_EQ(faultCause(form, "cmbReference"), aftermath);
+    EXPECT_EQ(faultCause(form, "rRadius"), aftermath);
+}
+
 }  // namespace
 }  // namespace orbit
