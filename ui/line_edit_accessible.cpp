@@ -6,8 +6,8 @@
 
 #include "numeric_edit.h"
 
-LineEditAccessible::LineEditAccessible(QLineEdit *edit)
-    : AccessibleText(edit, QAccessible::EditableText) {}
+LineEditAccessible::LineEditAccessible(QLineEdit *edit, QAccessible::Role role)
+    : AccessibleText(edit, role) {}
 
 QLineEdit *LineEditAccessible::edit() const {
     return static_cast<QLineEdit *>(widget());

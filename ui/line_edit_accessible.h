@@ -10,7 +10,8 @@ class QLineEdit;
 
 class LineEditAccessible : public AccessibleText {
 public:
-    explicit LineEditAccessible(QLineEdit *edit);
+    explicit LineEditAccessible(QLineEdit *edit,
+                                QAccessible::Role role = QAccessible::EditableText);
 
     QString shown() const override;
     QString text(QAccessible::Text type) const override;

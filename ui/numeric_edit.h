@@ -21,6 +21,7 @@ public:
     // Shows the field's text when it differs from what is shown, and marks a
     // text that is not a number.
     void mirror();
+    const orbit::NumericField &field() const { return field_; }
     // Whether the shown text is marked as not a number.
     bool warns() const { return warning_; }
     // Ends a held spin button's repeat (an error box is about to take over).
