@@ -2,6 +2,7 @@
 #include "epoch_pickers.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -84,6 +85,36 @@ void DatePicker::keyPressEvent(QKeyEvent *event) {
     QDateEdit::keyPressEvent(event);
 }
 
+void DatePicker::mousePressEvent(QMouseEvent *event) {
+    watchCalendar();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::watchCalendar() {
+    if (watching_) return;
+    watching_ = true;
+    QCalendarWidget *calendar = calendarWidget();
+    calendar->installEventFilter(this);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar] {
+        if (calendar->isVisible()) Q_EMIT dayShown(calendar->selectedDate());
+    });
+}
+
+// The day the calendar opens with is kept, and put back by Escape, which
+// then closes it as before.
+bool DatePicker::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Show) openedWith_ = date();
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && date() != openedWith_) {
+        auto *calendar = static_cast<QCalendarWidget *>(watched);
+        const QSignalBlocker quiet(calendar);
+        calendar->setSelectedDate(openedWith_);
+        setDate(openedWith_);
+        Q_EMIT dayShown(openedWith_);
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
 void DatePicker::wheelEvent(QWheelEvent *event) {
     if (!refusesWheel(this, event)) QDateEdit::wheelEvent(event);
 }
@@ -101,6 +132,46 @@ void TimePicker::applyLocale() {
 
 bool TimePicker::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
+}
+
+void TimePicker::focusInEvent(QFocusEvent *event) {
+    QTimeEdit::focusInEvent(event);
+    tellPart();
+}
+
+void TimePicker::keyPressEvent(QKeyEvent *event) {
+    QTimeEdit::keyPressEvent(event);
+    tellPart();
+}
+
+void TimePicker::mouseReleaseEvent(QMouseEvent *event) {
+    QTimeEdit::mouseReleaseEvent(event);
+    tellPart();
+}
+
+void TimePicker::tellPart() {
+    const Section part = currentSection();
+    if (part == toldPart_) return;
+    toldPart_ = part;
+    switch (part) {
+        case HourSection:
+            Q_EMIT partEntered(QStringLiteral("hours"));
+            break;
+        case MinuteSection:
+            Q_EMIT partEntered(QStringLiteral("minutes"));
+            break;
+        case SecondSection:
+            Q_EMIT partEntered(QStringLiteral("seconds"));
+            break;
+        case MSecSection:
+            Q_EMIT partEntered(QStringLiteral("milliseconds"));
+            break;
+        case AmPmSection:
+            Q_EMIT partEntered(QStringLiteral("AM or PM"));
+            break;
+        default:
+            break;
+    }
 }
 
 void TimePicker::wheelEvent(QWheelEvent *event) {

@@ -2,7 +2,9 @@
 // years and with seconds. Tab leaves a picker for the next control instead
 // of walking its sections, and a wheel turns one only while it has the
 // focus, and does not give it the focus. Alt+Down or F4 opens the date
-// picker's calendar, where Enter takes the day and Escape closes it.
+// picker's calendar, where Enter takes the day and Escape puts back the day
+// it opened with. Each day the calendar moves to is reported, to be said in
+// words, and so is each part of the time the caret moves into.
 #pragma once
 
 #include <QDateEdit>
@@ -18,10 +20,22 @@ public:
     // Opens the calendar, as a click on the arrow does.
     void openCalendar();
 
+Q_SIGNALS:
+    // The open calendar moved to this day, or Escape put it back.
+    void dayShown(QDate day);
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Watches the calendar, which is built when it is first opened.
+    void watchCalendar();
+    bool watching_ = false;
+    QDate openedWith_;
 };
 
 class TimePicker : public QTimeEdit {
@@ -32,7 +46,18 @@ public:
     // The locale's time form with seconds, again after a change of locale.
     void applyLocale();
 
+Q_SIGNALS:
+    // The caret moved into another part: "hours", "minutes", "seconds".
+    void partEntered(const QString &part);
+
 protected:
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void tellPart();
+    Section toldPart_ = NoSection;
 };

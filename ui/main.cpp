@@ -111,12 +111,15 @@ void TfrmMain::buildControls() {
         if (c.tab == 0 && c.kind == orbit::ControlKind::Text) w->setFocusPolicy(Qt::ClickFocus);
         if (c.captionName.empty()) continue;
         // A label takes the size of its caption; as its control's buddy it
-        // names the control for screen readers.
+        // names the control for screen readers. Not a picker's: a screen
+        // reader would say the caption before the picker's own name ("Date
+        // Epoch date"), and the pickers' own interfaces cannot leave it out.
         auto *label = new QLabel(qText(c.caption), this);
         label->setObjectName(qText(c.captionName));
         label->move(c.captionLeft, c.place.top);
         label->adjustSize();
-        label->setBuddy(w);
+        if (c.kind != orbit::ControlKind::DatePicker && c.kind != orbit::ControlKind::TimePicker)
+            label->setBuddy(w);
     }
 
     notices_ = new NoticeStrip(imgOrbit->geometry(), this);
@@ -174,11 +177,10 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
 void TfrmMain::describeControls() {
     for (const orbit::Control &c : orbit::controls()) {
         if (c.description.empty()) continue;
-        findChild<QWidget *>(qText(c.name))->setToolTip(toolTipIn(c, orbit::Frame::Ecliptic));
-    }
-    // A caption explains its control.
-    for (QLabel *l : findChildren<QLabel *>()) {
-        if (l->buddy() != nullptr) l->setToolTip(l->buddy()->toolTip());
+        const QString tip = toolTipIn(c, orbit::Frame::Ecliptic);
+        findChild<QWidget *>(qText(c.name))->setToolTip(tip);
+        // A caption explains its control.
+        if (!c.captionName.empty()) findChild<QLabel *>(qText(c.captionName))->setToolTip(tip);
     }
 }
 
@@ -246,6 +248,18 @@ void TfrmMain::wireEvents() {
         QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kSummaryKey - 'A'))), this);
     connect(summary, &QShortcut::activated, this,
             [this] { tell(qText(orbit::resultsSummary(model_))); });
+    // The day the calendar moves to, said in full; the part of the time the
+    // caret is in, said with the picker's name.
+    connect(dtpDate, &DatePicker::dayShown, this,
+            [this](QDate day) { tell(qText(orbit::dayInWords(civilOf(day)))); });
+    connect(dtpTime, &TimePicker::partEntered, this, [this](const QString &part) {
+        // Told over the picture: a screen reader does not say a change of
+        // the name, which is for the next time it is asked.
+        tell(QStringLiteral("Up and Down change the %1.").arg(part));
+        if (!named_) return;
+        const std::string name = orbit::accessibleName(*orbit::controlNamed("dtpTime"));
+        dtpTime->setAccessibleName(qText(name) + QStringLiteral(", ") + part);
+    });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
 }
@@ -336,13 +350,13 @@ void TfrmMain::showNotices() {
         if (!notice.empty()) notices << QString::fromStdString(notice);
     }
     if (!told_.isEmpty()) notices << told_;
-    notices_->showNotice(notices.join(QLatin1Char('\n')));
+    notices_->showNotices(notices);
 }
 
 // Shown again even when the words are the same, so that they are said again.
 void TfrmMain::tell(const QString &words) {
     told_ = words;
-    notices_->hide();
+    notices_->retell(words);
     showNotices();
 }
 
@@ -385,6 +399,11 @@ void TfrmMain::showFault(const QString &message) {
     for (NumericEdit *edit : inputs_) edit->stopRepeat();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, this);
+    // Below the message as it stands: which value would work, and what the
+    // window marks as not updated.
+    const QWidget *focused = QApplication::focusWidget();
+    const QString control = focused != nullptr ? focused->objectName() : QString();
+    box.setInformativeText(qText(orbit::faultCause(model_, control.toStdString())));
     box.exec();
 }
 

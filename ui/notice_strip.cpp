@@ -1,15 +1,32 @@
-// The strip's look, its words and its notification role.
+// The strip's lines, their look and their notification role.
 #include "notice_strip.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <algorithm>
 
 namespace {
 
+class NoticeLine : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit NoticeLine(QWidget *strip) : QLabel(strip) {
+        setWordWrap(true);
+        setAutoFillBackground(true);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setFrameShape(QFrame::Box);
+        setMargin(3);
+        setTextFormat(Qt::PlainText);
+        hide();
+    }
+};
+
 class NoticeAccessible : public QAccessibleWidget {
 public:
-    explicit NoticeAccessible(NoticeStrip *strip)
-        : QAccessibleWidget(strip, QAccessible::Notification) {}
+    explicit NoticeAccessible(NoticeLine *line)
+        : QAccessibleWidget(line, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name || t == QAccessible::Description)
             return static_cast<QLabel *>(widget())->text();
@@ -19,38 +36,67 @@ public:
 
 }  // namespace
 
-NoticeStrip::NoticeStrip(const QRect &picture, QWidget *parent) : QLabel(parent) {
+NoticeStrip::NoticeStrip(const QRect &picture, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lblNotice"));
-    setWordWrap(true);
-    setAutoFillBackground(true);
-    setForegroundRole(QPalette::ToolTipText);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setFrameShape(QFrame::Box);
-    setMargin(3);
-    setTextFormat(Qt::PlainText);
     setGeometry(picture.left(), picture.top(), picture.width(), 0);
     hide();
 }
 
-void NoticeStrip::showNotice(const QString &notice) {
-    if (notice == text() && isVisible() == !notice.isEmpty()) return;
-    setText(notice);
-    if (notice.isEmpty()) {
-        hide();
-        return;
+void NoticeStrip::showNotices(const QStringList &notices) {
+    // The lines that keep their words, and free ones for the new words.
+    std::vector<QLabel *> kept(static_cast<std::size_t>(notices.size()), nullptr);
+    std::vector<QLabel *> free;
+    for (QLabel *line : lines_) {
+        const qsizetype at = !line->isHidden() ? notices.indexOf(line->text()) : -1;
+        if (at >= 0 && kept[static_cast<std::size_t>(at)] == nullptr) {
+            kept[static_cast<std::size_t>(at)] = line;
+        } else {
+            line->hide();
+            free.push_back(line);
+        }
     }
-    resize(width(), heightForWidth(width()));
-    raise();
-    const bool wasShown = isVisible();
-    show();
-    // A change of words while shown is told as a change of its name.
-    if (wasShown) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+    int top = 0;
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        QLabel *&line = kept[static_cast<std::size_t>(i)];
+        if (line == nullptr) {
+            if (free.empty()) {
+                line = lines_.emplace_back(new NoticeLine(this));
+            } else {
+                line = free.back();
+                free.pop_back();
+            }
+            line->setText(notices[i]);
+        }
+        line->setGeometry(0, top, width(), line->heightForWidth(width()));
+        top += line->height();
+    }
+    // Shown once placed: appearing is what a screen reader tells.
+    resize(width(), top);
+    setVisible(top > 0);
+    if (top > 0) raise();
+    for (QLabel *line : kept) line->show();
+}
+
+void NoticeStrip::retell(const QString &notice) {
+    for (QLabel *line : lines_) {
+        if (!line->isHidden() && line->text() == notice) line->hide();
     }
 }
 
+QString NoticeStrip::text() const {
+    std::vector<QLabel *> shown;
+    for (QLabel *line : lines_) {
+        if (!line->isHidden()) shown.push_back(line);
+    }
+    std::sort(shown.begin(), shown.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+    QStringList words;
+    for (const QLabel *line : shown) words << line->text();
+    return words.join(QLatin1Char('\n'));
+}
+
 QAccessibleInterface *noticeAccessibleFor(QObject *object) {
-    if (auto *strip = qobject_cast<NoticeStrip *>(object)) return new NoticeAccessible(strip);
+    if (auto *line = qobject_cast<NoticeLine *>(object)) return new NoticeAccessible(line);
     return nullptr;
 }
+
+#include "notice_strip.moc"

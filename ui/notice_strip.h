@@ -1,20 +1,32 @@
-// The notices of the input fields, over the top of the orbit picture, where
-// they cover no control: what leaving a field changed and why, or the value
-// the orbit uses for a text that is not a number. Screen readers meet it as
-// a notification, which is told when it appears or changes.
+// The notices of the window, over the top of the orbit picture, where they
+// cover no control: what leaving a field changed and why, the value the
+// orbit uses for a text that is not a number, and what the window was asked
+// to tell. Each notice is a line of its own, which screen readers meet as a
+// notification when it appears, so a new notice is told without the ones
+// already shown.
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
+#include <vector>
 
-class NoticeStrip : public QLabel {
+class NoticeStrip : public QWidget {
     Q_OBJECT
 
 public:
     // At the top of the picture's place, as wide as the picture.
     NoticeStrip(const QRect &picture, QWidget *parent);
 
-    // Shown with these words, or hidden when there are none.
-    void showNotice(const QString &notice);
+    // These notices, one under another; a notice already shown stays as it
+    // is, and the strip is hidden when there are none.
+    void showNotices(const QStringList &notices);
+    // Shows that notice again as a new one, so that it is told again.
+    void retell(const QString &notice);
+    // The notices shown, one a line.
+    QString text() const;
+
+private:
+    std::vector<QLabel *> lines_;  // in the order shown; hidden ones are free
 };
 
 // The notification a screen reader meets; nullptr for other objects.

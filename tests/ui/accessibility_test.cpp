@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include "orbit/controls.h"
 #include "ui/accessible_text.h"
 #include "ui/focus_ring.h"
+#include "ui/notice_strip.h"
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
 
@@ -230,6 +232,58 @@ private Q_SLOTS:
             QAccessible::queryAccessibleInterface(w_->control<QWidget>("Lat"))->state().editable);
     }
 
+    // Each numeric input is a spin button whose value and bounds are the
+    // field's, as the computation rewrites them: Earth's periapsis goes up
+    // to the apoapsis; an emptied latitude counts as its lower bound.
+    void numericFieldsAreSpinButtonsWithTheirRange() {
+        struct Range {
+            const char *control;
+            double value, minimum, maximum;
+        };
+        auto *list = w_->control<QComboBox>("cmbReference");
+        list->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);  // Earth
+        w_->retype("ApoAlt", QStringLiteral("400"));
+        w_->retype("Lat", QString());
+        QTest::keyClick(w_->control<QLineEdit>("Lat"), Qt::Key_Backspace);
+        for (const Range &r : {Range{"PeriAlt", 0, 0, 400}, Range{"ApoAlt", 400, 100, 1e9},
+                               Range{"Lat", -90, -90, 90}, Range{"Lon", 0, -180, 180}}) {
+            QAccessibleInterface *a =
+                QAccessible::queryAccessibleInterface(w_->control<QWidget>(r.control));
+            QCOMPARE(a->role(), QAccessible::SpinBox);
+            QAccessibleValueInterface *v = a->valueInterface();
+            QVERIFY2(v != nullptr, r.control);
+            QCOMPARE(v->currentValue().toDouble(), r.value);
+            QCOMPARE(v->minimumValue().toDouble(), r.minimum);
+            if (std::string_view(r.control) != "ApoAlt")
+                QCOMPARE(v->maximumValue().toDouble(), r.maximum);
+            QVERIFY(v->minimumStepSize().toDouble() > 0);
+            QVERIFY(a->textInterface() != nullptr);  // the text is still read and edited
+        }
+        // A value set by the screen reader is taken as typed.
+        QAccessible::queryAccessibleInterface(w_->control<QWidget>("PeriAlt"))
+            ->valueInterface()
+            ->setCurrentValue(250);
+        QCOMPARE(w_->text("PeriAlt"), QStringLiteral("250"));
+        QCOMPARE(w_->text("PeriRad"), QStringLiteral("6621"));
+    }
+
+    // Moving the caret into another part of the time says the part with the
+    // picker's name.
+    void theTimePickerNamesThePartBeingChanged() {
+        QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
+        auto *time = w_->control<QWidget>("dtpTime");
+        time->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(time);
+        const QString name = nameOf("dtpTime");
+        QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(", hours"));
+        for (const char *part : {"minutes", "seconds"}) {
+            // From the hours' first digit: past the two digits and the colon.
+            for (int i = 0; i < 3; ++i) QTest::keyClick(time, Qt::Key_Right);
+            QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(", ") + QLatin1String(part));
+        }
+    }
+
     // An emptied latitude, once left, is computed as -90: the box shows
     // "empty: -90" in grey, marks the field, and says so to a screen reader.
     void anEmptiedFieldSaysWhichValueIsUsed() {
@@ -305,6 +359,7 @@ private Q_SLOTS:
         auto *date = w_->control<QDateEdit>("dtpDate");
         date->setFocus(Qt::TabFocusReason);
         const QDate before = date->date();
+        const QString mjdBefore = w_->text("edtMJD");
         const auto open = [&] {
             QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
@@ -316,6 +371,20 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(date->date(), before);
+        // Each day moved to is said in full over the picture; Escape puts
+        // back the day the calendar opened with, and says it.
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        const auto inWords = [](QDate d) {
+            return QLocale::c().toString(d, QStringLiteral("dddd d MMMM yyyy"));
+        };
+        open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(notice->text(), inWords(before.addDays(7)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(date->date(), before);
+        QCOMPARE(notice->text(), inWords(before));
+        QCOMPARE(w_->text("edtMJD"), mjdBefore);
         open();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include <QTimeEdit>
 #include <QWindow>
 
+#include "orbit/controls.h"
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
 
@@ -52,7 +53,7 @@ private:
     QList<QLabel *> captions() {
         QList<QLabel *> named;
         for (QLabel *l : w_->window().findChildren<QLabel *>()) {
-            if (l->objectName() == QLatin1String("lblNotice")) continue;
+            if (l->parentWidget()->objectName() == QLatin1String("lblNotice")) continue;
             named << l;
         }
         return named;
@@ -142,7 +143,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!w_->control<QWidget>("edtMJD")->accessibleName().isEmpty());
         QStringList names;
         for (QWidget *w : w_->window().findChildren<QWidget *>()) {
+            // The notices' strip is no control: its lines are the notices.
             if (qobject_cast<QLabel *>(w) != nullptr || w->objectName().isEmpty() ||
+                w->objectName() == QLatin1String("lblNotice") ||
                 w->parentWidget() != &w_->window()) {
                 continue;
             }
@@ -312,9 +315,11 @@ private Q_SLOTS:
             QCOMPARE(w->font().pointSize(), layout.pointSize());
             QCOMPARE(w->font().family(), layout.family());
         }
-        for (QLabel *l : captions()) {
-            QVERIFY2(l->buddy() != nullptr, qPrintable(l->objectName()));
-            const int room = l->buddy()->x() - l->x();  // up to the control it names
+        for (const orbit::Control &c : orbit::controls()) {
+            if (c.captionName.empty()) continue;
+            auto *l = w_->control<QLabel>(std::string(c.captionName).c_str());
+            // Up to the control it names.
+            const int room = w_->control<QWidget>(std::string(c.name).c_str())->x() - l->x();
             const int needed = l->fontMetrics().horizontalAdvance(l->text());
             QVERIFY2(
                 needed <= room,

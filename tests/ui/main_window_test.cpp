@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTimeEdit>
 
+#include "ui/notice_strip.h"
 #include "window_fixture.h"
 
 class MainWindowTest : public WindowTestCase {
@@ -146,12 +147,13 @@ private Q_SLOTS:
         retype("PeriAlt", QStringLiteral("200"));
         QTest::keyClick(edit("PeriAlt"), Qt::Key_Tab);
         QCOMPARE(w_->text("PeriAlt"), QStringLiteral("100"));
-        auto *notice = w_->control<QLabel>("lblNotice");
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
         QVERIFY(notice->isVisible());
         const QString said = QStringLiteral(
             "Periapsis altitude limited to 100 km: it cannot exceed the apoapsis altitude.");
         QCOMPARE(notice->text(), said);
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(notice);
+        auto *line = notice->findChild<QLabel *>();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(line);
         QCOMPARE(a->role(), QAccessible::Notification);
         QCOMPARE(a->text(QAccessible::Name), said);
         for (QWidget *c : w_->window().findChildren<QWidget *>()) {
@@ -164,8 +166,13 @@ private Q_SLOTS:
         retype("Lat", QString());
         QTest::keyClick(edit("Lat"), Qt::Key_Delete);
         QTest::keyClick(edit("Lat"), Qt::Key_Tab);
-        QVERIFY(notice->text().endsWith(QStringLiteral(
-            "Not a number: the orbit uses \u221290 degrees (the lowest latitude).")));
+        // A notice of its own, so that a screen reader tells the new words
+        // alone; the first stays as it was.
+        const QString emptied =
+            QStringLiteral("Not a number: the orbit uses \u221290 degrees (the lowest latitude).");
+        QCOMPARE(notice->text(), said + QLatin1Char('\n') + emptied);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), said);
         retype("Lat", QStringLiteral("10"));
         edit("PeriAlt")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit("PeriAlt"), Qt::Key_Down);
@@ -177,7 +184,7 @@ private Q_SLOTS:
     void the_summary_key_and_now_tell_without_moving_the_focus() {
         QLineEdit *peri = edit("PeriAlt");
         peri->setFocus(Qt::TabFocusReason);
-        auto *notice = w_->control<QLabel>("lblNotice");
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
         QTest::keyClick(peri, Qt::Key_R, Qt::AltModifier);
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(),
@@ -417,6 +424,12 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("Tarvelo"));
         QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
         QCOMPARE(box.icon, QMessageBox::Critical);
+        // Below it, the value that would work and what is marked.
+        QVERIFY2(box.informative.startsWith(QStringLiteral(
+                     "Reference mass 0 \u00d7 10^23 kg is below the least mass, 0.001")),
+                 qPrintable(box.informative));
+        QVERIFY(box.informative.endsWith(
+            QStringLiteral("struck through until a change goes through.")));
         QCOMPARE(w_->text("Energy"), QStringLiteral("0.000"));  // written before the fault
         QCOMPARE(w_->text("Period"), period);
         QCOMPARE(w_->text("edtPeriod"), periodText);
@@ -452,6 +465,10 @@ private Q_SLOTS:
             watchdog_->expectBox([&] { retype("PeriAlt", QStringLiteral("-5000")); });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
+        QVERIFY2(box.informative.startsWith(QStringLiteral(
+                     "Periapsis altitude \u22125000 km is below the surface, 0 km; leaving the "
+                     "field takes 0 km.")),
+                 qPrintable(box.informative));
         QCOMPARE(w_->text("PeriRad"), QStringLiteral("-4000"));
     }
 

@@ -4,7 +4,11 @@
 # nowhere): the list speaks each body chosen with Down, the mass field its
 # name and whole value, Ctrl+Right to the end of the field does not hang the
 # program (the next Tab is still answered), and a detail box speaks both of
-# its lines as one; a clamp on leaving a field is spoken as a notification.
+# its lines as one; a clamp on leaving a field is spoken as a notification,
+# and so are the value an emptied field is computed with, the summary key's
+# results, the day the calendar moves to and the one Escape puts back, the
+# epoch Now sets, and the results a fault left behind. The time picker says
+# the part its caret moves into.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -47,10 +51,14 @@ waitFor said 1 "Reference body combo box." || { tail -30 "$log"; fail "Orca did 
 said 1 "Custom." || fail "the list was not read as its chosen body"
 echo "start: \"Reference body combo box.\" \"Custom.\""
 for body in Sun Mercury Venus Earth; do press Down "$body"; done
-press Tab "Reference mass (10^23 kg) text."
-waitFor said 1 "59.736 selected." || fail "the mass field's whole value was not spoken"
+from=$(($(wc -l <"$log") + 1))
+# A spin button: its name, then its whole value, once.
+press Tab "Reference mass (10^23 kg) 59.736 spin button."
+sleep 1
+[ "$(spoken "$from" | grep -c 59.736)" -eq 1 ] ||
+    { spoken "$from"; fail "the mass field's value was not spoken once"; }
 for _ in 1 2 3; do xdotool key ctrl+Right; done
-press Tab "Reference radius (km) text."
+press Tab "Reference radius (km) 6371 spin button."
 for _ in 1 2 3 4 5 6; do xdotool key Tab; done
 press Tab "Periapsis details read only text."
 # The box's two lines are one utterance, over two lines of the log.
@@ -62,7 +70,7 @@ echo "detail box: $lines"
 # A periapsis typed over the Earth's 100 km apoapsis is held to it on
 # leaving, and the notice that says so is spoken as it appears.
 for _ in 1 2 3 4 5 6; do xdotool key shift+Tab; done
-press Tab "Apoapsis altitude (km) text." 2>/dev/null || true
+press Tab "Apoapsis altitude (km) 100 spin button." 2>/dev/null || true
 from=$(($(wc -l <"$log") + 1))
 xdotool key shift+Tab
 # At a typist's pace: each key recalculates, and a burst of keys floods
@@ -77,6 +85,40 @@ heard() {  # $1: from line; $2: words within an utterance
 waitFor heard "$from" "$notice" ||
     { echo "after leaving the periapsis, Orca said:"; spoken "$from"; fail "the limit was not spoken"; }
 echo "limit: $(spoken "$from" | grep -F -- "$notice" | head -1)"
+
+# Presses keys, then waits for Orca to say the words within an utterance.
+hear() {  # $1: what is checked; $2: the words; the keys follow
+    local what=$1 words=$2 from
+    shift 2
+    from=$(($(wc -l <"$log") + 1))
+    heardFrom=$from
+    for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+    waitFor heard "$from" "$words" ||
+        { echo "after $*, Orca said:"; spoken "$from"; fail "$what was not spoken"; }
+    echo "$what: $(spoken "$from" | grep -F -- "$words" | head -1)"
+}
+hear "the summary" "Semi-major axis 6471 km, eccentricity 0.000000, period" alt+r
+# The latitude, emptied and left.
+hear "an emptied field" "Not a number: the orbit uses" Tab BackSpace Tab
+# To the date picker; its calendar moves a week on, and Escape goes back.
+for _ in 1 2 3 4; do xdotool key Tab; sleep 0.2; done
+today=$(date +"%A %-d %B %Y")
+week=$(date -d "+7 days" +"%A %-d %B %Y")
+hear "the date picker" "Epoch date" Tab
+# Its caption is not said before its own name.
+! spoken "$heardFrom" | grep -qF "Date Epoch date" || fail "the date picker's caption was said twice"
+hear "a calendar move" "$week" alt+Down Down
+hear "Escape" "$today" Escape
+hear "the time's minutes" "Up and Down change the minutes." Tab Right Right Right
+hear "Now" "Epoch $today" alt+n
+# Custom, then a mass of 0: the fault's box, and after it the summary marks
+# what the fault did not reach.
+# (Now leaves the focus on the time picker.)
+for _ in 1 2; do xdotool key Tab; sleep 0.2; done
+press Tab "Reference body combo box."
+for body in Venus Mercury Sun Custom; do press Up "$body"; done
+hear "the fault" "division by zero" Tab 0
+hear "the stale results" "(not updated)" Return alt+r
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "everything Orca said:"
 spoken 1 | sed 's/^/    /'

@@ -20,6 +20,7 @@ struct SeenBox {
     bool shown = false;
     QString title;
     QString text;
+    QString informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -71,7 +72,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         if (expecting_ && !expected_.shown) {
-            expected_ = {true, box->windowTitle(), box->text(), box->icon()};
+            expected_ = {true, box->windowTitle(), box->text(), box->informativeText(),
+                         box->icon()};
         } else if (tolerant_) {
             tolerated_ << box->text();
         } else {
