@@ -15,6 +15,7 @@
 #include "orbit/form_model.h"
 #include "orbit/json_text.h"
 #include "orbit/orbit_picture.h"
+#include "orbit/spoken_texts.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ public:
                     put(o, "notice", orbit::fieldNotice(model_, c, c.name == focused));
                     if (field.text().empty())
                         put(o, "placeholder", orbit::emptyFieldPlaceholder(field));
+                    // As a spin button: the value computed with, and the bounds.
+                    put(o, "value", nearestDouble(field.read()));
+                    put(o, "lower", nearestDouble(field.lower()));
+                    put(o, "upper", nearestDouble(field.upper()));
                     put(v, name.c_str(), o);
                     break;
                 }
@@ -152,10 +157,18 @@ public:
         // The outputs the last run did not reach.
         val stale = val::object();
         for (const orbit::Control &c : orbit::controls()) {
-            if (model_.stale(c.name)) put(stale, std::string(c.name).c_str(), true);
+            if (model_.stale(c)) put(stale, std::string(c.name).c_str(), true);
         }
         put(v, "stale", stale);
         return v;
+    }
+
+    // The short summary of the results, the epoch in words, and the error
+    // box's informative line for a fault while that control had the focus.
+    std::string summary() const { return orbit::resultsSummary(model_); }
+    std::string epochWords() const { return orbit::epochInWords(model_); }
+    std::string faultCause(const std::string &control) const {
+        return orbit::faultCause(model_, control);
     }
 
     // The orbit picture's points for a picture of that size, and its words;
@@ -300,6 +313,8 @@ std::string formTable() {
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
         .text("lastDate", isoDate(orbit::kLastPickerDate))
         .text("staleWords", orbit::kStaleWords)
+        .text("summaryKey", std::string(1, orbit::kSummaryKey))
+        .text("summaryHint", orbit::kSummaryKeyHint)
         .close();
     out += '}';
     return out;
@@ -324,6 +339,9 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)
         .function("view", &Form::view)
+        .function("summary", &Form::summary)
+        .function("epochWords", &Form::epochWords)
+        .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture);
     emscripten::function("formTable", &formTable);
 }

@@ -57,8 +57,25 @@ function act(work) {
   else if ($("faultAlert").textContent) $("faultAlert").textContent = "";
 }
 
+// A committed change (a leave that changed something, a step, a pick, the
+// sense, the epoch) is followed by the short summary of the results, said
+// politely; words is said before it.
+function commit(work, words = "") {
+  act(work);
+  announce(words ? `${words} ${form.summary()}` : form.summary());
+}
+
+// Said by a screen reader, and not shown: the results are on screen. The
+// same words again are told again, as they differ by a trailing space.
+function announce(words) {
+  const said = $("announcement");
+  said.textContent = said.textContent === words ? `${words}\u00a0` : words;
+}
+
 function showFault(sentence) {
   for (const stop of stopRepeats) stop();
+  // Which value would work, and what is marked as not updated.
+  const cause = form.faultCause(document.activeElement?.id ?? "");
   // In one column a dialog would take the focus and put the phone's
   // keyboard away mid-number: the fault is an alert under the control it
   // came from instead, until a change goes through.
@@ -70,7 +87,7 @@ function showFault(sentence) {
       const next = from.nextElementSibling;
       (next?.classList.contains("notice") && next !== alert ? next : from).after(alert);
     }
-    alert.textContent = sentence;
+    alert.textContent = `${sentence} ${cause}`;
     return;
   }
   // Closing gives the focus back to the control the fault came from, with
@@ -80,6 +97,7 @@ function showFault(sentence) {
       ? [focused.selectionStart, focused.selectionEnd] : null;
   faultShowing = true;
   $("faultMessage").textContent = sentence;
+  $("faultCause").textContent = cause;
   faultBox.addEventListener("close", () => {
     faultShowing = false;
     if (!(focused instanceof HTMLElement)) return;
@@ -90,6 +108,11 @@ function showFault(sentence) {
 }
 
 const pad = (n, width = 2) => String(n).padStart(width, "0");
+
+function spinValue(el, name, value) {
+  const text = String(value);
+  if (el.getAttribute(name) !== text) el.setAttribute(name, text);
+}
 
 function mirror() {
   const view = form.view(document.activeElement?.id ?? "");
@@ -109,6 +132,11 @@ function mirror() {
     const tip = warning ? said : el.dataset.description;
     if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
     if (el.title !== tip) el.title = tip;
+    // A spin button: the value the orbit uses, its bounds and the text shown.
+    spinValue(el, "aria-valuenow", field.value);
+    spinValue(el, "aria-valuemin", field.lower);
+    spinValue(el, "aria-valuemax", field.upper);
+    spinValue(el, "aria-valuetext", field.text || field.placeholder);
   }
   // What leaving a field changed, or what the orbit uses for a text that is
   // not a number, told as it happens.
@@ -171,8 +199,8 @@ function wordForFrame(frameIndex) {
     const words = frameIndex === 1 ? c.equator : c;
     const el = $(c.name);
     el.setAttribute("aria-label", words.accessibleName);
-    el.dataset.description = words.description;
-    el.title = words.description;
+    el.dataset.description = tipOf(c, words.description);
+    el.title = el.dataset.description;
     const caption = $(c.captionName);
     caption.textContent = words.caption;
     caption.title = words.description;
@@ -312,7 +340,7 @@ function bindInput(id) {
       case "ArrowUp":
       case "ArrowDown":
         event.preventDefault();
-        act(() => form.step(id, event.key === "ArrowUp" ? 1 : -1));
+        commit(() => form.step(id, event.key === "ArrowUp" ? 1 : -1));
         return;
       case "Enter":
         // A phone's keyboard labels Enter "done": in one column it leaves
@@ -342,13 +370,20 @@ function bindInput(id) {
       }
     }
   });
-  el.addEventListener("input", () => act(() => form.editText(id, el.value)));
+  // Typed since the field was entered: its leave is a committed change.
+  let typed = false;
+  el.addEventListener("input", () => {
+    typed = true;
+    act(() => form.editText(id, el.value));
+  });
   el.addEventListener("focus", () => mirror());
   el.addEventListener("blur", () => {
     stopRepeat();
     // The error box or another window taking the focus is not a leave.
     if (faultShowing || !document.hasFocus()) return;
-    act(() => form.leave(id));
+    if (typed) commit(() => form.leave(id));
+    else act(() => form.leave(id));
+    typed = false;
   });
 
   // The spin button: a press steps once and holding repeats after a pause,
@@ -370,7 +405,7 @@ function bindInput(id) {
   const repeat = () => {
     if (!pressed) return;
     timer = setTimeout(repeat, MEASURES.repeatMs);
-    if (onPressed) act(() => form.step(id, pressed.classList.contains("up") ? 1 : -1));
+    if (onPressed) commit(() => form.step(id, pressed.classList.contains("up") ? 1 : -1));
   };
   for (const half of el.parentElement.querySelectorAll(".spin > span")) {
     half.addEventListener("pointerdown", (event) => {
@@ -387,7 +422,7 @@ function bindInput(id) {
       onPressed = true;
       half.classList.add("pressed");
       timer = setTimeout(repeat, MEASURES.firstRepeatMs);
-      act(() => form.step(id, half.classList.contains("up") ? 1 : -1));
+      commit(() => form.step(id, half.classList.contains("up") ? 1 : -1));
     });
     half.addEventListener("pointermove", (event) => {
       if (pressed !== half) return;
@@ -439,11 +474,11 @@ function bindDetails(id) {
 function bindList(id) {
   const el = $(id);
   for (const name of CONTROLS.find((c) => c.name === id).entries) el.add(new Option(name));
-  el.addEventListener("change", () => act(() => form.select(id, el.selectedIndex)));
+  el.addEventListener("change", () => commit(() => form.select(id, el.selectedIndex)));
 }
 
 function bindRetrograde(id) {
-  $(id).addEventListener("change", () => act(() => form.toggleRetrograde()));
+  $(id).addEventListener("change", () => commit(() => form.toggleRetrograde()));
 }
 
 // The pickers hand a complete, valid value to the core; a part-typed one is
@@ -452,7 +487,7 @@ function bindDate(id) {
   const el = $(id);
   el.addEventListener("input", () => {
     const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(el.value);
-    if (match && el.validity.valid) act(() => form.setDate(+match[1], +match[2], +match[3]));
+    if (match && el.validity.valid) commit(() => form.setDate(+match[1], +match[2], +match[3]));
   });
   el.addEventListener("blur", () => mirror());
 }
@@ -464,13 +499,17 @@ function bindTime(id) {
     const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
     if (!match) return;
     const held = form.view("")[id].millisecond;
-    act(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
+    commit(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
   });
   el.addEventListener("blur", () => mirror());
 }
 
 function bindNow(id) {
-  $(id).addEventListener("click", () => act(() => form.pressNow(clock())));
+  // The new epoch is said before the results.
+  $(id).addEventListener("click", () => {
+    act(() => form.pressNow(clock()));
+    announce(`${form.epochWords()} ${form.summary()}`);
+  });
 }
 
 // Tab walks the window's cycle and wraps, and leaves a picker at once rather
@@ -488,16 +527,22 @@ function bindTabCycle() {
   });
 }
 
-// Alt+N presses Now from anywhere, once, in every engine: the page takes
-// the key itself, as an access key would be Alt+Shift+N in Firefox. The key
-// counts by its letter, or by its place where Alt turns it into no letter.
-function bindNowKey() {
+// Alt+N presses Now and Alt+R says the results' summary, from anywhere,
+// once, in every engine: the page takes the keys itself, as an access key
+// would be Alt+Shift+N in Firefox. A key counts by its letter, or by its
+// place where Alt turns it into no letter.
+function bindAltKeys() {
+  const keys = {
+    n: () => $("btnNow").click(),
+    [MEASURES.summaryKey.toLowerCase()]: () => announce(form.summary()),
+  };
   document.addEventListener("keydown", (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey || faultShowing) return;
-    const letter = /^\p{L}$/u.test(event.key);
-    if (letter ? event.key.toLowerCase() !== "n" : event.code !== "KeyN") return;
+    const letter = /^\p{L}$/u.test(event.key) ? event.key.toLowerCase()
+        : /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : "";
+    if (!Object.hasOwn(keys, letter)) return;
     event.preventDefault();
-    $("btnNow").click();
+    keys[letter]();
   });
 }
 
@@ -546,7 +591,8 @@ const BUILD = {
   list: (c) => element("select", { id: c.name }),
   input: (c) => element("div", { class: "numeric", id: `${c.name}Box` },
     element("input", { id: c.name, ...PLAIN_TEXT, inputmode: c.whole ? "numeric" : "text",
-                       enterkeyhint: "done" }),
+                       enterkeyhint: "done", role: "spinbutton",
+                       "aria-keyshortcuts": `Alt+${MEASURES.summaryKey}` }),
     element("span", { class: "spin" }, element("span", { class: "up" }),
             element("span", { class: "down" }))),
   result: (c) => element("input", { id: c.name, class: "result", type: "text", readonly: "",
@@ -598,7 +644,8 @@ function buildControls() {
   // under its field in one column (placeNotices).
   built.append(element("p", { id: "faultAlert", class: "notice fault", role: "alert" }),
                element("div", { id: "notices" }),
-               element("span", { id: "staleWords", hidden: "" }, MEASURES.staleWords));
+               element("span", { id: "staleWords", hidden: "" }, MEASURES.staleWords),
+               element("p", { id: "announcement", class: "spoken", role: "status" }));
   frame.append(built);
   for (const c of CONTROLS.filter((c) => c.kind === "input")) {
     $(c.name).setAttribute("aria-describedby", `${c.name}Notice`);
@@ -627,13 +674,19 @@ function placeNotices() {
   }
 }
 
+// A control's tooltip: its description, and where the summary key is of
+// use, the key.
+const tipOf = (c, description) =>
+  c.kind === "input" ? `${description} ${MEASURES.summaryHint}` : description;
+
 function describeControls() {
-  for (const { name, accessibleName, description } of CONTROLS) {
+  for (const c of CONTROLS) {
+    const { name, accessibleName, description } = c;
     if (!description) continue;  // the picture's words follow the orbit
     const el = $(name);
     el.setAttribute("aria-label", accessibleName);
-    el.dataset.description = description;
-    el.title = description;
+    el.dataset.description = tipOf(c, description);
+    el.title = el.dataset.description;
     const caption = document.querySelector(`label[for="${name}"]`);
     if (caption) caption.title = description;
   }
@@ -656,7 +709,7 @@ async function start() {
   bindTime("dtpTime");
   bindNow("btnNow");
   bindTabCycle();
-  bindNowKey();
+  bindAltKeys();
   addEventListener("languagechange",
                    () => act(() => form.changeDecimalSeparator(localeSeparator())));
 

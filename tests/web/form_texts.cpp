@@ -9,8 +9,10 @@
 //   leave FIELD | step FIELD +1|-1 | body N | retrograde | date Y M D | time h m s
 //   show                      print every control's text
 //   picture W H               print the orbit picture's points for that size
-// Output: "fault\t<sentence>" for each fault, and for show "<control>\t<text>"
-// lines (a result's held text as "<control>.held"), newlines written as "\n";
+// Output: "fault\t<sentence>" for each fault, then "cause\t<line>", the error
+// box's informative line for the field acted on; for show "<control>\t<text>"
+// lines (a result's held text as "<control>.held"), newlines written as "\n",
+// then "summary\t<the results' summary>" and "epoch\t<the epoch in words>";
 // for picture, "picture\t" and the orbit's x y pairs, then the periapsis, the
 // apoapsis, the body's centre, the arrow's three corners and the body's radius.
 #include <functional>
@@ -20,8 +22,10 @@
 #include <string>
 
 #include "orbit/controls.h"
+#include "orbit/field_notices.h"
 #include "orbit/form_model.h"
 #include "orbit/orbit_picture.h"
+#include "orbit/spoken_texts.h"
 
 namespace {
 
@@ -87,16 +91,20 @@ public:
         if (in.peek() == ' ') in.get();
         std::getline(in, text);
         if (verb == "type") return type(name, text);
-        if (verb == "paste") return guarded([&] { model_.editText(name, text); });
-        if (verb == "leave") return guarded([&] { model_.leave(name); });
-        if (verb == "step") return guarded([&] { model_.step(name, text == "+1" ? +1 : -1); });
+        if (verb == "paste") return guarded([&] { model_.editText(name, text); }, name);
+        if (verb == "leave") return guarded([&] { model_.leave(name); }, name);
+        if (verb == "step")
+            return guarded([&] { model_.step(name, text == "+1" ? +1 : -1); }, name);
         throw std::invalid_argument("unknown action: " + line);
     }
 
 private:
-    void guarded(const std::function<void()> &work) {
+    // control: the field acted on, which has the focus; "" for none.
+    void guarded(const std::function<void()> &work, const std::string &control = {}) {
         const std::string fault = orbit::faultSentenceOf(work);
-        if (!fault.empty()) std::cout << "fault\t" << fault << '\n';
+        if (fault.empty()) return;
+        std::cout << "fault\t" << fault << '\n';
+        std::cout << "cause\t" << orbit::faultCause(model_, control) << '\n';
     }
 
     // The first accepted key replaces the selected text; a refused one changes nothing.
@@ -107,7 +115,7 @@ private:
             if (!field.acceptsKey(static_cast<unsigned char>(key))) continue;
             const std::string text = (selected ? std::string() : field.text()) + key;
             selected = false;
-            guarded([&] { model_.editText(name, text); });
+            guarded([&] { model_.editText(name, text); }, name);
         }
     }
 
@@ -152,6 +160,8 @@ private:
                     break;
             }
         }
+        std::cout << "summary\t" << orbit::resultsSummary(model_) << '\n';
+        std::cout << "epoch\t" << orbit::epochInWords(model_) << '\n';
     }
 
     orbit::FormModel model_;

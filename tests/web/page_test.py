@@ -467,13 +467,70 @@ class Mouse(PageCase):
         self.type_into("PeriAlt", "50")
         self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
 
+    def announced(self):
+        return self.driver.execute_script(
+            "return document.getElementById('announcement').textContent").rstrip("\u00a0")
+
+    def test_the_results_are_said_after_a_committed_change_and_on_alt_r(self):
+        said = self.el("announcement")
+        self.assertEqual(said.get_attribute("role"), "status")
+        self.assertEqual(self.announced(), "")  # nothing yet: no change was made
+        # Typing is not a committed change; leaving the field is.
+        self.type_into("ApoAlt", "400", leave=False)
+        self.assertEqual(self.announced(), "")
+        self.keys(Keys.TAB)
+        _, expected = native(["type ApoAlt 400", "leave ApoAlt"])
+        self.assertEqual(self.announced(), expected["summary"])
+        # Tabbing through without typing says nothing new; a step does.
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual(self.announced(), expected["summary"])
+        self.el("PeriAlt").click()
+        self.keys(Keys.UP)
+        actions = ["type ApoAlt 400", "leave ApoAlt", "step PeriAlt +1"]
+        _, expected = native(actions)
+        self.assertEqual(self.announced(), expected["summary"])
+        # Alt+R says it again from anywhere, as a change of the words.
+        before = said.get_attribute("textContent")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("r").key_up(Keys.ALT).perform()
+        self.assertNotEqual(said.get_attribute("textContent"), before)
+        self.assertEqual(self.announced(), expected["summary"])
+        self.assertEqual(self.focused(), "PeriAlt")
+        self.assertIn("Alt+R", self.el("PeriAlt").get_attribute("title"))
+        # Now says the epoch it set first.
+        self.el("btnNow").click()
+        _, expected = native(actions + [NOW])
+        self.assertEqual(self.announced(), expected["epoch"] + " " + expected["summary"])
+
+    SPIN_JS = """const el = document.getElementById(arguments[0]);
+        return ["role", "aria-valuenow", "aria-valuemin", "aria-valuemax",
+                "aria-valuetext"].map((name) => el.getAttribute(name))"""
+
+    def test_numeric_fields_are_spin_buttons_with_their_range(self):
+        Select(self.el("cmbReference")).select_by_index(4)
+        self.type_into("ApoAlt", "400")
+        self.type_into("Lat", Keys.DELETE)
+        # Earth's periapsis goes up to the apoapsis; an emptied latitude
+        # counts as its lower bound.
+        for control, attributes in [
+                ("PeriAlt", ["spinbutton", "0", "0", "400", "0"]),
+                ("ApoAlt", ["spinbutton", "400", "100", None, "400"]),
+                ("Lat", ["spinbutton", "-90", "-90", "90", "empty: \u221290"]),
+                ("rMass", ["spinbutton", "59.736", None, None, "59.736"])]:
+            shown = self.driver.execute_script(self.SPIN_JS, control)
+            for want, got in zip(attributes, shown):
+                if want is not None:
+                    self.assertEqual(got, want, control)
+            self.assertLess(float(shown[2]), float(shown[3]), control)
+
     def test_a_typed_mass_of_zero_shows_the_error_box_and_the_page_goes_on(self):
         self.type_into("rMass", "0", leave=False)
-        faults, _ = native(["type rMass 0"])
+        faults, reference = native(["type rMass 0"])
         self.assertEqual(len(faults), 1)
         self.assertTrue(self.dialog_open())
         self.assertEqual(self.el("faultTitle").text, "Tarvelo")
         self.assertEqual(self.el("faultMessage").text, faults[0])
+        # Below it, which value would work and what is marked.
+        self.assertEqual(self.el("faultCause").text, reference["cause"])
         self.assertTrue(faults[0].endswith("."))
         self.el("faultOk").click()
         self.assertFalse(self.dialog_open())
@@ -690,12 +747,13 @@ class Phone(PageCase):
 
     def test_a_fault_while_typing_is_an_alert_that_keeps_the_focus(self):
         self.type_into("rMass", "0", leave=False)
+        faults, reference = native(["type rMass 0"])
         self.assertFalse(self.dialog_open())
         self.assertEqual(self.focused(), "rMass")
         alert = self.driver.execute_script("""const a = document.getElementById('faultAlert');
             return [a.textContent, a.getAttribute('role'), a.previousElementSibling.id,
                     a.getBoundingClientRect().height > 0]""")
-        self.assertEqual(alert, ["Floating point division by zero.", "alert", "rMassNotice", True])
+        self.assertEqual(alert, [faults[0] + " " + reference["cause"], "alert", "rMassNotice", True])
         self.assertIn("stale", self.el("Period").get_attribute("class"))
         self.keys(".5")  # goes on typing: 0.5, with no dialog on the way
         self.assertEqual(self.el("rMass").get_attribute("value"), "0.5")
