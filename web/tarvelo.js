@@ -109,9 +109,13 @@ function showFault(sentence) {
 
 const pad = (n, width = 2) => String(n).padStart(width, "0");
 
-function spinValue(el, name, value) {
-  const text = String(value);
-  if (el.getAttribute(name) !== text) el.setAttribute(name, text);
+// What each input's spin-button attributes hold, so that a key reads no
+// attribute back from the document.
+const spinStates = new Map();
+function spinValue(el, state, name, value) {
+  if (state[name] === value) return;
+  state[name] = value;
+  el.setAttribute(name, String(value));
 }
 
 function mirror() {
@@ -133,10 +137,12 @@ function mirror() {
     if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
     if (el.title !== tip) el.title = tip;
     // A spin button: the value the orbit uses, its bounds and the text shown.
-    spinValue(el, "aria-valuenow", field.value);
-    spinValue(el, "aria-valuemin", field.lower);
-    spinValue(el, "aria-valuemax", field.upper);
-    spinValue(el, "aria-valuetext", field.text || field.placeholder);
+    const spin = spinStates.get(id) ?? {};
+    spinValue(el, spin, "aria-valuenow", field.value);
+    spinValue(el, spin, "aria-valuemin", field.lower);
+    spinValue(el, spin, "aria-valuemax", field.upper);
+    spinValue(el, spin, "aria-valuetext", field.text || field.placeholder);
+    spinStates.set(id, spin);
   }
   // What leaving a field changed, or what the orbit uses for a text that is
   // not a number, told as it happens.
