@@ -3,9 +3,10 @@
 // the form's user actions, and mirror() shows the form's texts and states
 // again. Every number, bound, refusal and word comes from the core.
 
-// The one-column layout for screens where the window does not fit; the
-// style sheet switches at the same width.
-const ONE_COLUMN = matchMedia("(max-width: 487.98px)");
+// The one-column layout for a finger (the primary pointer is coarse: phones
+// and tablets, in either orientation) and for screens where the window does
+// not fit; the style sheet switches on the same query.
+const ONE_COLUMN = matchMedia("(max-width: 487.98px), (pointer: coarse)");
 
 const $ = (id) => document.getElementById(id);
 const frame = $("frmMain");
@@ -383,6 +384,17 @@ function bindInput(id) {
     act(() => form.editText(id, el.value));
   });
   el.addEventListener("focus", () => mirror());
+  // In one column a tap into the field selects its whole text, so typing
+  // replaces it, as on a phone; a second tap places the caret. A mouse
+  // keeps the window's rule: a click does not select.
+  let tapped = false;
+  el.addEventListener("pointerdown", (event) => {
+    tapped = event.pointerType !== "mouse" && ONE_COLUMN.matches && document.activeElement !== el;
+  });
+  el.addEventListener("click", () => {
+    if (tapped) el.select();
+    tapped = false;
+  });
   el.addEventListener("blur", () => {
     stopRepeat();
     // The error box or another window taking the focus is not a leave.

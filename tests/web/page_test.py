@@ -691,7 +691,9 @@ class Phone(PageCase):
     """
 
     def test_one_column_of_finger_sized_targets_and_no_sideways_scroll(self):
-        for width, height in [(360, 740), (390, 844)]:
+        # Portrait phones, a phone turned sideways and a tablet: a finger gets
+        # the one column whatever the width.
+        for width, height in [(360, 740), (390, 844), (740, 360), (820, 1180)]:
             with self.subTest(width=width):
                 driver = start_browser(self.language, (width, height))
                 try:
@@ -760,6 +762,33 @@ class Phone(PageCase):
         self.assertEqual(self.focused(), "rMass")
         self.assertEqual(self.el("faultAlert").get_attribute("textContent"), "")
         self.assertNotIn("stale", self.el("Period").get_attribute("class"))
+
+    def tap_field(self, control):
+        """A finger on the field's left end, before its right-aligned digits."""
+        x, y = self.driver.execute_script("""
+            const el = document.getElementById(arguments[0]);
+            el.scrollIntoView({block: "center"});
+            const r = el.getBoundingClientRect();
+            return [r.left + 6, r.top + r.height / 2];""", control)
+        for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": points})
+
+    def test_a_tap_selects_the_field_so_typing_replaces_it(self):
+        self.tap_field("PeriAlt")
+        self.assertEqual(self.focused(), "PeriAlt")
+        selected = self.driver.execute_script(
+            "const el = document.activeElement; return [el.selectionStart, el.selectionEnd, "
+            "el.value.length]")
+        self.assertEqual(selected[:2], [0, selected[2]])
+        self.keys("200")
+        self.assertEqual(self.el("PeriAlt").get_attribute("value"), "200")
+        # A tap into the field that has the focus places the caret instead
+        # (after a pause: two taps at once select a word).
+        time.sleep(0.6)
+        self.tap_field("PeriAlt")
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.selectionEnd - document.activeElement.selectionStart"), 0)
 
     def test_a_notice_lies_under_its_field(self):
         self.type_into("Lat", "95")
