@@ -478,15 +478,62 @@ function bindDetails(id) {
   });
   const copy = el.parentElement.querySelector(".copy");
   copy.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps the focus
-  copy.addEventListener("click", async () => {
+  copy.addEventListener("click", () => {
     el.focus();
     el.select();
-    try {
-      await navigator.clipboard.writeText(el.value);
-    } catch {
-      document.execCommand("copy");
-    }
+    copyText(el.value, "Copied");
   });
+}
+
+// Puts the text on the clipboard and says so; where the clipboard cannot
+// be written (an insecure page), the selection is copied instead.
+async function copyText(text, confirmation) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    if (!document.execCommand("copy")) {
+      confirmCopy("Not copied: this browser did not allow it.");
+      return;
+    }
+  }
+  confirmCopy(confirmation);
+}
+
+// A short confirmation, seen at the top of the screen and spoken politely;
+// it goes after two seconds.
+let confirmTimer = 0;
+function confirmCopy(words) {
+  const toast = $("copied");
+  toast.textContent = toast.textContent === words ? `${words}\u00a0` : words;
+  clearTimeout(confirmTimer);
+  confirmTimer = setTimeout(() => { toast.textContent = ""; }, 2000);
+}
+
+// The lines and the epoch as they stand, to paste into a simulation.
+function copyAll() {
+  const view = form.view("");
+  copyText([view.edtPeriDetails, view.edtApoDetails, view.edtMJD].join("\n"), "Copied");
+}
+
+// The system's share sheet where there is one; the link copied otherwise.
+async function share() {
+  writeLink();
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: document.title, url: location.href });
+      return;
+    } catch (error) {
+      if (error?.name === "AbortError") return;  // the user closed the sheet
+    }
+  }
+  copyText(location.href, "Link copied");
+}
+
+function bindCopyBar() {
+  const view = () => form.view("");
+  $("btnCopyMJD").addEventListener("click", () => copyText(view().edtMJD, "Copied"));
+  $("btnCopyAll").addEventListener("click", copyAll);
+  $("btnShare").addEventListener("click", share);
 }
 
 function bindList(id) {
@@ -664,7 +711,17 @@ function buildControls() {
                element("div", { id: "notices" }),
                element("span", { id: "staleWords", hidden: "" }, MEASURES.staleWords),
                element("p", { id: "announcement", class: "spoken", role: "status" }));
+  // Copy and share, for a finger: in one column, after the epoch.
+  built.append(element("div", { id: "copyBar" },
+                       element("button", { id: "btnCopyMJD", type: "button" }, "Copy MJD"),
+                       element("button", { id: "btnCopyAll", type: "button",
+                                           "aria-label": "Copy both detail boxes and the MJD" },
+                               "Copy all"),
+                       element("button", { id: "btnShare", type: "button",
+                                           "aria-label": "Share the link to this orbit" },
+                               "Share")));
   frame.append(built);
+  document.body.append(element("p", { id: "copied", role: "status" }));
   for (const c of CONTROLS.filter((c) => c.kind === "input")) {
     $(c.name).setAttribute("aria-describedby", `${c.name}Notice`);
     $("notices").append(element("p", { id: `${c.name}Notice`, class: "notice",
@@ -726,6 +783,7 @@ async function start() {
   bindDate("dtpDate");
   bindTime("dtpTime");
   bindNow("btnNow");
+  bindCopyBar();
   bindTabCycle();
   bindAltKeys();
   addEventListener("languagechange",
@@ -735,6 +793,15 @@ async function start() {
   openLink();
   writeLink();
   addEventListener("pagehide", () => { if (linkTimer) writeLink(); });
+  // A link pasted into the open tab shows its orbit, as opening it would:
+  // a fresh form, then the link. The page's own rewrites raise no event.
+  addEventListener("hashchange", () => {
+    form.delete();
+    form = new core.Form(localeSeparator());
+    act(() => form.start(clock()));
+    openLink();
+    writeLink();
+  });
   $("startNote").remove();
   frame.classList.add("ready");
   $("cmbReference").focus();

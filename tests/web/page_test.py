@@ -790,6 +790,40 @@ class Phone(PageCase):
         self.assertEqual(self.driver.execute_script(
             "return document.activeElement.selectionEnd - document.activeElement.selectionStart"), 0)
 
+    def copied(self):
+        return self.driver.execute_script(
+            "return document.getElementById('copied').textContent").rstrip("\u00a0")
+
+    def test_copy_buttons_copy_the_lines_as_they_stand_and_say_so(self):
+        _, expected = native([])
+        for button, text, words in [
+                ("btnCopyMJD", expected["edtMJD"], "Copied"),
+                ("btnCopyAll", "\n".join([expected["edtPeriDetails"], expected["edtApoDetails"],
+                                          expected["edtMJD"]]), "Copied"),
+                # No share sheet in this browser: the link is copied.
+                ("btnShare", None, "Link copied")]:
+            self.driver.execute_async_script(
+                "navigator.clipboard.writeText('-').then(arguments[0])")
+            self.driver.execute_script("arguments[0].scrollIntoView()", self.el(button))
+            self.el(button).click()
+            self.wait_until(lambda: self.clipboard() != "-")
+            wanted = text if text is not None else self.driver.execute_script(
+                "return location.href")
+            self.assertEqual(self.clipboard(), wanted, button)
+            self.assertEqual(self.copied(), words, button)
+        self.assertEqual(self.el("copied").get_attribute("role"), "status")
+
+    def test_a_link_pasted_into_the_open_tab_shows_its_orbit(self):
+        self.type_into("Lat", "12")
+        self.driver.execute_script(
+            "location.hash = '#cmbReference=Earth&PeriAlt=300&ApoAlt=400&chbRetrograde=0'")
+        self.wait_until(lambda: self.el("ApoAlt").get_attribute("value") == "400")
+        _, expected = native(["body 4", "type ApoAlt 400", "leave ApoAlt", "type PeriAlt 300",
+                              "leave PeriAlt"])
+        shown = self.shown()
+        for control in ["PeriAlt", "ApoAlt", "Lat", "SemiMajor", "edtPeriDetails"]:
+            self.assertEqual(shown[control], expected[control], control)
+
     def test_a_notice_lies_under_its_field(self):
         self.type_into("Lat", "95")
         n = self.driver.execute_script(Mouse.NOTICE_JS, "Lat")
