@@ -1,10 +1,27 @@
-# Builds the one-file page: the stylesheet, the core's factory and the page's
-# script replace the template's references to them.
-# Usage: cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DCORE=... -DOUTPUT=... -P inline_page.cmake
+# Builds the one-file page: the stylesheet, the core's factory, the page's
+# script and the icon (as a data: address) replace the template's references
+# to them.
+# Usage: cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DCORE=... -DICON=... -DOUTPUT=...
+#          -P inline_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
 file(READ ${CORE} core)
+file(READ ${ICON} icon)
+
+# The icon as a data: address: without its declaration, comments and line
+# breaks, with the characters an address cannot hold escaped.
+string(REGEX REPLACE "<\\?xml[^>]*>" "" icon "${icon}")
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" icon "${icon}")
+string(REGEX REPLACE "[\r\n]+ *" " " icon "${icon}")
+string(STRIP "${icon}" icon)
+string(REPLACE "%" "%25" icon "${icon}")
+foreach(pair "#;%23" "<;%3C" ">;%3E" "\";'")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  string(REPLACE "${from}" "${to}" icon "${icon}")
+endforeach()
+set(iconLink "<link rel=\"icon\" type=\"image/svg+xml\" href=\"data:image/svg+xml,${icon}\">")
 
 foreach(part style script core)
   string(FIND "${${part}}" "</script" closing)
@@ -13,6 +30,16 @@ foreach(part style script core)
     message(FATAL_ERROR "${part} holds a closing tag and cannot be inlined")
   endif()
 endforeach()
+
+# The page's own script and style sheet go in without their comments and
+# indentation, which the sources keep for their readers. The script has no
+# string or template that spans lines, so a line that starts with "//" is
+# a comment, and leading spaces are indentation.
+string(REGEX REPLACE "\n[ ]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ ]+" "\n" script "${script}")
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" style "${style}")
+string(REGEX REPLACE "\n[ ]+" "\n" style "${style}")
+string(REGEX REPLACE "\n\n+" "\n" style "${style}")
 
 # The replacement is passed by name: its text is never evaluated again.
 function(inline reference open content close)
@@ -27,6 +54,7 @@ function(inline reference open content close)
   set(page "${before}${open}\n${${content}}${close}${rest}" PARENT_SCOPE)
 endfunction()
 inline("<link rel=\"stylesheet\" href=\"tarvelo.css\">" "<style>" style "</style>")
+string(REPLACE "<link rel=\"icon\" href=\"tarvelo.svg\">" "${iconLink}" page "${page}")
 inline("<script src=\"tarvelo_core.js\"></script>" "<script>" core "</script>")
 inline("<script type=\"module\" src=\"tarvelo.js\"></script>" "<script type=\"module\">" script "</script>")
 file(WRITE ${OUTPUT} "${page}")
