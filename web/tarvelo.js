@@ -767,6 +767,33 @@ function describeControls() {
   }
 }
 
+// Installable when served: a web app manifest as a data: address, so the
+// page stays one file, with the icon drawn at 192 and 512 pixels from the
+// page's own scalable one. Made after the first frame, which it does not
+// delay; a saved file still asks for nothing.
+async function linkManifest() {
+  const svg = document.querySelector("link[rel=icon]")?.href;
+  if (!svg) return;
+  const image = new Image();
+  image.src = svg;
+  await image.decode();
+  const icons = [192, 512].map((size) => {
+    const canvas = document.createElement("canvas");
+    canvas.width = canvas.height = size;
+    canvas.getContext("2d").drawImage(image, 0, 0, size, size);
+    return { src: canvas.toDataURL("image/png"), sizes: `${size}x${size}`, type: "image/png" };
+  });
+  const page = location.href.split("#")[0];
+  const manifest = {
+    name: "Tarvelo", short_name: "Tarvelo", start_url: page, scope: page, id: page,
+    display: "standalone", background_color: "#f0f0f0", theme_color: "#f0f0f0", icons,
+  };
+  document.head.append(element("link", {
+    rel: "manifest",
+    href: "data:application/manifest+json," + encodeURIComponent(JSON.stringify(manifest)),
+  }));
+}
+
 async function start() {
   core = await TarveloCore();
   form = new core.Form(localeSeparator());
@@ -806,6 +833,7 @@ async function start() {
   frame.classList.add("ready");
   $("cmbReference").focus();
   performance.mark("tarvelo-filled");
+  setTimeout(() => linkManifest().catch((error) => console.warn("Not installable:", error)), 0);
 }
 
 // A start-up that fails says so in the page, with the browser's reason.

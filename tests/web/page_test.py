@@ -6,6 +6,7 @@ Usage: page_test.py --page build/web/web/tarvelo.html --reference build/release/
 """
 import argparse
 import json
+import urllib.parse
 import os
 import sys
 import tempfile
@@ -253,11 +254,73 @@ class Layout(PageCase):
                 requests.append(message["params"]["request"]["url"])
         page = "file://" + PAGE
         self.assertIn(page, requests)
-        # Before the page, the browser's own start page; after it, inline images only.
+        # Before the page, the browser's own start page; after it, inline
+        # images and the inline manifest only.
         after = requests[len(requests) - requests[::-1].index(page):]
-        self.assertEqual([url for url in after if not url.startswith("data:image/")], [])
+        self.assertEqual([url for url in after if not url.startswith(
+            ("data:image/", "data:application/manifest+json,"))], [])
         self.assertEqual([e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"],
                          [])
+
+    def test_installable_with_a_manifest_whose_icons_decode(self):
+        self.wait_until(lambda: self.driver.execute_script(
+            "return document.querySelector('link[rel=manifest]') !== null"))
+        manifest = json.loads(urllib.parse.unquote(self.driver.execute_script(
+            "return document.querySelector('link[rel=manifest]').href").split(",", 1)[1]))
+        self.assertEqual([manifest[k] for k in ["name", "short_name", "display"]],
+                         ["Tarvelo", "Tarvelo", "standalone"])
+        self.assertTrue(manifest["theme_color"] and manifest["background_color"])
+        self.assertEqual(sorted(icon["sizes"] for icon in manifest["icons"]),
+                         ["192x192", "512x512"])
+        for icon in manifest["icons"]:
+            size = self.driver.execute_async_script("""
+                const image = new Image();
+                image.onload = () => arguments[1]([image.naturalWidth, image.naturalHeight]);
+                image.onerror = () => arguments[1](null);
+                image.src = arguments[0];""", icon["src"])
+            self.assertEqual("%dx%d" % tuple(size), icon["sizes"])
+        head = self.driver.execute_script("""return [
+            document.querySelector('meta[name=viewport]').content,
+            [...document.querySelectorAll('meta[name=theme-color]')].map((m) => m.media)]""")
+        self.assertIn("viewport-fit=cover", head[0])
+        self.assertEqual(head[1], ["(prefers-color-scheme: light)", "(prefers-color-scheme: dark)"])
+
+    CONTRAST_JS = """
+    const rgb = (text) => text.match(/[\\d.]+/g).slice(0, 3).map(Number);
+    const luminance = (text) => {
+      const [r, g, b] = rgb(text).map((c) => {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const ratio = (a, b) => {
+      const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+      return (x + 0.05) / (y + 0.05);
+    };
+    const style = (id) => getComputedStyle(document.getElementById(id));
+    const ground = style("imgOrbit").backgroundColor;
+    return {
+      orbit: ratio(style("imgOrbitPath").stroke, ground),
+      body: ratio(style("imgOrbitBody").fill, ground),
+      periapsis: ratio(style("imgOrbitPeri").fill, ground),
+      apoapsis: ratio(style("imgOrbitApo").stroke, ground),
+      text: ratio(style("frmMain").color, style("frmMain").backgroundColor),
+      field: ratio(style("Lat").color, style("Lat").backgroundColor),
+      dark: luminance(style("frmMain").backgroundColor) < 0.05,
+    };
+    """
+
+    def test_the_dark_scheme_keeps_the_picture_and_text_apart_from_their_ground(self):
+        for scheme in ["light", "dark"]:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+            contrast = self.driver.execute_script(self.CONTRAST_JS)
+            self.assertEqual(contrast.pop("dark"), scheme == "dark")
+            for part, value in contrast.items():
+                self.assertGreaterEqual(value, 4.5 if part in ("text", "field") else 3.0,
+                                        "%s in %s" % (part, scheme))
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_failed_start_says_why_in_the_page(self):
         hidden = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
