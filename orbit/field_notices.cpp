@@ -48,6 +48,14 @@ std::string faultCause(const FormModel &form, std::string_view control) {
     return cause + "What this change did not reach is struck through until a change goes through.";
 }
 
+std::string rangeText(const FormModel &form, std::string_view control) {
+    const Control *c = controlNamed(control);
+    const NumericField *field = c != nullptr ? form.input(control) : nullptr;
+    if (field == nullptr) return {};
+    return spokenNumber(field->textOf(field->lower())) + " to " +
+           amount(field->textOf(field->upper()), c->unit);
+}
+
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused) {
     const Control *c = controlNamed(control);
     return c == nullptr ? std::string() : fieldNotice(form, *c, focused);

@@ -23,6 +23,11 @@ std::string fieldNotice(const FormModel &form, std::string_view control, bool fo
 // marked as not updated.
 std::string faultCause(const FormModel &form, std::string_view control);
 
+// An input's range as its bounds stand, in the field's own form: "0 to
+// 100 km", "−90.00 to 90.00 degrees"; empty for a control that is not an
+// input.
+std::string rangeText(const FormModel &form, std::string_view control);
+
 class NumericField;
 // What an emptied field shows in grey: the value used, marked as not typed
 // ("empty: −90"), so that it is not read as a value.

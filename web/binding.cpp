@@ -109,6 +109,7 @@ public:
                     put(o, "value", nearestDouble(field.read()));
                     put(o, "lower", nearestDouble(field.lower()));
                     put(o, "upper", nearestDouble(field.upper()));
+                    put(o, "range", orbit::rangeText(model_, c.name));
                     put(v, name.c_str(), o);
                     break;
                 }

@@ -151,6 +151,8 @@ function mirror() {
     const said = view[id].notice;
     const notice = $(`${id}Notice`);
     if (notice.textContent !== said) notice.textContent = said;
+    const range = $(`${id}Range`);
+    if (range.textContent !== view[id].range) range.textContent = view[id].range;
     // An emptied field shows the value used in grey, marked as not typed.
     const placeholder = view[id].placeholder ?? "";
     if ($(id).placeholder !== placeholder) $(id).placeholder = placeholder;
@@ -662,8 +664,11 @@ const BUILD = {
             element("span", { class: "down" }))),
   result: (c) => element("input", { id: c.name, class: "result", type: "text", readonly: "",
                                     tabindex: "-1" }),
-  text: (c) => element("input", { id: c.name, class: "readonly", type: "text", readonly: "",
-                                  ...(c.tab === 0 ? { tabindex: "-1" } : {}) }),
+  // One line in the window's layout; in one column a long text (the MJD, a
+  // long period) wraps rather than being cut, so it is a text area.
+  text: (c) => element("textarea", { id: c.name, class: "readonly text", readonly: "", rows: "1",
+                                     spellcheck: "false",
+                                     ...(c.tab === 0 ? { tabindex: "-1" } : {}) }),
   checkBox: (c) => element("label", { id: `${c.name}Box` },
     element("input", { id: c.name, type: "checkbox" }), ` ${c.caption}`),
   details: (c) => element("div", { class: "details", id: `${c.name}Box` },
@@ -703,6 +708,9 @@ function buildControls() {
   const built = document.createDocumentFragment();
   for (const c of CONTROLS) {
     if (c.captionName) built.append(element("label", { id: c.captionName, for: c.name }, c.caption));
+    // In one column an input's range stands under its caption, where a
+    // finger user sees it (the window's layout keeps it in the tooltip).
+    if (c.kind === "input") built.append(element("span", { id: `${c.name}Range`, class: "range" }));
     built.append(BUILD[c.kind](c));
   }
   // Each input's notice: under the picture's top in the window's layout,

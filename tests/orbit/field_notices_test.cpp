@@ -79,6 +79,22 @@ TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
     EXPECT_EQ(emptyFieldPlaceholder(form.fields().Lat), "empty: \u221290");
 }
 
+// The range under a caption follows the bound rewrites.
+TEST(RangeText, says_the_bounds_as_they_stand) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    EXPECT_EQ(rangeText(form, "Lat"), "\u221290.00 to 90.00 degrees");
+    EXPECT_EQ(rangeText(form, "rMass"), "0.001 to 100000000.000 \u00d7 10^23 kg");
+    EXPECT_EQ(rangeText(form, "PeriAlt"), "0 to 100 km");
+    form.editText("ApoAlt", "400");
+    form.leave("ApoAlt");
+    EXPECT_EQ(rangeText(form, "PeriAlt"), "0 to 400 km");
+    form.editText("PeriAlt", "250");
+    form.leave("PeriAlt");
+    EXPECT_EQ(rangeText(form, "ApoAlt"), "250 to 1000000000 km");
+    EXPECT_EQ(rangeText(form, "PeriRad"), "");  // not an input
+}
+
 // The error box's informative line says which value would work when the
 // field with the focus holds one that leaving it would not keep.
 TEST(FaultCause, names_the_value_that_would_work) {

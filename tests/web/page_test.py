@@ -781,6 +781,50 @@ class Phone(PageCase):
             min(t[2] for t in m["targets"]), min(t[1] for t in m["targets"]),
             min(f[1] for f in m["fonts"])), file=sys.stderr)
 
+    REFLOW_JS = """
+    const root = document.documentElement;
+    const frame = document.getElementById("frmMain");
+    const box = (el) => el.getBoundingClientRect();
+    const fields = [...frame.querySelectorAll("input:not([type=checkbox]), textarea")];
+    const details = [...frame.querySelectorAll("textarea")].map((el) => {
+      const style = getComputedStyle(el);
+      return [el.id, parseFloat(style.lineHeight) / parseFloat(style.fontSize),
+              el.scrollHeight <= el.clientHeight + 1];
+    });
+    return {
+      scrollWidth: root.scrollWidth, clientWidth: root.clientWidth,
+      fontSize: parseFloat(getComputedStyle(frame).fontSize),
+      outside: [...frame.querySelectorAll("*")].filter(
+          (el) => box(el).width > 0 && (box(el).left < -0.5 || box(el).right > root.clientWidth + 0.5))
+          .map((el) => el.id || el.className),
+      clipped: fields.filter((el) => el.tagName === "INPUT" && el.scrollWidth > el.clientWidth + 1)
+          .map((el) => el.id),
+      details: details,
+    };
+    """
+
+    def test_large_text_and_zoom_reflow_without_overlap_or_sideways_scroll(self):
+        # 200% text at 320 px, and a 390 px phone at 200% zoom (195 px).
+        for width, text in [(320, 32), (195, 16)]:
+            with self.subTest(width=width, text=text):
+                driver = start_browser(self.language, (width, 740))
+                try:
+                    driver.get("file://" + PAGE)
+                    driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": text}})
+                    driver.refresh()
+                    self.wait_until(lambda: driver.execute_script(
+                        "return document.getElementById('frmMain').classList.contains('ready')"))
+                    m = driver.execute_script(self.REFLOW_JS)
+                finally:
+                    driver.quit()
+                self.assertEqual(m["fontSize"], text)
+                self.assertEqual(m["scrollWidth"], m["clientWidth"])
+                self.assertEqual(m["outside"], [])
+                self.assertEqual(m["clipped"], [])
+                for name, spacing, whole in m["details"]:
+                    self.assertGreaterEqual(spacing, 1.2, name)  # lines do not overlap
+                    self.assertTrue(whole, name)
+
     def centre_of(self, control, half):
         """The viewport point at the middle of a spin button, scrolled into view."""
         return self.driver.execute_script("""
@@ -836,6 +880,18 @@ class Phone(PageCase):
         for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
                 "type": kind, "touchPoints": points})
+
+    def test_each_input_shows_its_range_under_its_caption(self):
+        Select(self.el("cmbReference")).select_by_index(4)
+        self.type_into("ApoAlt", "400")
+        ranges = self.driver.execute_script(
+            "return %s.map((id) => { const r = document.getElementById(id + 'Range'); "
+            "return [r.textContent, r.getBoundingClientRect().height > 0, "
+            "r.previousElementSibling.getAttribute('for')]; })" % json.dumps(INPUTS))
+        self.assertEqual(ranges[INPUTS.index("PeriAlt")], ["0 to 400 km", True, "PeriAlt"])
+        self.assertEqual(ranges[INPUTS.index("Lat")],
+                         ["\u221290.00 to 90.00 degrees", True, "Lat"])
+        self.assertTrue(all(shown for _, shown, _ in ranges))
 
     def test_a_tap_selects_the_field_so_typing_replaces_it(self):
         self.tap_field("PeriAlt")
