@@ -311,15 +311,16 @@ class Layout(PageCase):
     };
     """
 
-    def test_the_dark_scheme_keeps_the_picture_and_text_apart_from_their_ground(self):
-        for scheme in ["light", "dark"]:
+    def test_the_dark_scheme_and_forced_colours_keep_the_picture_and_text_apart(self):
+        for scheme, forced in [("light", "none"), ("dark", "none"), ("dark", "active")]:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                "features": [{"name": "prefers-color-scheme", "value": scheme},
+                             {"name": "forced-colors", "value": forced}]})
             contrast = self.driver.execute_script(self.CONTRAST_JS)
             self.assertEqual(contrast.pop("dark"), scheme == "dark")
             for part, value in contrast.items():
                 self.assertGreaterEqual(value, 4.5 if part in ("text", "field") else 3.0,
-                                        "%s in %s" % (part, scheme))
+                                        "%s in %s, forced colours %s" % (part, scheme, forced))
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_failed_start_says_why_in_the_page(self):
