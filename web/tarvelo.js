@@ -60,15 +60,20 @@ function act(work) {
 
 // A committed change (a leave that changed something, a step, a pick, the
 // sense, the epoch) is followed by the short summary of the results, said
-// politely; words is said before it.
-function commit(work, words = "") {
+// politely once the changes pause, so that a held spin button or a run of
+// steps is told once, with the results it ended on.
+const ANNOUNCE_DELAY_MS = 400;
+let announceTimer = 0;
+function commit(work) {
   act(work);
-  announce(words ? `${words} ${form.summary()}` : form.summary());
+  clearTimeout(announceTimer);
+  announceTimer = setTimeout(() => announce(form.summary()), ANNOUNCE_DELAY_MS);
 }
 
 // Said by a screen reader, and not shown: the results are on screen. The
 // same words again are told again, as they differ by a trailing space.
 function announce(words) {
+  clearTimeout(announceTimer);
   const said = $("announcement");
   said.textContent = said.textContent === words ? `${words}\u00a0` : words;
 }

@@ -541,19 +541,23 @@ class Mouse(PageCase):
         self.assertEqual(self.announced(), "")  # nothing yet: no change was made
         # Typing is not a committed change; leaving the field is.
         self.type_into("ApoAlt", "400", leave=False)
+        time.sleep(0.6)
         self.assertEqual(self.announced(), "")
         self.keys(Keys.TAB)
         _, expected = native(["type ApoAlt 400", "leave ApoAlt"])
-        self.assertEqual(self.announced(), expected["summary"])
-        # Tabbing through without typing says nothing new; a step does.
+        self.wait_until(lambda: self.announced() == expected["summary"], message=self.announced)
+        # Tabbing through without typing says nothing new; a run of steps is
+        # said once, with the results it ended on.
+        before = said.get_attribute("textContent")
         self.keys(Keys.TAB, Keys.TAB)
-        self.assertEqual(self.announced(), expected["summary"])
+        time.sleep(0.6)
+        self.assertEqual(said.get_attribute("textContent"), before)
         self.el("PeriAlt").click()
-        self.keys(Keys.UP)
-        actions = ["type ApoAlt 400", "leave ApoAlt", "step PeriAlt +1"]
+        self.keys(Keys.UP, Keys.UP, Keys.UP)
+        actions = ["type ApoAlt 400", "leave ApoAlt"] + ["step PeriAlt +1"] * 3
         _, expected = native(actions)
-        self.assertEqual(self.announced(), expected["summary"])
-        # Alt+R says it again from anywhere, as a change of the words.
+        self.wait_until(lambda: self.announced() == expected["summary"], message=self.announced)
+        # Alt+R says it again at once from anywhere, as a change of the words.
         before = said.get_attribute("textContent")
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("r").key_up(Keys.ALT).perform()
         self.assertNotEqual(said.get_attribute("textContent"), before)
