@@ -21,6 +21,12 @@ std::string amount(const std::string &number, std::string_view unit) {
     return text.append(unit);
 }
 
+// The field an input control shows; nullptr for any other control.
+const NumericField *inputOf(const FormModel &form, const Control *control) {
+    return control != nullptr && control->input != nullptr ? &(form.fields().*(control->input))
+                                                           : nullptr;
+}
+
 }  // namespace
 
 std::string emptyFieldPlaceholder(const NumericField &field) {
@@ -30,7 +36,7 @@ std::string emptyFieldPlaceholder(const NumericField &field) {
 std::string faultCause(const FormModel &form, std::string_view control) {
     std::string cause;
     const Control *c = controlNamed(control);
-    const NumericField *field = c != nullptr ? form.input(control) : nullptr;
+    const NumericField *field = inputOf(form, c);
     if (field != nullptr && field->parses()) {
         const Extended value = field->read();
         const std::string name(spokenNameIn(*c, form.fields().frame));
@@ -50,7 +56,7 @@ std::string faultCause(const FormModel &form, std::string_view control) {
 
 std::string rangeText(const FormModel &form, std::string_view control) {
     const Control *c = controlNamed(control);
-    const NumericField *field = c != nullptr ? form.input(control) : nullptr;
+    const NumericField *field = inputOf(form, c);
     if (field == nullptr) return {};
     return spokenNumber(field->textOf(field->lower())) + " to " +
            amount(field->textOf(field->upper()), c->unit);
@@ -62,9 +68,9 @@ std::string fieldNotice(const FormModel &form, std::string_view control, bool fo
 }
 
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused) {
-    if (control.input == nullptr) return {};
-    const NumericField *field = &(form.fields().*(control.input));
     const Control *c = &control;
+    const NumericField *field = inputOf(form, c);
+    if (field == nullptr) return {};
     if (const auto &corrected = field->correction()) {
         std::string notice(spokenNameIn(*c, form.fields().frame));
         notice += " limited to " + amount(field->text(), c->unit);

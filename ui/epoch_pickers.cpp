@@ -34,6 +34,24 @@ QString timeFormatWithSeconds(const QLocale &locale) {
     return format;
 }
 
+// What a part of the time is called; empty for none.
+QString partName(QDateTimeEdit::Section part) {
+    switch (part) {
+        case QDateTimeEdit::HourSection:
+            return QStringLiteral("hours");
+        case QDateTimeEdit::MinuteSection:
+            return QStringLiteral("minutes");
+        case QDateTimeEdit::SecondSection:
+            return QStringLiteral("seconds");
+        case QDateTimeEdit::MSecSection:
+            return QStringLiteral("milliseconds");
+        case QDateTimeEdit::AmPmSection:
+            return QStringLiteral("AM or PM");
+        default:
+            return {};
+    }
+}
+
 // A scroll over an unfocused picker changes nothing.
 bool refusesWheel(const QWidget *picker, QWheelEvent *event) {
     if (picker->hasFocus()) return false;
@@ -153,25 +171,8 @@ void TimePicker::tellPart() {
     const Section part = currentSection();
     if (part == toldPart_) return;
     toldPart_ = part;
-    switch (part) {
-        case HourSection:
-            Q_EMIT partEntered(QStringLiteral("hours"));
-            break;
-        case MinuteSection:
-            Q_EMIT partEntered(QStringLiteral("minutes"));
-            break;
-        case SecondSection:
-            Q_EMIT partEntered(QStringLiteral("seconds"));
-            break;
-        case MSecSection:
-            Q_EMIT partEntered(QStringLiteral("milliseconds"));
-            break;
-        case AmPmSection:
-            Q_EMIT partEntered(QStringLiteral("AM or PM"));
-            break;
-        default:
-            break;
-    }
+    const QString name = partName(part);
+    if (!name.isEmpty()) Q_EMIT partEntered(name);
 }
 
 void TimePicker::wheelEvent(QWheelEvent *event) {

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <algorithm>
 
 namespace {
 
@@ -70,6 +69,7 @@ void NoticeStrip::showNotices(const QStringList &notices) {
         line->setGeometry(0, top, width(), line->heightForWidth(width()));
         top += line->height();
     }
+    shown_ = notices;
     // Shown once placed: appearing is what a screen reader tells.
     resize(width(), top);
     setVisible(top > 0);
@@ -84,14 +84,7 @@ void NoticeStrip::retell(const QString &notice) {
 }
 
 QString NoticeStrip::text() const {
-    std::vector<QLabel *> shown;
-    for (QLabel *line : lines_) {
-        if (!line->isHidden()) shown.push_back(line);
-    }
-    std::sort(shown.begin(), shown.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
-    QStringList words;
-    for (const QLabel *line : shown) words << line->text();
-    return words.join(QLatin1Char('\n'));
+    return shown_.join(QLatin1Char('\n'));
 }
 
 QAccessibleInterface *noticeAccessibleFor(QObject *object) {

@@ -26,7 +26,8 @@ public:
     QString text() const;
 
 private:
-    std::vector<QLabel *> lines_;  // in the order shown; hidden ones are free
+    std::vector<QLabel *> lines_;  // hidden ones are free
+    QStringList shown_;            // the notices, in the order shown
 };
 
 // The notification a screen reader meets; nullptr for other objects.
