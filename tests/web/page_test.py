@@ -20,6 +20,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import looks
 import reference
 from reference import DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SHOWN_JS, TAB_CYCLE, TEXTS
 
@@ -285,42 +286,13 @@ class Layout(PageCase):
         self.assertIn("viewport-fit=cover", head[0])
         self.assertEqual(head[1], ["(prefers-color-scheme: light)", "(prefers-color-scheme: dark)"])
 
-    CONTRAST_JS = """
-    const rgb = (text) => text.match(/[\\d.]+/g).slice(0, 3).map(Number);
-    const luminance = (text) => {
-      const [r, g, b] = rgb(text).map((c) => {
-        c /= 255;
-        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-      });
-      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
-    const ratio = (a, b) => {
-      const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
-      return (x + 0.05) / (y + 0.05);
-    };
-    const style = (id) => getComputedStyle(document.getElementById(id));
-    const ground = style("imgOrbit").backgroundColor;
-    return {
-      orbit: ratio(style("imgOrbitPath").stroke, ground),
-      body: ratio(style("imgOrbitBody").fill, ground),
-      periapsis: ratio(style("imgOrbitPeri").fill, ground),
-      apoapsis: ratio(style("imgOrbitApo").stroke, ground),
-      text: ratio(style("frmMain").color, style("frmMain").backgroundColor),
-      field: ratio(style("Lat").color, style("Lat").backgroundColor),
-      dark: luminance(style("frmMain").backgroundColor) < 0.05,
-    };
-    """
-
     def test_the_dark_scheme_and_forced_colours_keep_the_picture_and_text_apart(self):
         for scheme, forced in [("light", "none"), ("dark", "none"), ("dark", "active")]:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
                 "features": [{"name": "prefers-color-scheme", "value": scheme},
                              {"name": "forced-colors", "value": forced}]})
-            contrast = self.driver.execute_script(self.CONTRAST_JS)
-            self.assertEqual(contrast.pop("dark"), scheme == "dark")
-            for part, value in contrast.items():
-                self.assertGreaterEqual(value, 4.5 if part in ("text", "field") else 3.0,
-                                        "%s in %s, forced colours %s" % (part, scheme, forced))
+            looks.check_contrast(self, self.driver.execute_script(looks.CONTRAST_JS),
+                                 scheme == "dark", "%s, forced colours %s" % (scheme, forced))
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_a_failed_start_says_why_in_the_page(self):
@@ -731,32 +703,6 @@ class OrbitPicture(PageCase):
 class Phone(PageCase):
     """A 3x touch phone: one column, finger-sized targets, taps on the spin buttons."""
     phone = (360, 740)
-    # Top to bottom: each altitude with its radius, the picture after the results.
-    ORDER = ["cmbReference", "rMass", "rRadius", "PeriAlt", "PeriRad", "ApoAlt", "ApoRad",
-             "SemiMajor", "Eccen", "Energy", "Period", "edtPeriod", "p", "h", "PeriVel",
-             "ApoVel", "imgOrbit", "Lat", "Lon", "chbRetrogradeBox", "edtPeriDetails",
-             "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD"]
-    MEASURE_JS = """
-    const root = document.documentElement;
-    const frame = document.getElementById("frmMain");
-    const box = (el) => el.getBoundingClientRect();
-    const name = (el) => el.id || el.closest(".numeric, .details").id + " " + el.classList[0];
-    const targets = [...frame.querySelectorAll(
-        "input:not([type=checkbox]), select, textarea, button, .spin > span, #chbRetrogradeBox")];
-    const texts = [...frame.querySelectorAll("label, input, select, textarea, button, .spin > span")];
-    return {
-      scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, viewport: visualViewport.width,
-      targets: targets.map((el) => [name(el), box(el).width, box(el).height]),
-      fonts: texts.map((el) => [name(el), parseFloat(getComputedStyle(el).fontSize)]),
-      outside: [...frame.querySelectorAll("*")].filter(
-          (el) => box(el).width > 0 && (box(el).left < 0 || box(el).right > root.clientWidth + 0.5))
-          .map(name),
-      tops: arguments[0].map((id) => box(document.getElementById(id)).top),
-      picture: [box(document.getElementById("imgOrbit")).width,
-                box(frame).width - parseFloat(getComputedStyle(frame).paddingLeft) -
-                parseFloat(getComputedStyle(frame).paddingRight)],
-    };
-    """
 
     def test_one_column_of_finger_sized_targets_and_no_sideways_scroll(self):
         # Portrait phones, a phone turned sideways and a tablet: a finger gets
@@ -768,17 +714,11 @@ class Phone(PageCase):
                     driver.get("file://" + PAGE)
                     self.wait_until(lambda: driver.execute_script(
                         "return document.getElementById('frmMain').classList.contains('ready')"))
-                    m = driver.execute_script(self.MEASURE_JS, self.ORDER)
+                    m = driver.execute_script(looks.ONE_COLUMN_JS)
                 finally:
                     driver.quit()
-                self.assertEqual(m["scrollWidth"], m["clientWidth"])
                 self.assertEqual(m["clientWidth"], width)
-                self.assertEqual(m["outside"], [])
-                small = [t for t in m["targets"] if t[2] < 44 or t[1] < 44]
-                self.assertEqual(small, [])
-                self.assertEqual([f for f in m["fonts"] if f[1] < 16], [])
-                self.assertEqual(m["tops"], sorted(m["tops"]))
-                self.assertAlmostEqual(m["picture"][0], m["picture"][1], delta=0.5)
+                looks.check_one_column(self, m)
                 # Every spin button is two buttons, and each detail box has its copy button.
                 self.assertEqual(len([t for t in m["targets"] if " " in t[0]]),
                                  2 * len(INPUTS) + len(DETAILS))
