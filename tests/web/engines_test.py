@@ -25,6 +25,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import looks
 import reference
 from reference import NOW, SHOWN_JS, TAB_CYCLE
 
@@ -89,6 +90,17 @@ class Sequence:
 
     def script(self, source):
         self.steps.append(["script", source])
+        return self
+
+    def measure(self, source):
+        """Records what the script returns, as a state."""
+        self.steps.append(["measure", source])
+        return self
+
+    def tap(self, control):
+        """A finger on the control near its left edge (Firefox only: WebKitGTK's
+        driver turns a touch into a mouse)."""
+        self.steps.append(["tap", control])
         return self
 
     def as_json(self):
@@ -173,6 +185,10 @@ def run_with_selenium(driver, page, sequence):
             driver.execute_script(args[0])
         elif verb == "state":
             states.append(driver.execute_script(STATE_JS))
+        elif verb == "measure":
+            states.append(driver.execute_script(args[0]))
+        else:
+            raise AssertionError("no %s step under selenium" % verb)
     states.append(driver.execute_script(STATE_JS))
     return states
 
@@ -214,8 +230,9 @@ class Xvfb:
         self.server.wait()
 
 
-def webkit(locale, display, locales):
-    """MiniBrowser under WebKitGTK's driver, whose languages come from LANG."""
+def webkit(locale, display, locales, dark=False):
+    """MiniBrowser under WebKitGTK's driver, whose languages come from LANG and
+    whose colour scheme comes from GTK's theme."""
     options = webdriver.WebKitGTKOptions()
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")
@@ -224,6 +241,9 @@ def webkit(locale, display, locales):
     os.environ.update(DISPLAY=display, LANG=locale, LOCPATH=locales)
     os.environ.pop("LC_ALL", None)
     os.environ.pop("LANGUAGE", None)
+    os.environ.pop("GTK_THEME", None)
+    if dark:
+        os.environ["GTK_THEME"] = "Adwaita:dark"
     try:
         return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options,
                                    service_log_path=os.devnull)
@@ -232,11 +252,13 @@ def webkit(locale, display, locales):
         os.environ.update(saved)
 
 
-def run_in_firefox(page, language, sequences_json):
-    """All sequences in one Firefox, through the node runner; a state list per sequence."""
+def run_in_firefox(page, language, sequences_json, phone=None):
+    """All sequences in one Firefox, through the node runner; a state list per
+    sequence. A phone, (width, height), is a window of that size that prefers
+    the dark scheme."""
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
         json.dump({"page": page, "language": language, "state": STATE_JS,
-                   "sequences": sequences_json}, f)
+                   "sequences": sequences_json, "phone": phone}, f)
     env = dict(os.environ, NODE_PATH=NODE_MODULES)
     out = subprocess.run(["node", os.path.join(HERE, "firefox_steps.mjs"), f.name],
                          capture_output=True, text=True, env=env, timeout=600)
@@ -313,6 +335,45 @@ class Engines(unittest.TestCase):
         with Xvfb() as x:
             self.play("webkit", lambda _, locale, chosen: play_with_selenium(
                 webkit(locale, x.display, self.locales), self.page, chosen))
+
+    # A narrow window in the dark scheme, as each engine's own settings give
+    # them rather than an emulation: the one column, its contrast, and in
+    # Firefox a tap that selects the field's text.
+    PHONE_WIDTH, PHONE_HEIGHT = 390, 844
+    DESKTOP_WIDTH = 488  # the desktop window; anything narrower has the one column
+    SELECTION_JS = """
+    const el = document.activeElement;
+    return {focused: el.id, value: el.value,
+            selected: el.value.slice(el.selectionStart, el.selectionEnd)};
+    """
+
+    def check_phone(self, engine, states):
+        with self.subTest(engine=engine):
+            self.assertLess(states[0]["clientWidth"], self.DESKTOP_WIDTH)
+            looks.check_one_column(self, states[0])
+            looks.check_contrast(self, states[1], True, engine + ", dark")
+
+    def test_firefox_as_a_narrow_dark_phone_where_a_tap_selects(self):
+        self.need("firefox")
+        sequence = (Sequence("phone").measure(looks.ONE_COLUMN_JS).measure(looks.CONTRAST_JS)
+                    .tap("Lat").measure(self.SELECTION_JS))
+        states = run_in_firefox(self.page, "en-US", [sequence.as_json()],
+                                phone=(self.PHONE_WIDTH, self.PHONE_HEIGHT))[0]
+        self.check_phone("firefox", states)
+        self.assertEqual(states[2]["focused"], "Lat")
+        self.assertNotEqual(states[2]["value"], "")
+        self.assertEqual(states[2]["selected"], states[2]["value"])
+
+    def test_webkit_as_a_narrow_dark_window(self):
+        self.need("webkit")
+        sequence = Sequence("phone").measure(looks.ONE_COLUMN_JS).measure(looks.CONTRAST_JS)
+        with Xvfb() as x:
+            driver = webkit("en_US.UTF-8", x.display, self.locales, dark=True)
+            # MiniBrowser keeps a window wide enough for its toolbar, still
+            # narrower than the desktop layout.
+            driver.set_window_size(self.PHONE_WIDTH, self.PHONE_HEIGHT)
+            states = play_with_selenium(driver, self.page, [sequence])[0]
+        self.check_phone("webkit", states)
 
     def test_webkit_under_the_c_locale_falls_back_to_the_point(self):
         self.need("webkit")

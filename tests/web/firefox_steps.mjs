@@ -1,7 +1,7 @@
 // Plays the page tests' user sequences in Firefox, driven by puppeteer over
 // WebDriver BiDi, and prints what the page showed as JSON: for each sequence
 // the states its "state" steps recorded, then the final one.
-// Usage: node firefox_steps.mjs RUN.json   (page, language, state script, sequences)
+// Usage: node firefox_steps.mjs RUN.json   (page, language, state script, sequences, phone)
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
@@ -61,6 +61,16 @@ async function play(page, sequence) {
       case "state":
         states.push(await state());
         break;
+      case "measure":
+        states.push(await page.evaluate(`(() => { ${args[0]} })()`));
+        break;
+      case "tap": {
+        const field = await page.$(`#${args[0]}`);
+        await field.evaluate((el) => el.scrollIntoView({ block: "center" }));
+        const box = await field.boundingBox();
+        await page.touchscreen.tap(box.x + 4, box.y + box.height / 2);
+        break;
+      }
       default:
         throw new Error(`unknown step ${verb}`);
     }
@@ -73,11 +83,17 @@ const browser = await puppeteer.launch({
   browser: "firefox",
   executablePath: "/usr/bin/firefox-esr",
   headless: true,
-  extraPrefsFirefox: { "intl.accept_languages": run.language },
+  // A phone, [width, height], prefers the dark scheme (0 is dark for the
+  // page's content).
+  extraPrefsFirefox: {
+    "intl.accept_languages": run.language,
+    ...(run.phone ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}),
+  },
 });
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 640, height: 640 });
+  const [width, height] = run.phone ?? [640, 640];
+  await page.setViewport({ width, height });
   const results = [];
   for (const sequence of run.sequences) results.push(await play(page, sequence));
   process.stdout.write(JSON.stringify(results));
