@@ -807,6 +807,32 @@ async function linkManifest() {
   }));
 }
 
+// A turned phone or a resized window reflows the column, and the browser
+// keeps only the scroll offset, which then shows another part of the page.
+// The control the reader was at (the focused one while it is in view, else
+// the one a third of the way down the window) is put back at the same
+// height in the window.
+function keepPlaceAcrossResizes() {
+  let place = null;
+  const inView = (el) => {
+    const box = el.getBoundingClientRect();
+    return box.bottom > 0 && box.top < innerHeight;
+  };
+  const note = () => {
+    const focused = document.activeElement;
+    const el = focused && frame.contains(focused) && inView(focused)
+      ? focused : document.elementFromPoint(innerWidth / 2, innerHeight / 3);
+    if (el) place = { el, at: el.getBoundingClientRect().top / innerHeight };
+  };
+  addEventListener("scroll", note, { passive: true });
+  frame.addEventListener("focusin", note);
+  addEventListener("resize", () => {
+    if (!place?.el.isConnected) return;
+    const box = place.el.getBoundingClientRect();
+    scrollBy(0, box.top - Math.max(0, Math.min(place.at * innerHeight, innerHeight - box.height)));
+  });
+}
+
 async function start() {
   core = await TarveloCore();
   form = new core.Form(localeSeparator());
@@ -826,6 +852,7 @@ async function start() {
   bindCopyBar();
   bindTabCycle();
   bindAltKeys();
+  keepPlaceAcrossResizes();
   addEventListener("languagechange",
                    () => act(() => form.changeDecimalSeparator(localeSeparator())));
 

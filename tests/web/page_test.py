@@ -937,6 +937,38 @@ class Phone(PageCase):
         _, expected = native(["type Lat 95", "leave Lat"])
         self.assert_shows(expected)
 
+    def test_turning_the_phone_keeps_the_focus_the_values_and_the_place(self):
+        # Turned sideways and back, the phone shows the same column with the
+        # control the reader was at still in view: the field being typed into
+        # (still focused, holding what was typed), or with nothing focused
+        # the detail box read a third of the way down the screen.
+        self.type_into("Lat", "12")
+        self.type_into("Lon", "45", leave=False)
+        self.driver.execute_script(
+            "document.getElementById('Lon').scrollIntoView({block: 'center'})")
+        for control in ["Lon", "edtPeriDetails"]:
+            if control == "edtPeriDetails":
+                self.driver.execute_script("""
+                    document.activeElement.blur();
+                    const top = document.getElementById(arguments[0]).getBoundingClientRect().top;
+                    scrollBy(0, top - innerHeight / 3 + 1);""", control)
+            focused, before = self.focused(), self.shown()
+            for width, height, turn in [(740, 360, "landscapePrimary"),
+                                        (360, 740, "portraitPrimary")]:
+                with self.subTest(control=control, width=width):
+                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
+                        "screenOrientation": {"type": turn, "angle": 90 if width > height else 0}})
+                    time.sleep(0.3)
+                    top, bottom, seen = self.driver.execute_script("""
+                        const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                        return [r.top, r.bottom, innerHeight];""", control)
+                    looks.check_one_column(self, self.driver.execute_script(looks.ONE_COLUMN_JS))
+                    self.assertEqual(self.focused(), focused)
+                    self.assertEqual(self.shown(), before)
+                    self.assertGreaterEqual(top, 0)
+                    self.assertLessEqual(bottom, seen)
+
     def test_tab_walks_the_same_cycle(self):
         forward = []
         for _ in TAB_CYCLE:
