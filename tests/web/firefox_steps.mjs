@@ -26,7 +26,7 @@ async function play(page, sequence) {
       { timeout: 20000 });
   const note = await page.evaluate(() => document.getElementById("startNote")?.textContent);
   if (note) throw new Error(`the page did not start: ${note}`);
-  const state = () => page.evaluate(`(() => { ${run.state} })()`);
+  const measure = (source) => page.evaluate(`(() => { ${source} })()`);
   const states = [];
   for (const [verb, ...args] of sequence.steps) {
     switch (verb) {
@@ -59,10 +59,10 @@ async function play(page, sequence) {
         await page.evaluate(args[0]);
         break;
       case "state":
-        states.push(await state());
+        states.push(await measure(run.state));
         break;
       case "measure":
-        states.push(await page.evaluate(`(() => { ${args[0]} })()`));
+        states.push(await measure(args[0]));
         break;
       case "tap": {
         const field = await page.$(`#${args[0]}`);
@@ -75,7 +75,7 @@ async function play(page, sequence) {
         throw new Error(`unknown step ${verb}`);
     }
   }
-  states.push(await state());
+  states.push(await measure(run.state));
   return states;
 }
 
