@@ -89,79 +89,94 @@ public:
         return field != nullptr && field->warns(focused) ? field->warningText() : std::string();
     }
 
-    // Every control's text and state, keyed by the control's name; an
-    // input's notice as if the focused control (by name) has the focus.
-    val view(const std::string &focused) {
+    // Every control's text and state as one JSON object keyed by the
+    // control's name, which the page parses at once rather than crossing
+    // into the core for every property; an input's notice as if the focused
+    // control (by name) has the focus. The inputs' numbers, as a spin button
+    // gives them, come beside it: see inputNumbers.
+    std::string view(const std::string &focused) {
         const orbit::OrbitFields &f = model_.fields();
-        val v = val::object();
+        std::string out;
+        orbit::JsonObject v(out);
+        numbers_.clear();
         for (const orbit::Control &c : orbit::controls()) {
-            const std::string name(c.name);
+            std::string member;
             switch (c.kind) {
                 case orbit::ControlKind::Input: {
                     const orbit::NumericField &field = *model_.input(c.name);
-                    val o = val::object();
-                    put(o, "text", field.text());
-                    put(o, "parses", field.parses());
-                    put(o, "notice", orbit::fieldNotice(model_, c, c.name == focused));
+                    orbit::JsonObject o(member);
+                    o.text("text", field.text())
+                        .boolean("parses", field.parses())
+                        .text("notice", orbit::fieldNotice(model_, c, c.name == focused))
+                        .text("range", orbit::rangeText(model_, c.name));
                     if (field.text().empty())
-                        put(o, "placeholder", orbit::emptyFieldPlaceholder(field));
-                    // As a spin button: the value computed with, and the bounds.
-                    put(o, "value", nearestDouble(field.read()));
-                    put(o, "lower", nearestDouble(field.lower()));
-                    put(o, "upper", nearestDouble(field.upper()));
-                    put(o, "range", orbit::rangeText(model_, c.name));
-                    put(v, name.c_str(), o);
+                        o.text("placeholder", orbit::emptyFieldPlaceholder(field));
+                    o.close();
+                    numbers_.push_back(nearestDouble(field.read()));
+                    numbers_.push_back(nearestDouble(field.lower()));
+                    numbers_.push_back(nearestDouble(field.upper()));
                     break;
                 }
                 case orbit::ControlKind::Result: {
                     const orbit::ResultField &field = *model_.result(c.name);
-                    val o = val::object();
-                    put(o, "held", field.heldText());
-                    put(o, "display", field.displayText());
-                    put(v, name.c_str(), o);
+                    orbit::JsonObject(member)
+                        .text("held", field.heldText())
+                        .text("display", field.displayText())
+                        .close();
                     break;
                 }
                 case orbit::ControlKind::Text:
                 case orbit::ControlKind::Details:
-                    put(v, name.c_str(), *model_.text(c.name));
+                    orbit::appendJsonString(member, *model_.text(c.name));
                     break;
                 case orbit::ControlKind::List:
-                    put(v, name.c_str(), model_.listIndex(c.name));
+                    member = std::to_string(model_.listIndex(c.name));
                     break;
                 case orbit::ControlKind::CheckBox:
-                    put(v, name.c_str(), f.retrograde);
+                    member = f.retrograde ? "true" : "false";
                     break;
                 case orbit::ControlKind::DatePicker: {
                     const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
-                    val d = val::object();
-                    put(d, "year", date.year);
-                    put(d, "month", date.month);
-                    put(d, "day", date.day);
-                    put(v, name.c_str(), d);
+                    orbit::JsonObject(member)
+                        .number("year", date.year)
+                        .number("month", date.month)
+                        .number("day", date.day)
+                        .close();
                     break;
                 }
                 case orbit::ControlKind::TimePicker: {
                     const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
-                    val t = val::object();
-                    put(t, "hour", time.hour);
-                    put(t, "minute", time.minute);
-                    put(t, "second", time.second);
-                    put(t, "millisecond", time.millisecond);
-                    put(v, name.c_str(), t);
+                    orbit::JsonObject(member)
+                        .number("hour", time.hour)
+                        .number("minute", time.minute)
+                        .number("second", time.second)
+                        .number("millisecond", time.millisecond)
+                        .close();
                     break;
                 }
                 case orbit::ControlKind::Button:
                 case orbit::ControlKind::Picture:
-                    break;
+                    continue;
             }
+            v.raw(c.name, member);
         }
         // The outputs the last run did not reach.
-        val stale = val::object();
+        std::string stale;
+        orbit::JsonObject s(stale);
         for (const orbit::Control &c : orbit::controls()) {
-            if (model_.stale(c)) put(stale, std::string(c.name).c_str(), true);
+            if (model_.stale(c)) s.boolean(c.name, true);
         }
-        put(v, "stale", stale);
-        return v;
+        s.close();
+        v.raw("stale", stale);
+        v.close();
+        return out;
+    }
+
+    // Per input, in the control table's order, as the last view left them:
+    // the value the orbit computes with and the field's bounds, as doubles;
+    // a view of the core's memory, which the page reads before its next call.
+    val inputNumbers() const {
+        return val(emscripten::typed_memory_view(numbers_.size(), numbers_.data()));
     }
 
     // The short summary of the results, the epoch in words, and the error
@@ -213,6 +228,7 @@ private:
 
     orbit::FormModel model_;
     std::vector<double> coordinates_;
+    std::vector<double> numbers_;
 };
 
 std::string_view kindName(orbit::ControlKind kind) {
@@ -340,6 +356,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)
         .function("view", &Form::view)
+        .function("inputNumbers", &Form::inputNumbers)
         .function("summary", &Form::summary)
         .function("epochWords", &Form::epochWords)
         .function("faultCause", &Form::faultCause)

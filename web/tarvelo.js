@@ -124,8 +124,20 @@ function spinValue(el, state, name, value) {
   el.setAttribute(name, String(value));
 }
 
+// Every control's text and state, from the core's one JSON text, with each
+// input's value and bounds (doubles, as a spin button gives them) put in.
+function viewOf(focused) {
+  const view = JSON.parse(form.view(focused));
+  const numbers = form.inputNumbers();
+  INPUTS.forEach((id, i) => {
+    Object.assign(view[id], { value: numbers[3 * i], lower: numbers[3 * i + 1],
+                              upper: numbers[3 * i + 2] });
+  });
+  return view;
+}
+
 function mirror() {
-  const view = form.view(document.activeElement?.id ?? "");
+  const view = viewOf(document.activeElement?.id ?? "");
   for (const id of INPUTS) {
     const el = $(id);
     const field = view[id];
@@ -293,7 +305,7 @@ let linkTimer = 0;
 function writeLink() {
   clearTimeout(linkTimer);
   linkTimer = 0;
-  const hash = linkOf(form.view(""));
+  const hash = linkOf(viewOf(""));
   if (location.hash !== hash) history.replaceState(null, "", hash);
 }
 function keepLink() {
@@ -324,7 +336,7 @@ function openLink() {
     act(() => form.editText(id, text));
     act(() => form.leave(id));
   }
-  if (link.get("chbRetrograde") === "1" && !form.view("").chbRetrograde) {
+  if (link.get("chbRetrograde") === "1" && !viewOf("").chbRetrograde) {
     act(() => form.toggleRetrograde());
   }
   // A date or time the pickers could not show is ignored.
@@ -518,7 +530,7 @@ function confirmCopy(words) {
 
 // The lines and the epoch as they stand, to paste into a simulation.
 function copyAll() {
-  const view = form.view("");
+  const view = viewOf("");
   copyText([view.edtPeriDetails, view.edtApoDetails, view.edtMJD].join("\n"), "Copied");
 }
 
@@ -537,7 +549,7 @@ async function share() {
 }
 
 function bindCopyBar() {
-  const view = () => form.view("");
+  const view = () => viewOf("");
   $("btnCopyMJD").addEventListener("click", () => copyText(view().edtMJD, "Copied"));
   $("btnCopyAll").addEventListener("click", copyAll);
   $("btnShare").addEventListener("click", share);
@@ -570,7 +582,7 @@ function bindTime(id) {
     // The picker shows whole seconds and keeps the milliseconds it holds.
     const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
     if (!match) return;
-    const held = form.view("")[id].millisecond;
+    const held = viewOf("")[id].millisecond;
     commit(() => form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
   });
   el.addEventListener("blur", () => mirror());
