@@ -115,13 +115,18 @@ function showFault(sentence) {
 
 const pad = (n, width = 2) => String(n).padStart(width, "0");
 
-// What each input's spin-button attributes hold, so that a key reads no
-// attribute back from the document.
-const spinStates = new Map();
-function spinValue(el, state, name, value) {
-  if (state[name] === value) return;
-  state[name] = value;
-  el.setAttribute(name, String(value));
+// Each input's elements, and what the mirror last wrote to the parts only it
+// writes (the notice, the range, the placeholder, the spin-button
+// attributes), so that a key reads back from the document no more than the
+// field's own text.
+let INPUT_PARTS;
+function changed(part, name, value) {
+  if (part.written[name] === value) return false;
+  part.written[name] = value;
+  return true;
+}
+function writeAttribute(part, name, value) {
+  if (changed(part, name, value)) part.el.setAttribute(name, String(value));
 }
 
 // Every control's text and state, from the core's one JSON text, with each
@@ -138,8 +143,8 @@ function viewOf(focused) {
 
 function mirror() {
   const view = viewOf(document.activeElement?.id ?? "");
-  for (const id of INPUTS) {
-    const el = $(id);
+  for (const part of INPUT_PARTS) {
+    const { id, el } = part;
     const field = view[id];
     if (el.value !== field.text) {
       // A step after a select-all keeps the whole text selected, so typing replaces it.
@@ -155,24 +160,25 @@ function mirror() {
     if (el.classList.contains("warning") !== warning) el.classList.toggle("warning", warning);
     if (el.title !== tip) el.title = tip;
     // A spin button: the value the orbit uses, its bounds and the text shown.
-    const spin = spinStates.get(id) ?? {};
-    spinValue(el, spin, "aria-valuenow", field.value);
-    spinValue(el, spin, "aria-valuemin", field.lower);
-    spinValue(el, spin, "aria-valuemax", field.upper);
-    spinValue(el, spin, "aria-valuetext", field.text || field.placeholder);
-    spinStates.set(id, spin);
+    writeAttribute(part, "aria-valuenow", field.value);
+    writeAttribute(part, "aria-valuemin", field.lower);
+    writeAttribute(part, "aria-valuemax", field.upper);
+    writeAttribute(part, "aria-valuetext", field.text || field.placeholder);
   }
   // What leaving a field changed, or what the orbit uses for a text that is
   // not a number, told as it happens.
-  for (const id of INPUTS) {
-    const said = view[id].notice;
-    const notice = $(`${id}Notice`);
-    if (notice.textContent !== said) notice.textContent = said;
-    const range = $(`${id}Range`);
-    if (range.textContent !== view[id].range) range.textContent = view[id].range;
+  for (const part of INPUT_PARTS) {
+    const { notice, range } = view[part.id];
+    if (changed(part, "notice", notice)) part.notice.textContent = notice;
+    if (changed(part, "range", range)) part.range.textContent = range;
     // An emptied field shows the value used in grey, marked as not typed.
-    const placeholder = view[id].placeholder ?? "";
-    if ($(id).placeholder !== placeholder) $(id).placeholder = placeholder;
+    // Without one the attribute goes: a placeholder, even an empty one,
+    // costs the browser a style pass on every key.
+    const placeholder = view[part.id].placeholder ?? "";
+    if (changed(part, "placeholder", placeholder)) {
+      if (placeholder) part.el.placeholder = placeholder;
+      else part.el.removeAttribute("placeholder");
+    }
   }
   for (const id of RESULTS) {
     const el = $(id);
@@ -754,6 +760,8 @@ function buildControls() {
   }
   const named = (...kinds) => CONTROLS.filter((c) => kinds.includes(c.kind)).map((c) => c.name);
   INPUTS = named("input");
+  INPUT_PARTS = INPUTS.map((id) => ({ id, el: $(id), notice: $(`${id}Notice`),
+                                      range: $(`${id}Range`), written: {} }));
   RESULTS = named("result");
   DETAILS = named("details");
   PLAIN_TEXTS = named("text", "details");

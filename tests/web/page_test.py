@@ -500,6 +500,11 @@ class Mouse(PageCase):
         self.assertEqual(self.driver.execute_script(self.NOTICE_JS, "Lat")["text"],
                          "Not a number: the orbit uses \u221290 degrees (the lowest latitude).")
         self.assertEqual(self.el("Lat").get_attribute("placeholder"), "empty: \u221290")
+        # Typed again, the field keeps no placeholder, not even an empty one,
+        # which would cost the browser a style pass on every key.
+        self.type_into("Lat", "5", leave=False)
+        self.assertIsNone(self.el("Lat").get_dom_attribute("placeholder"))
+        self.keys(Keys.TAB)
         self.type_into("PeriAlt", "50")
         self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
 
