@@ -168,13 +168,12 @@ function mirror() {
   // What leaving a field changed, or what the orbit uses for a text that is
   // not a number, told as it happens.
   for (const part of INPUT_PARTS) {
-    const { notice, range } = view[part.id];
+    const { notice, range, placeholder = "" } = view[part.id];
     if (changed(part, "notice", notice)) part.notice.textContent = notice;
     if (changed(part, "range", range)) part.range.textContent = range;
     // An emptied field shows the value used in grey, marked as not typed.
     // Without one the attribute goes: a placeholder, even an empty one,
     // costs the browser a style pass on every key.
-    const placeholder = view[part.id].placeholder ?? "";
     if (changed(part, "placeholder", placeholder)) {
       if (placeholder) part.el.placeholder = placeholder;
       else part.el.removeAttribute("placeholder");
