@@ -13,6 +13,8 @@ foreach(size 16 22 24 32 48 64 128 256)
           RENAME ${TARVELO_APP_ID}.png)
 endforeach()
 install(FILES data/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence the metainfo names, where Debian looks for a package's.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo RENAME copyright)
 # The browser page, built by the web preset (an Emscripten build of its own),
 # ships beside the program when it has been built.
 set(TARVELO_WEB_PAGE "${PROJECT_SOURCE_DIR}/build/web/web/tarvelo.html"
