@@ -1,7 +1,5 @@
-// The north pole of rotation of each body of the reference list, as the IAU
-// Working Group on Cartographic Coordinates and Rotational Elements gives it
-// in its 2015 report (Archinal et al. 2018, Celest. Mech. Dyn. Astron. 130:22),
-// in the form NAIF's planetary constants kernel pck00011.tpc carries it.
+// The model of a body's north pole of rotation (the reference list holds
+// each body's), and its direction at an epoch.
 #pragma once
 
 #include <span>

@@ -150,7 +150,7 @@ void FormModel::cmbReferenceChange() {
     const ClearOnExit clear{FLoadingBody};
     if (itemIndex() != 0) {
         FLoadingBody = true;
-        const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex())];
+        const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex())].data;
         fields_.rMass.write(Extended(body.Mass));
         fields_.rRadius.write(Extended(body.Radius));
     }
