@@ -10,7 +10,7 @@ bool blank(const std::string &line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
-std::string trimmed(std::string text) {
+std::string trimmed(const std::string &text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t\r");
@@ -261,6 +261,7 @@ bool BatchRows::readHeader(const std::string &line) {
         failure_ = "the header row has an open quote";
         return false;
     }
+    // NOLINTNEXTLINE(readability-use-anyofallof): the loop also collects the columns
     for (const std::string &field : *fields) {
         const std::string name = trimmed(field);
         const RequestField *input = requestField(name);

@@ -2,7 +2,7 @@
 #include "command_line.h"
 
 #include <langinfo.h>
-#include <locale.h>
+#include <clocale>
 
 #include <optional>
 #include <string_view>
@@ -37,8 +37,8 @@ struct Options {
 
 // The decimal separator of a locale of this system, by its name.
 std::optional<char> separatorOfLocale(const std::string &name) {
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) return std::nullopt;
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
+    if (locale == nullptr) return std::nullopt;
     const std::string radix = nl_langinfo_l(RADIXCHAR, locale);
     freelocale(locale);
     // The first character, UTF-8 decoded.
@@ -141,7 +141,7 @@ void appendJson(std::string &out, const OrbitOutcome &outcome) {
 // The CSV columns of a batch: every text the window shows, and the anomaly.
 std::vector<std::string_view> csvColumns() {
     std::vector<std::string_view> columns = shownControls();
-    columns.push_back("anomaly");
+    columns.emplace_back("anomaly");
     return columns;
 }
 

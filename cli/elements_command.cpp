@@ -54,7 +54,7 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
             if (part.find_first_not_of(" \t\r") != std::string::npos)
                 lines.push_back(std::move(part));
         };
-        for (std::size_t at; (at = line.find(" / ")) != std::string::npos;) {
+        for (std::size_t at = line.find(" / "); at != std::string::npos; at = line.find(" / ")) {
             keep(line.substr(0, at));
             line.erase(0, at + 3);
         }
@@ -63,7 +63,8 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
         // stops there rather than taking in whatever follows.
         if (lines.size() > 2) break;
     }
-    std::optional<std::string> rpos, rvel;
+    std::optional<std::string> rpos;
+    std::optional<std::string> rvel;
     for (const std::string &line : lines) {
         const std::size_t first = line.find_first_not_of(" \t");
         const std::string_view word = std::string_view(line).substr(first, 4);

@@ -355,8 +355,8 @@ std::span<const Control> controls() {
 }
 
 const Control *controlNamed(std::string_view name) {
-    const auto found = std::find_if(std::begin(kControls), std::end(kControls),
-                                    [name](const Control &c) { return c.name == name; });
+    const auto *const found = std::find_if(std::begin(kControls), std::end(kControls),
+                                           [name](const Control &c) { return c.name == name; });
     return found == std::end(kControls) ? nullptr : &*found;
 }
 
@@ -401,7 +401,7 @@ std::string accessibleName(const Control &control, Frame frame) {
 
 char accessKeyOf(std::string_view caption) {
     const std::size_t at = caption.find('&');
-    return at == std::string_view::npos || at + 1 == caption.size() ? 0 : caption[at + 1];
+    return at == std::string_view::npos || at + 1 == caption.size() ? '\0' : caption[at + 1];
 }
 
 std::string shownCaption(std::string_view caption) {

@@ -15,11 +15,11 @@ void appendJsonString(std::string &out, std::string_view text);
 class JsonObject {
 public:
     explicit JsonObject(std::string &out) : out_(out) { out_ += '{'; }
-    JsonObject &text(std::string_view key, std::string_view value);
-    JsonObject &number(std::string_view key, long long value);
-    JsonObject &boolean(std::string_view key, bool value);
+    JsonObject &text(std::string_view name, std::string_view value);
+    JsonObject &number(std::string_view name, long long value);
+    JsonObject &boolean(std::string_view name, bool value);
     // A value already in JSON form (an object, an array).
-    JsonObject &raw(std::string_view key, std::string_view json);
+    JsonObject &raw(std::string_view name, std::string_view json);
     void close() { out_ += '}'; }
 
 private:

@@ -89,7 +89,7 @@ void DatePicker::openCalendar() {
 
 // The window's tab cycle, not the picker's sections.
 bool DatePicker::focusNextPrevChild(bool next) {
-    return QWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *event) {
@@ -149,7 +149,7 @@ void TimePicker::applyLocale() {
 }
 
 bool TimePicker::focusNextPrevChild(bool next) {
-    return QWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TimePicker::focusInEvent(QFocusEvent *event) {

@@ -189,7 +189,7 @@ void TfrmMain::describeControls() {
 void TfrmMain::nameControlsForScreenReaders() {
     for (const orbit::Control &c : orbit::controls()) {
         if (c.description.empty()) continue;  // the picture's words follow the orbit
-        QWidget *w = findChild<QWidget *>(qText(c.name));
+        auto *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
         // A stale output's tooltip already says so.
         w->setAccessibleDescription(
@@ -380,7 +380,7 @@ void TfrmMain::wordForFrame(orbit::Frame frame) {
     wordedFrame_ = frame;
     for (const orbit::Control &c : orbit::controls()) {
         if (!orbit::wordedByFrame(c)) continue;
-        QWidget *w = findChild<QWidget *>(qText(c.name));
+        auto *w = findChild<QWidget *>(qText(c.name));
         const QString description = qText(orbit::descriptionIn(c, frame));
         w->setToolTip(toolTipIn(c, frame));
         if (auto *label = findChild<QLabel *>(qText(c.captionName))) {

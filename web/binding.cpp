@@ -75,7 +75,7 @@ public:
     }
 
     // The separator the fields are written in.
-    std::string separator() const { return std::string(1, model_.decimalSeparator()); }
+    std::string separator() const { return {model_.decimalSeparator()}; }
 
     // Whether a typed character is let into the field.
     bool acceptsKey(const std::string &control, int codePoint) {
