@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 
 namespace {
 

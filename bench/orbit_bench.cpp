@@ -4,11 +4,11 @@
 // type's operations that a recalculation leans on.
 #include <benchmark/benchmark.h>
 
+#include "form/form_model.h"
 #include "number/arc_tangent.h"
 #include "number/decimal_digits.h"
 #include "number/number_text.h"
 #include "number/sine_cosine.h"
-#include "orbit/form_model.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "batch_rows.h"
 #include "elements_command.h"
+#include "form/json_text.h"
 #include "number/number_text.h"
-#include "orbit/json_text.h"
 #include "orbit_request.h"
 
 #ifndef TARVELO_VERSION

@@ -6,9 +6,10 @@
 #include <tuple>
 
 #include "batch_rows.h"
+#include "form/form_model.h"
+#include "form/json_text.h"
 #include "number/number_text.h"
-#include "orbit/form_model.h"
-#include "orbit/json_text.h"
+#include "orbit/orbit_chain.h"
 #include "orbit/state_elements.h"
 #include "orbit_request.h"
 

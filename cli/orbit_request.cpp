@@ -5,10 +5,10 @@
 #include <cctype>
 #include <span>
 
+#include "form/controls.h"
+#include "form/form_model.h"
+#include "form/orbit_fields.h"
 #include "number/number_text.h"
-#include "orbit/controls.h"
-#include "orbit/form_model.h"
-#include "orbit/orbit_solution.h"
 
 namespace cli {
 namespace {

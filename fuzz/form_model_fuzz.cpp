@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "form/form_model.h"
 #include "fuzz_input.h"
 #include "number/float_fault.h"
-#include "orbit/form_model.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "number/sine_cosine.h"
+#include "orbit_chain.h"
 #include "state_lines.h"
 
 namespace orbit {
@@ -50,18 +51,16 @@ struct Plane {
     Vector motion;  // horizontal, eastwards when prograde
 };
 
-Plane planeOf(const OrbitFields &fields) {
-    const GroundPoint g = groundPointOf(fields.Lat.read(), fields.Lon.read());
+Plane planeOf(const PictureOrbit &orbit) {
+    const GroundPoint g = groundPointOf(orbit.latitudeDeg, orbit.longitudeDeg);
     const double sinLat = nearestDouble(g.sinLatitude);
     const double cosLat = nearestDouble(g.cosLatitude);
     const double sinLon = nearestDouble(g.sinLongitude);
     const double cosLon = nearestDouble(g.cosLongitude);
-    const double sense = fields.retrograde ? -1 : 1;
+    const double sense = orbit.retrograde ? -1 : 1;
     const Plane plane{{cosLat * cosLon, sinLat, cosLat * sinLon},
                       {-sinLon * sense, 0, cosLon * sense}};
-    if (fields.frame != Frame::Equator) return plane;
-    const FrameTurn *turn =
-        fields.equatorTurns.at(fields.body, epochMjdOf(fields.dateValue, fields.timeValue));
+    const FrameTurn *turn = orbit.equatorTurn;
     if (turn == nullptr) return plane;
     // The point and the motion on the body's equator, seen in the ecliptic.
     const auto turned = [turn](const Vector &v) {
@@ -74,28 +73,24 @@ Plane planeOf(const OrbitFields &fields) {
     return {turned(plane.up), turned(plane.motion)};
 }
 
-// The texts the fields show for what the picture uses.
-std::string shownText(const NumericField &field) {
-    return field.parses() ? field.text() : field.valueText();
-}
-
-std::string withMinusSign(const std::string &text) {
-    if (text.empty() || text[0] != '-') return text;
-    return "\u2212" + text.substr(1);
-}
-
 }  // namespace
 
-OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height) {
-    OrbitPicture picture;
-    const double rp = nearestDouble(fields.PeriRad.heldValue());
-    const double ra = nearestDouble(fields.ApoRad.heldValue());
-    const double body = nearestDouble(fields.rRadius.read());
-    const bool drawable = rp > 0 && ra >= rp && std::isfinite(ra) && body >= 0 &&
-                          std::isfinite(body) && width > 2 * kMarginPx && height > 2 * kMarginPx;
-    if (!drawable) return picture;
+bool drawable(const PictureOrbit &orbit) {
+    const double rp = orbit.periRadiusKm;
+    const double ra = orbit.apoRadiusKm;
+    return rp > 0 && ra >= rp && std::isfinite(ra);
+}
 
-    const Plane plane = planeOf(fields);
+OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double height) {
+    OrbitPicture picture;
+    const double rp = orbit.periRadiusKm;
+    const double ra = orbit.apoRadiusKm;
+    const double body = orbit.bodyRadiusKm;
+    if (!(drawable(orbit) && body >= 0 && std::isfinite(body) && width > 2 * kMarginPx &&
+          height > 2 * kMarginPx))
+        return picture;
+
+    const Plane plane = planeOf(orbit);
     // Position at eccentric anomaly E: (a cos E - a e) towards the periapsis
     // and b sin E along the motion, with a e = (ra - rp) / 2 and b^2 = rp ra.
     const double a = rp / 2 + ra / 2;
@@ -152,24 +147,8 @@ OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double heig
     return picture;
 }
 
-std::string orbitPictureDescription(const OrbitFields &fields) {
-    const double rp = nearestDouble(fields.PeriRad.heldValue());
-    const double ra = nearestDouble(fields.ApoRad.heldValue());
-    if (!(rp > 0 && ra >= rp && std::isfinite(ra))) return "No orbit to show.";
-    const bool edgeOn = std::abs(planeOf(fields).up.y) > 1 - 1e-15;  // over a pole
-    const char *sense = fields.retrograde ? "retrograde" : "prograde";
-    std::string text = "Seen from the ecliptic north, the orbit ";
-    if (edgeOn) {
-        text += std::string("is edge-on (") + sense + ")";
-    } else {
-        text += std::string("runs ") + (fields.retrograde ? "clockwise" : "counter-clockwise") +
-                " (" + sense + ")";
-    }
-    return text + "; periapsis " + fields.PeriRad.displayText() + " km from the centre at " +
-           (fields.frame == Frame::Equator ? "equatorial latitude " : "latitude ") +
-           withMinusSign(shownText(fields.Lat)) + ", longitude " +
-           withMinusSign(shownText(fields.Lon)) + "; apoapsis " + fields.ApoRad.displayText() +
-           " km.";
+bool seenEdgeOn(const PictureOrbit &orbit) {
+    return std::abs(planeOf(orbit).up.y) > 1 - 1e-15;  // over a pole
 }
 
 }  // namespace orbit

@@ -1,16 +1,28 @@
-// The orbit picture's geometry and its description in words, from the values
-// the fields show: the orbit entered at periapsis over the chosen point, seen
-// from the ecliptic north (x to the right, z upward), to one scale with the
-// body. Every front end paints these same points.
+// The orbit picture's geometry: the orbit entered at periapsis over the
+// chosen point, seen from the ecliptic north (x to the right, z upward), to
+// one scale with the body. Every front end paints these same points.
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "orbit_solution.h"
+#include "body_frame.h"
+#include "number/extended.h"
 
 namespace orbit {
+
+// What the picture is drawn from: the apsis radii and the body's radius in
+// km, the point the periapsis lies over in degrees, the sense, and the turn
+// out of the body's equator when the point is read on it.
+struct PictureOrbit {
+    double periRadiusKm = 0;
+    double apoRadiusKm = 0;
+    double bodyRadiusKm = 0;
+    Extended latitudeDeg;
+    Extended longitudeDeg;
+    bool retrograde = false;
+    const FrameTurn *equatorTurn = nullptr;  // nullptr: the point is on the ecliptic
+};
 
 // Picture coordinates: x to the right and y downward from the top left
 // corner, in the front end's pixels.
@@ -30,10 +42,16 @@ struct OrbitPicture {
     double kmPerPixel = 0;
 };
 
-// The shown orbit in a picture of width x height pixels.
-OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height);
+// Whether the radii describe an orbit to draw: a periapsis above the
+// centre and an apoapsis at least as far, finite.
+bool drawable(const PictureOrbit &orbit);
 
-// What the picture shows, for a screen reader.
-std::string orbitPictureDescription(const OrbitFields &fields);
+// The orbit in a picture of width x height pixels; empty when it is not
+// drawable or the picture has no room inside its margins.
+OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double height);
+
+// Whether the orbit is seen edge-on from the ecliptic north: its periapsis
+// over a pole of the ecliptic.
+bool seenEdgeOn(const PictureOrbit &orbit);
 
 }  // namespace orbit

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "focus_ring.h"
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 
 class QCheckBox;
 class QLineEdit;

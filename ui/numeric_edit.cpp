@@ -9,8 +9,8 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
-#include "orbit/field_notices.h"
-#include "orbit/numeric_field.h"
+#include "form/field_notices.h"
+#include "form/numeric_field.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
+#include "form/numeric_field.h"
 #include "numeric_edit.h"
-#include "orbit/numeric_field.h"
 
 NumericEditAccessible::NumericEditAccessible(NumericEdit *edit)
     : LineEditAccessible(edit, QAccessible::SpinBox) {}

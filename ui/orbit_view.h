@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "orbit/orbit_picture.h"
+#include "form/shown_picture.h"
 
 class OrbitView : public QWidget {
     Q_OBJECT

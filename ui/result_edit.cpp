@@ -3,7 +3,7 @@
 
 #include <QFocusEvent>
 
-#include "orbit/result_field.h"
+#include "form/result_field.h"
 #include "read_only_look.h"
 
 ResultEdit::ResultEdit(const orbit::ResultField &field, QWidget *parent)

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "orbit/controls.h"
-#include "orbit/field_notices.h"
-#include "orbit/form_model.h"
-#include "orbit/json_text.h"
-#include "orbit/orbit_picture.h"
-#include "orbit/spoken_texts.h"
+#include "form/controls.h"
+#include "form/field_notices.h"
+#include "form/form_model.h"
+#include "form/json_text.h"
+#include "form/shown_picture.h"
+#include "form/spoken_texts.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/batch_rows.h"
-#include "orbit/controls.h"
-#include "orbit/form_model.h"
+#include "form/controls.h"
+#include "form/form_model.h"
 #include "support/case_name.h"
 
 namespace cli {

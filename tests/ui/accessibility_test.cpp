@@ -17,7 +17,7 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "orbit/controls.h"
+#include "form/controls.h"
 #include "ui/accessible_text.h"
 #include "ui/focus_ring.h"
 #include "ui/notice_strip.h"

@@ -15,7 +15,7 @@
 #include <QTimeEdit>
 #include <QWindow>
 
-#include "orbit/controls.h"
+#include "form/controls.h"
 #include "ui/numeric_edit.h"
 #include "window_fixture.h"
 

@@ -1,12 +1,12 @@
 // The words said without a control to show them: the results summary, the
 // epoch and a calendar day.
-#include "orbit/spoken_texts.h"
+#include "form/spoken_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 
 namespace orbit {
 namespace {

@@ -2,12 +2,12 @@
 // and read back where a later step needs it, so later steps use the value
 // rounded to that field's decimals: the period comes from a whole-kilometre
 // semi-major axis, exactly as the user reads it.
-#include "orbit_solution.h"
+#include "orbit_fields.h"
 
 #include <algorithm>
 
-#include "number/float_fault.h"
-#include "state_lines.h"
+#include "orbit/orbit_chain.h"
+#include "orbit/state_lines.h"
 
 namespace orbit {
 namespace {
@@ -82,10 +82,6 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       Incl(2, locale_),
       Node(2, locale_) {}
 
-double gravitationalParameterOf(Extended massUnits) {
-    return checked::toDouble(checked::mul(massUnits, kGravityKm3PerMassUnitS2));
-}
-
 std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
     return stateTextAtAnomaly(f.PeriRad.heldValue(), f.ApoRad.heldValue(), f.PeriVel.heldValue(),
                               groundPointOf(f.Lat.read(), f.Lon.read()), f.retrograde, anomalyDeg);
@@ -97,7 +93,6 @@ void rewriteBounds(OrbitFields &f) {
 }
 
 void Recalculate(OrbitFields &f) {
-    using namespace checked;
     const char separator = f.locale.decimalSeparator;
 
     // Every output is stale until this run writes it.
@@ -112,26 +107,23 @@ void Recalculate(OrbitFields &f) {
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
-    f.PeriRad.write(add(f.PeriAlt.read(), f.rRadius.read()));
-    f.ApoRad.write(add(f.ApoAlt.read(), f.rRadius.read()));
-    f.SemiMajor.write(div(add(f.ApoRad.read(), f.PeriRad.read()), 2));
-    f.Eccen.write(
-        div(sub(f.ApoRad.read(), f.PeriRad.read()), add(f.ApoRad.read(), f.PeriRad.read())));
+    f.PeriRad.write(apsisRadiusOf(f.PeriAlt.read(), f.rRadius.read()));
+    f.ApoRad.write(apsisRadiusOf(f.ApoAlt.read(), f.rRadius.read()));
+    f.SemiMajor.write(semiMajorAxisOf(f.ApoRad.read(), f.PeriRad.read()));
+    f.Eccen.write(eccentricityOf(f.ApoRad.read(), f.PeriRad.read()));
 
     const double mu = gravitationalParameterOf(f.rMass.read());
-    f.Energy.write(div(-Extended(mu), mul(f.SemiMajor.read(), 2)));
+    f.Energy.write(specificEnergyOf(mu, f.SemiMajor.read()));
 
-    const Extended a = f.SemiMajor.read();
-    const double period = toDouble(mul(kTwoPi, sqrt(div(mul(a, mul(a, a)), Extended(mu)))));
+    const double period = periodOf(f.SemiMajor.read(), mu);
     f.Period.write(Extended(period));
     f.periodText = periodTextOf(period, separator);
     f.stale.periodText = false;
 
-    const Extended e = f.Eccen.read();
-    f.p.write(mul(sub(1, mul(e, e)), f.SemiMajor.read()));
-    f.h.write(sqrt(mul(Extended(mu), f.p.read())));
-    f.PeriVel.write(div(f.h.read(), f.PeriRad.read()));
-    f.ApoVel.write(div(f.h.read(), f.ApoRad.read()));
+    f.p.write(semiLatusRectumOf(f.Eccen.read(), f.SemiMajor.read()));
+    f.h.write(angularMomentumOf(mu, f.p.read()));
+    f.PeriVel.write(apsisSpeedOf(f.h.read(), f.PeriRad.read()));
+    f.ApoVel.write(apsisSpeedOf(f.h.read(), f.ApoRad.read()));
 
     writeLines(f, true, mjd);
 }

@@ -1,21 +1,17 @@
-// The recalculation chain: the fields and texts it reads and writes, and the
-// one routine that turns the inputs into every output.
+// The form's fields and texts, and the one routine that turns the inputs
+// into every output: the chain's formulas applied in order, each result
+// written to its field and read back from it where a later step needs it.
 #pragma once
 
 #include <string>
 
-#include "body_frame.h"
 #include "numeric_field.h"
+#include "orbit/body_frame.h"
+#include "orbit/time_texts.h"
 #include "result_field.h"
-#include "time_texts.h"
 
 namespace orbit {
 
-// G in km^3 / (1e23 kg) / s^2: 6672.59 rounded to the extended type.
-inline constexpr Extended kGravityKm3PerMassUnitS2 =
-    Extended::fromBits(0x400b, 0xd084b851eb851eb8ULL);
-// 6.283185307179586477 rounded to the extended type.
-inline constexpr Extended kTwoPi = Extended::fromBits(0x4001, 0xc90fdaa22168c235ULL);
 inline constexpr Extended kMinApoapsisAltitudeKm = 100;
 
 // Every input and output of the tool, with the bounds and initial texts of the
@@ -73,10 +69,6 @@ struct OrbitFields {
 // periapsis at most the apoapsis, the apoapsis at least the periapsis and
 // 100 km. Only the bounds change, not the texts; reading raises no fault.
 void rewriteBounds(OrbitFields &fields);
-
-// The gravitational parameter in km^3/s^2 of a mass in 10^23 kg, rounded
-// to a double as the chain holds it.
-double gravitationalParameterOf(Extended massUnits);
 
 // The state lines at that true anomaly (degrees) of the orbit the fields
 // show, entered at periapsis over the chosen point: 0 gives the periapsis

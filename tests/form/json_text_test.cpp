@@ -1,6 +1,6 @@
 // JSON strings as the front ends write them: escapes where JSON needs them,
 // UTF-8 as it is, and flat objects in the order given.
-#include "orbit/json_text.h"
+#include "form/json_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The result field: what a write holds, what a read gives back, what shows.
-#include "orbit/result_field.h"
+#include "form/result_field.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "time_texts.h"
+#include "orbit/time_texts.h"
 
 namespace orbit {
 

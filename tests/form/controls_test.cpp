@@ -1,14 +1,14 @@
 // The control table as every front end reads it: names that find their
 // controls and the form's fields, a tab cycle without gaps, and captions
 // and spoken names as they are shown and said.
-#include "orbit/controls.h"
+#include "form/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 
 namespace orbit {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "reference_bodies.h"
+#include "orbit/reference_bodies.h"
 
 namespace orbit {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "controls.h"
-#include "orbit_solution.h"
-#include "reference_bodies.h"
-#include "time_texts.h"
+#include "orbit/reference_bodies.h"
+#include "orbit/time_texts.h"
+#include "orbit_fields.h"
 
 namespace orbit {
 

@@ -1,6 +1,6 @@
 // The numeric input field: reads, clamped writes, steps with their held-back
 // change event, the leave clamp and the typing filter.
-#include "orbit/numeric_field.h"
+#include "form/numeric_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // A field's notice says what leaving it changed and why, or what the orbit
 // uses for a text that is not a number, and goes when the text changes again.
-#include "orbit/field_notices.h"
+#include "form/field_notices.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 #include "support/case_name.h"
 
 namespace orbit {

@@ -1,6 +1,6 @@
 // The headless form driven through the same handlers the window calls: start-
 // up, body choices, typing, stepping, leaving, the sense box, Now and faults.
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "form/controls.h"
 #include "number/float_fault.h"
-#include "orbit/controls.h"
 #include "support/case_name.h"
 
 namespace orbit {

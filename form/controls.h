@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orbit_solution.h"
+#include "orbit_fields.h"
 
 namespace orbit {
 

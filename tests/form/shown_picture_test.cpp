@@ -1,6 +1,6 @@
 // The orbit picture from the form's shown values: its apsis marks against the
 // state lines' positions, its sense of motion, its scale, and its words.
-#include "orbit/orbit_picture.h"
+#include "form/shown_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "orbit/form_model.h"
+#include "form/form_model.h"
 #include "support/case_name.h"
 
 namespace orbit {

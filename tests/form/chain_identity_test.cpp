@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/form_model.h"
 #include "number/float_fault.h"
-#include "orbit/form_model.h"
 #include "support/seeded.h"
 
 namespace orbit {

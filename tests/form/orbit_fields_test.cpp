@@ -1,6 +1,6 @@
 // The recalculation chain: the results a user reads for whole input sets, and
 // where a fault stops the run.
-#include "orbit/orbit_solution.h"
+#include "form/orbit_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+// The orbit picture of what the fields show, and the picture in words for a
+// screen reader.
+#pragma once
+
+#include <string>
+
+#include "orbit/orbit_picture.h"
+#include "orbit_fields.h"
+
+namespace orbit {
+
+// What the picture is drawn from: the apsis radii as the fields hold them,
+// the body's radius, the point, the sense and, on the equator, its turn.
+PictureOrbit pictureOrbitOf(const OrbitFields &fields);
+
+// The shown orbit in a picture of width x height pixels.
+OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height);
+
+// What the picture shows, for a screen reader.
+std::string orbitPictureDescription(const OrbitFields &fields);
+
+}  // namespace orbit
