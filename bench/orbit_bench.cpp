@@ -32,7 +32,7 @@ void BM_Recalculate(benchmark::State &state) {
     orbit::FormModel &form = earthForm();
     for (auto _ : state) {
         form.Recalculate();
-        benchmark::DoNotOptimize(form.fields().apoDetails.data());
+        benchmark::DoNotOptimize(form.fields().apoDetails.text().data());
     }
 }
 BENCHMARK(BM_Recalculate);
@@ -45,7 +45,7 @@ void BM_RecalculateOnEquator(benchmark::State &state) {
     form.selectFrame(1);
     for (auto _ : state) {
         form.Recalculate();
-        benchmark::DoNotOptimize(form.fields().apoDetails.data());
+        benchmark::DoNotOptimize(form.fields().apoDetails.text().data());
     }
     form.selectFrame(0);
 }
@@ -60,7 +60,7 @@ void BM_RecalculateNewEpochOnTheMoon(benchmark::State &state) {
     for (auto _ : state) {
         minute = (minute + 1) % 60;
         form.setTime({10, minute, 0, 0});
-        benchmark::DoNotOptimize(form.fields().apoDetails.data());
+        benchmark::DoNotOptimize(form.fields().apoDetails.text().data());
     }
 }
 BENCHMARK(BM_RecalculateNewEpochOnTheMoon);
@@ -71,7 +71,7 @@ void BM_SelectBody(benchmark::State &state) {
     for (auto _ : state) {
         body = body == 4 ? 6 : 4;  // Earth and Mars differ in mass and radius
         form.selectBody(body);
-        benchmark::DoNotOptimize(form.fields().periDetails.data());
+        benchmark::DoNotOptimize(form.fields().periDetails.text().data());
     }
 }
 BENCHMARK(BM_SelectBody);

@@ -56,7 +56,7 @@ struct Control {
     // show one.
     NumericField OrbitFields::*input = nullptr;
     ResultField OrbitFields::*result = nullptr;
-    std::string OrbitFields::*text = nullptr;
+    TextOutput OrbitFields::*text = nullptr;
     // A list's entries, by item index.
     std::span<const std::string_view> entries{};
     // The caption, spoken name and description while the latitude and

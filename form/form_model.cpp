@@ -42,7 +42,7 @@ const ResultField *FormModel::result(std::string_view control) const {
 
 const std::string *FormModel::text(std::string_view control) const {
     const Control *c = controlNamed(control);
-    return c != nullptr && c->text != nullptr ? &(fields_.*(c->text)) : nullptr;
+    return c != nullptr && c->text != nullptr ? &(fields_.*(c->text)).text() : nullptr;
 }
 
 int FormModel::listIndex(std::string_view control) const {
@@ -63,13 +63,7 @@ bool FormModel::stale(std::string_view control) const {
 
 bool FormModel::stale(const Control &control) const {
     if (control.result != nullptr) return !(fields_.*(control.result)).current();
-    if (control.text == nullptr) return false;
-    const OrbitFields::StaleTexts &s = fields_.stale;
-    const std::string *t = &(fields_.*(control.text));
-    if (t == &fields_.periodText) return s.periodText;
-    if (t == &fields_.epochText) return s.epochText;
-    if (t == &fields_.periDetails) return s.periDetails;
-    if (t == &fields_.apoDetails) return s.apoDetails;
+    if (control.text != nullptr) return !(fields_.*(control.text)).current();
     return false;
 }
 

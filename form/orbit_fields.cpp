@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "controls.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/state_lines.h"
 
@@ -41,9 +42,7 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
         const StateComponents apo =
             stateComponentsOf(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
         f.periDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, peri) : peri);
-        f.stale.periDetails = false;
         f.apoDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, apo) : apo);
-        f.stale.apoDetails = false;
     }
 
     // The periapsis orbit's plane to the equator.
@@ -68,19 +67,7 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       PeriAlt(integerSettings(0, 100, 100, 0), locale_),
       ApoAlt(integerSettings(100, 1000000000, 100, 100), locale_),
       Lat(decimalSettings(-90, 90, 5, 2, 0), locale_),
-      Lon(decimalSettings(-180, 180, 5, 2, 0), locale_),
-      PeriRad(0, locale_),
-      ApoRad(0, locale_),
-      SemiMajor(0, locale_),
-      Eccen(6, locale_),
-      Energy(3, locale_),
-      Period(3, locale_),
-      p(3, locale_),
-      h(3, locale_),
-      PeriVel(3, locale_),
-      ApoVel(3, locale_),
-      Incl(2, locale_),
-      Node(2, locale_) {}
+      Lon(decimalSettings(-180, 180, 5, 2, 0), locale_) {}
 
 std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
     return stateTextAtAnomaly(f.PeriRad.heldValue(), f.ApoRad.heldValue(), f.PeriVel.heldValue(),
@@ -95,15 +82,14 @@ void rewriteBounds(OrbitFields &f) {
 void Recalculate(OrbitFields &f) {
     const char separator = f.locale.decimalSeparator;
 
-    // Every output is stale until this run writes it.
-    for (ResultField *r : {&f.PeriRad, &f.ApoRad, &f.SemiMajor, &f.Eccen, &f.Energy, &f.Period,
-                           &f.p, &f.h, &f.PeriVel, &f.ApoVel, &f.Incl, &f.Node})
-        r->markStale();
-    f.stale = {true, true, true, true};
+    // Every output the controls show is stale until this run writes it.
+    for (const Control &c : controls()) {
+        if (c.result != nullptr) (f.*c.result).markStale();
+        if (c.text != nullptr) (f.*c.text).markStale();
+    }
 
     const Extended mjd = epochMjdOf(f.dateValue, f.timeValue);
     f.epochText = epochTextOf(mjd, separator);
-    f.stale.epochText = false;
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
@@ -118,7 +104,6 @@ void Recalculate(OrbitFields &f) {
     const double period = periodOf(f.SemiMajor.read(), mu);
     f.Period.write(Extended(period));
     f.periodText = periodTextOf(period, separator);
-    f.stale.periodText = false;
 
     f.p.write(semiLatusRectumOf(f.Eccen.read(), f.SemiMajor.read()));
     f.h.write(angularMomentumOf(mu, f.p.read()));

@@ -9,13 +9,16 @@
 #include "orbit/body_frame.h"
 #include "orbit/time_texts.h"
 #include "result_field.h"
+#include "text_output.h"
 
 namespace orbit {
 
 inline constexpr Extended kMinApoapsisAltitudeKm = 100;
 
 // Every input and output of the tool, with the bounds and initial texts of the
-// window's fields. The locale must outlive it.
+// window's fields. The locale must outlive it. An output is declared here
+// once, with its decimals, and shown by its row of the control table, which
+// the stale marks, the front ends, the JSON and the tests iterate.
 struct OrbitFields {
     explicit OrbitFields(const NumberLocale &locale);
     OrbitFields(const OrbitFields &) = delete;
@@ -30,20 +33,21 @@ struct OrbitFields {
     NumericField Lat;
     NumericField Lon;
 
-    ResultField PeriRad;
-    ResultField ApoRad;
-    ResultField SemiMajor;
-    ResultField Eccen;
-    ResultField Energy;
-    ResultField Period;
-    ResultField p;
-    ResultField h;
-    ResultField PeriVel;
-    ResultField ApoVel;
+    // The results, by their decimals.
+    ResultField PeriRad{0, locale};
+    ResultField ApoRad{0, locale};
+    ResultField SemiMajor{0, locale};
+    ResultField Eccen{6, locale};
+    ResultField Energy{3, locale};
+    ResultField Period{3, locale};
+    ResultField p{3, locale};
+    ResultField h{3, locale};
+    ResultField PeriVel{3, locale};
+    ResultField ApoVel{3, locale};
     // The periapsis lines' orbit to the body's equator: its inclination and
     // the longitude of its ascending node, cleared when it has none.
-    ResultField Incl;
-    ResultField Node;
+    ResultField Incl{2, locale};
+    ResultField Node{2, locale};
 
     int body = 0;  // the body list's item index: the equator is that body's
     Frame frame = Frame::Ecliptic;
@@ -53,16 +57,10 @@ struct OrbitFields {
     double dateValue = kPickerStartValue;
     double timeValue = kPickerStartValue;
 
-    std::string periodText;
-    std::string epochText;
-    std::string periDetails;
-    std::string apoDetails;
-
-    // The texts the last run did not reach, as the results' own marks: set
-    // as a run starts, cleared as each text is written.
-    struct StaleTexts {
-        bool periodText = false, epochText = false, periDetails = false, apoDetails = false;
-    } stale;
+    TextOutput periodText;
+    TextOutput epochText;
+    TextOutput periDetails;
+    TextOutput apoDetails;
 };
 
 // The altitude bounds, rewritten from the altitudes as they now read: the

@@ -203,10 +203,10 @@ void addShown(Digest &digest, const FormModel &form) {
         digest.add(field->heldText());
         digest.add(field->displayText());
     }
-    digest.add(f.periodText);
-    digest.add(f.epochText);
-    digest.add(f.periDetails);
-    digest.add(f.apoDetails);
+    digest.add(f.periodText.text());
+    digest.add(f.epochText.text());
+    digest.add(f.periDetails.text());
+    digest.add(f.apoDetails.text());
     digest.add(form.itemIndex());
     digest.add(f.retrograde ? 1 : 0);
     const CivilDate date = dateOfValue(f.dateValue);

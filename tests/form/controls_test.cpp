@@ -47,7 +47,7 @@ TEST(Controls, rows_reach_what_they_show_in_the_form) {
         EXPECT_EQ(form.text(c.name) != nullptr, text) << c.name;
     }
     EXPECT_EQ(form.input("PeriAlt"), &form.fields().PeriAlt);
-    EXPECT_EQ(form.text("edtMJD"), &form.fields().epochText);
+    EXPECT_EQ(form.text("edtMJD"), &form.fields().epochText.text());
 }
 
 TEST(Controls, a_spoken_name_carries_its_unit_and_a_caption_its_access_key) {

@@ -135,7 +135,7 @@ TEST_P(EclipticInclination, is_the_poles_distance_from_the_ecliptic_pole) {
     EXPECT_NEAR(toDouble(f.Incl.heldValue()), std::acos(z) / kDegree, 1e-9);
     EXPECT_EQ(f.Node.displayText(), "0.00");
     // The ecliptic lines are the body's own, whatever its pole.
-    EXPECT_EQ(f.periDetails.substr(0, 5), "RPOS ");
+    EXPECT_EQ(f.periDetails.text().substr(0, 5), "RPOS ");
 }
 INSTANTIATE_TEST_SUITE_P(Bodies, EclipticInclination,
                          testing::Values(PoleCase{"sun", kSun, 286.13, 63.87},

@@ -189,7 +189,7 @@ TEST_F(FormModelTest, emptied_fields_read_their_lower_bound_and_stay_empty_when_
     typeInto(f.Lat, "");
     f.Lat.leave();
     EXPECT_EQ(f.Lat.text(), "");
-    EXPECT_EQ(f.periDetails.substr(0, 12), "RPOS 0 -1000");  // latitude -90: the south pole
+    EXPECT_EQ(f.periDetails.text().substr(0, 12), "RPOS 0 -1000");  // latitude -90: the south pole
 }
 
 TEST_F(FormModelTest, leaving_the_mass_at_zero_clamps_and_recalculates) {
@@ -265,7 +265,7 @@ TEST(FormModelLocale, a_comma_locale_writes_and_reads_its_own_separator) {
     EXPECT_EQ(f.periodText, "22:59:19,260");
     EXPECT_EQ(f.epochText, "MJD 60431,4376750347");
     f.Lat.setText("1.5");  // not a number here: reads the lower bound
-    EXPECT_EQ(f.periDetails.substr(0, 12), "RPOS 0 -1000");
+    EXPECT_EQ(f.periDetails.text().substr(0, 12), "RPOS 0 -1000");
 }
 
 TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
@@ -277,7 +277,7 @@ TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
     EXPECT_EQ(f.Lat.text(), "51,60");
     EXPECT_EQ(f.rMass.text(), "0,001");
     EXPECT_EQ(f.Energy.displayText(), "-0,003");
-    EXPECT_EQ(f.periDetails.substr(0, 13), "RPOS 621148 7");
+    EXPECT_EQ(f.periDetails.text().substr(0, 13), "RPOS 621148 7");
 }
 
 }  // namespace
