@@ -87,18 +87,32 @@ Extended nearestExtended(bool negative, u128 m, int e) {
     if (m == 0) return Extended::fromBits(signOf(negative), 0);
     const int length = bitLength(m);
     int biased = e + length - 1 + kBias;  // of the leading bit
-    int shift = length - 64;
-    if (biased < 1) {  // below the normal range: the step is fixed at 2^-16445
-        shift = kSubnormalLsb - e;
-        biased = 0;
+    if (biased >= 1) {
+        const int shift = length - 64;
+        // A normal result, as nearly every one is: m has at most 128 bits, so
+        // at most 64 are dropped, all of them in its low half, and the
+        // rounding needs no wide arithmetic.
+        std::uint64_t kept = 0;
+        if (shift <= 0) {
+            kept = lowHalf(m) << -shift;  // exact
+        } else {
+            constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+            kept = lowHalf(m >> shift);
+            const std::uint64_t dropped = lowHalf(m) << (64 - shift);  // left-aligned
+            if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) {
+                if (++kept == 0) {  // rounded up to the next power of two
+                    kept = kHalf;
+                    ++biased;
+                }
+            }
+        }
+        if (biased >= Extended::kMaxBiased) return Extended::infinity(negative);
+        return Extended::fromBits(static_cast<std::uint16_t>(signOf(negative) | biased), kept);
     }
-    u128 kept = dropBits(m, shift);
-    if (kept >> 64 != 0) {  // rounded up to the next power of two
-        kept >>= 1;
-        ++biased;
-    }
-    if (biased == 0 && (kept >> 63) != 0) biased = 1;  // a subnormal rounded up to normal
-    if (biased >= Extended::kMaxBiased) return Extended::infinity(negative);
+    // Below the normal range the step is fixed at 2^-16445, and the result
+    // fits 64 bits; one that rounds up to 2^-16382 is the least normal value.
+    const u128 kept = dropBits(m, kSubnormalLsb - e);
+    biased = (kept >> 63) != 0 ? 1 : 0;
     return Extended::fromBits(static_cast<std::uint16_t>(signOf(negative) | biased), lowHalf(kept));
 }
 
@@ -114,7 +128,9 @@ Extended::Extended(double d) {
     } else if (exponent == 0) {
         *this = nearestExtended(negative, fraction, -1074);  // exact
     } else {
-        *this = nearestExtended(negative, fraction | (std::uint64_t{1} << 52), exponent - 1075);
+        // A normal double is exact here: its 53 significant bits move to the top.
+        *this = fromBits(static_cast<std::uint16_t>(signOf(negative) | (exponent - 1023 + kBias)),
+                         (fraction | (std::uint64_t{1} << 52)) << 11);
     }
 }
 
