@@ -160,13 +160,11 @@ BigUnsigned &BigUnsigned::subtract(const BigUnsigned &smaller) {
 }
 
 std::uint64_t BigUnsigned::divide(std::uint64_t divisor) {
-    u128 remainder = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-        const u128 current = u128FromHalves(lowHalf(remainder), limbs_[i]);
-        limbs_[i] = lowHalf(divideWithRemainder(current, divisor, remainder));
-    }
+    std::uint64_t remainder = 0;  // below the divisor, so each quotient fits a limb
+    for (std::size_t i = limbs_.size(); i-- > 0;)
+        limbs_[i] = narrowQuotient(remainder, limbs_[i], divisor, remainder);
     trim();
-    return lowHalf(remainder);
+    return remainder;
 }
 
 std::strong_ordering operator<=>(const BigUnsigned &a, const BigUnsigned &b) {

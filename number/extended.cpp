@@ -179,12 +179,16 @@ Extended operator/(Extended a, Extended b) {
     const Normalized y = normalized(b);
     // 65 quotient bits, then 64 more of which three are kept and the rest
     // folded into a sticky bit with the final remainder.
-    u128 r1 = 0;
-    const u128 q1 = divideWithRemainder(u128FromHalves(x.significand, 0), y.significand, r1);
-    u128 r2 = 0;
-    const u128 q2 = divideWithRemainder(u128FromHalves(lowHalf(r1), 0), y.significand, r2);
-    const bool sticky = (q2 & ((u128{1} << 61) - 1)) != 0 || r2 != 0;
-    const u128 m = (q1 << 3) | (q2 >> 61) | (sticky ? 1 : 0);
+    // The first quotient's 65th bit is 1 exactly when x's significand is at
+    // least y's; below it each quotient fits 64 bits.
+    const bool top = x.significand >= y.significand;
+    std::uint64_t r1 = 0;
+    const std::uint64_t q1 =
+        narrowQuotient(top ? x.significand - y.significand : x.significand, 0, y.significand, r1);
+    std::uint64_t r2 = 0;
+    const std::uint64_t q2 = narrowQuotient(r1, 0, y.significand, r2);
+    const bool sticky = (q2 & ((std::uint64_t{1} << 61) - 1)) != 0 || r2 != 0;
+    const u128 m = (u128FromHalves(top ? 1 : 0, q1) << 3) | (q2 >> 61) | (sticky ? 1 : 0);
     return nearestExtended(negative, m, x.lsbExponent - y.lsbExponent - 64 - 3);
 }
 

@@ -211,6 +211,27 @@ constexpr std::uint64_t lowHalf(u128 x) {
     return static_cast<std::uint64_t>(x);
 }
 
+// (high x 2^64 + low) / divisor for high < divisor, whose quotient fits 64
+// bits, with the remainder in `remainder`. On x86-64 that is one machine
+// division (the library's 128-bit division is general and several times
+// slower); elsewhere the 128-bit division. Integer division is exact, so
+// both give the same quotient.
+inline std::uint64_t narrowQuotient(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                    std::uint64_t &remainder) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint64_t quotient = 0;
+    asm("divq %[divisor]"
+        : "=a"(quotient), "=d"(remainder)
+        : [divisor] "rm"(divisor), "a"(low), "d"(high));
+    return quotient;
+#else
+    u128 r = 0;
+    const u128 q = divideWithRemainder(u128FromHalves(high, low), divisor, r);
+    remainder = lowHalf(r);
+    return lowHalf(q);
+#endif
+}
+
 // The number of leading zero bits, 128 for zero.
 constexpr int countlZero(u128 x) {
     const std::uint64_t high = highHalf(x);
