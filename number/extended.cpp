@@ -243,14 +243,23 @@ double nearestDouble(Extended a) {
         shift = -1074 - e;
         biased = 0;
     }
-    u128 kept = dropBits(a.significand(), shift);
+    // At most 64 bits are dropped from a 64-bit significand: 64-bit words suffice.
+    std::uint64_t kept = 0;
+    if (shift <= 0) {
+        kept = a.significand() << -shift;
+    } else if (shift <= 64) {
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+        kept = shift == 64 ? 0 : a.significand() >> shift;
+        const std::uint64_t dropped = a.significand() << (64 - shift);  // left-aligned
+        if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) ++kept;
+    }  // beyond 64 the value is below half the least subnormal: zero
     if (kept >> 53 != 0) {
         kept >>= 1;
         ++biased;
     }
     if (biased == 0 && (kept >> 52) != 0) biased = 1;
     if (biased >= 0x7ff) return doubleOfBits(sign | kInfinity);
-    const auto fraction = lowHalf(kept) & ((std::uint64_t{1} << 52) - 1);
+    const auto fraction = kept & ((std::uint64_t{1} << 52) - 1);
     return doubleOfBits(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
 }
 
