@@ -266,9 +266,10 @@ bool BatchRows::readHeader(const std::string &line) {
         const std::string name = trimmed(field);
         const RequestField *input = requestField(name);
         if (input == nullptr) {
-            failure_ = "the header names '" + name +
-                       "', not an input; the inputs are body, mass, "
-                       "radius, peri, apo, lat, lon, frame, retrograde, epoch, anomaly";
+            std::string names;
+            for (const RequestField &known : requestFields())
+                names += (names.empty() ? "" : ", ") + std::string(known.key);
+            failure_ = "the header names '" + name + "', not an input; the inputs are " + names;
             return false;
         }
         columns_.push_back(input);

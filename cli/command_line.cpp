@@ -126,7 +126,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
 
 // A batch row's inputs over the command line's, which stand for a row's defaults.
 OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
-    for (const RequestField &field : kRequestFields) {
+    for (const RequestField &field : requestFields()) {
         if (!(row.*field.text)) row.*field.text = defaults.*field.text;
     }
     return row;

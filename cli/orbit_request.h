@@ -1,7 +1,6 @@
 // One orbit as the command line or a batch row asks for it: the texts of its
-// inputs as given, entered into the form through the user actions the window
-// raises (each field typed and left, the apoapsis before the periapsis,
-// whose upper bound it sets), refused where the window would correct them.
+// inputs as given, entered into the form by the form's own rules for named
+// inputs, strictly: refused where the window would correct them.
 #pragma once
 
 #include <optional>
@@ -10,47 +9,23 @@
 #include <utility>
 #include <vector>
 
+#include "form/named_inputs.h"
 #include "orbit/time_texts.h"
-
-namespace orbit {
-class FormModel;
-}
 
 namespace cli {
 
-struct OrbitRequest {
-    std::optional<std::string> body;
-    std::optional<std::string> mass;
-    std::optional<std::string> radius;
-    std::optional<std::string> peri;
-    std::optional<std::string> apo;
-    std::optional<std::string> lat;
-    std::optional<std::string> lon;
-    std::optional<std::string> frame;       // "ecliptic" or "equator", in any case
-    std::optional<std::string> retrograde;  // "1" or "0"
-    std::optional<std::string> epoch;       // YYYY-MM-DD[THH:MM:SS[.mmm]]
-    std::optional<std::string> anomaly;     // degrees of true anomaly
+// The form's named inputs, and the true anomaly of the lines a run adds.
+struct OrbitRequest : orbit::NamedInputs {
+    std::optional<std::string> anomaly;  // degrees of true anomaly
 };
 
-// A request's inputs by the names a batch row gives them; the command line
-// puts "--" before each.
+// A request's inputs by the names a batch row gives them (the form's, and
+// the anomaly); the command line puts "--" before each.
 struct RequestField {
     std::string_view key;
     std::optional<std::string> OrbitRequest::*text;
 };
-inline constexpr RequestField kRequestFields[] = {
-    {"body", &OrbitRequest::body},
-    {"mass", &OrbitRequest::mass},
-    {"radius", &OrbitRequest::radius},
-    {"peri", &OrbitRequest::peri},
-    {"apo", &OrbitRequest::apo},
-    {"lat", &OrbitRequest::lat},
-    {"lon", &OrbitRequest::lon},
-    {"frame", &OrbitRequest::frame},
-    {"retrograde", &OrbitRequest::retrograde},
-    {"epoch", &OrbitRequest::epoch},
-    {"anomaly", &OrbitRequest::anomaly},
-};
+const std::vector<RequestField> &requestFields();
 
 // The input of that name; nullptr for a name that is not one.
 const RequestField *requestField(std::string_view key);

@@ -1,0 +1,252 @@
+// Entering named inputs into the form, checking each as it goes in, and the
+// names and texts that give the form's orbit back.
+#include "named_inputs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "form_model.h"
+#include "number/number_text.h"
+
+namespace orbit {
+namespace {
+
+// The inputs that are fields of the form, in the order they are typed: the
+// apoapsis before the periapsis, whose upper bound it sets.
+struct FieldInput {
+    std::string_view name;
+    std::string_view control;
+    std::optional<std::string> NamedInputs::*text;
+};
+constexpr FieldInput kFieldInputs[] = {
+    {"mass", "rMass", &NamedInputs::mass}, {"radius", "rRadius", &NamedInputs::radius},
+    {"apo", "ApoAlt", &NamedInputs::apo},  {"peri", "PeriAlt", &NamedInputs::peri},
+    {"lat", "Lat", &NamedInputs::lat},     {"lon", "Lon", &NamedInputs::lon},
+};
+
+using Refusal = std::optional<std::string>;
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of a list that the name gives in any case; -1 for none.
+int entryIndexOf(std::span<const std::string_view> entries, std::string_view name) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (sameLetters(name, entries[i])) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string listOf(std::span<const std::string_view> entries) {
+    std::string list;
+    for (const std::string_view name : entries) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
+// Digits of a fixed width, all of them, or nothing.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t width) {
+    if (at + width > text.size()) return std::nullopt;
+    int n = 0;
+    for (std::size_t i = at; i < at + width; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+std::string padded(int n, int width) {
+    std::string digits = std::to_string(n);
+    return std::string(
+               static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))),
+               '0') +
+           digits;
+}
+
+// The text with one separator written as another.
+std::string withSeparator(std::string text, char from, char to) {
+    if (from != to) std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
+class Entry {
+public:
+    Entry(FormModel &form, const EntryRules &rules, std::vector<std::string> &notes)
+        : rules_(rules), notes_(notes), form_(form) {}
+
+    Refusal enter(const NamedInputs &in) {
+        // The epoch is checked first, so that a refused one leaves the form
+        // as it was; it goes in last.
+        std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
+        if (in.epoch) {
+            epoch = epochOfText(*in.epoch);
+            if (!epoch && rules_.strict)
+                return name("epoch") + " '" + *in.epoch +
+                       "': not a date and time YYYY-MM-DDTHH:MM:SS[.mmm] from 1601 to 9999";
+        }
+        if (in.body) {
+            if (Refusal refused = enterBody(in)) return refused;
+        }
+        if (in.frame) {
+            const int index = entryIndexOf(kFrameNames, *in.frame);
+            if (index < 0 && rules_.strict)
+                return name("frame") + " '" + *in.frame + "': one of " + listOf(kFrameNames);
+            if (index >= 0) form_.selectFrame(index);
+        }
+        for (const FieldInput &input : kFieldInputs) {
+            if (const auto &text = in.*input.text) {
+                if (Refusal refused = typeAndLeave(input, *text)) return refused;
+            }
+        }
+        if (in.retrograde) {
+            const bool one = *in.retrograde == "1";
+            if (!one && *in.retrograde != "0" && rules_.strict)
+                return name("retrograde") + " '" + *in.retrograde + "': 1 or 0";
+            if ((one || *in.retrograde == "0") && one != form_.fields().retrograde)
+                form_.toggleRetrograde();
+        }
+        if (epoch) {
+            form_.setDate(epoch->first);
+            form_.setTime(epoch->second);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string name(std::string_view key) const { return rules_.prefix + std::string(key); }
+
+    // A mass or radius make the body Custom: strictly they cannot go with
+    // another body, and a link that names both is read as Custom.
+    Refusal enterBody(const NamedInputs &in) {
+        const int index = entryIndexOf(kBodyNames, *in.body);
+        const bool custom = in.mass || in.radius;
+        if (rules_.strict) {
+            if (index < 0)
+                return name("body") + " '" + *in.body + "': not a body; one of " +
+                       listOf(kBodyNames);
+            if (index > 0 && custom)
+                return name("mass") + " and " + name("radius") +
+                       " give a Custom body; they cannot go with " + name("body") + " " + *in.body;
+        }
+        if (index >= 0 && !custom) form_.selectBody(index);
+        return std::nullopt;
+    }
+
+    // Types the text into the field and leaves it, as the window does;
+    // strictly, unless the text does not parse or lies outside the field's
+    // bounds as they stand: the window would read it as its lower bound, or
+    // clamp it.
+    Refusal typeAndLeave(const FieldInput &input, const std::string &given) {
+        const std::string text = withSeparator(given, rules_.separator, form_.decimalSeparator());
+        form_.editText(input.control, text);
+        if (!rules_.strict) {
+            form_.leave(input.control);
+            return std::nullopt;
+        }
+        const NumericField &field = *form_.input(input.control);
+        const auto range = [&] {
+            const char separator = form_.decimalSeparator();
+            return formatGeneral(field.lower(), separator) + " to " +
+                   formatGeneral(field.upper(), separator);
+        };
+        if (!field.parses())
+            return name(input.name) + " '" + given + "': not a number from " + range();
+        const Extended value = field.read();
+        const bool outside = value < field.lower() || value > field.upper();
+        if (outside && !rules_.clamp)
+            return name(input.name) + " " + given + ": outside " + range();
+        const std::string bounds = outside ? range() : std::string();
+        form_.leave(input.control);
+        if (outside)
+            notes_.push_back(name(input.name) + " " + given + " is outside " + bounds +
+                             ": taken as " + field.text());
+        return std::nullopt;
+    }
+
+    const EntryRules &rules_;
+    std::vector<std::string> &notes_;
+    FormModel &form_;
+};
+
+}  // namespace
+
+const InputName *inputNamed(std::string_view name) {
+    for (const InputName &input : kInputNames) {
+        if (input.name == name) return &input;
+    }
+    return nullptr;
+}
+
+std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text) {
+    const auto year = digitsAt(text, 0, 4);
+    const auto month = digitsAt(text, 5, 2);
+    const auto day = digitsAt(text, 8, 2);
+    if (!year || !month || !day || text[4] != '-' || text[7] != '-') return std::nullopt;
+    TimeOfDay time{0, 0, 0, 0};
+    if (text.size() > 10) {
+        const auto hour = digitsAt(text, 11, 2);
+        const auto minute = digitsAt(text, 14, 2);
+        const auto second = digitsAt(text, 17, 2);
+        if (text[10] != 'T' || !hour || !minute || !second || text[13] != ':' || text[16] != ':')
+            return std::nullopt;
+        std::optional<int> ms = 0;
+        if (text.size() > 19) {
+            ms = digitsAt(text, 20, 3);
+            if (text[19] != '.' || !ms || text.size() != 23) return std::nullopt;
+        }
+        if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+        time = {*hour, *minute, *second, *ms};
+    }
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (*month < 1 || *month > 12 || *day < 1) return std::nullopt;
+    const int days = kDays[*month - 1] + (*month == 2 && isLeapYear(*year) ? 1 : 0);
+    if (*day > days || *year < kFirstPickerDate.year || *year > kLastPickerDate.year)
+        return std::nullopt;
+    return std::pair{CivilDate{*year, *month, *day}, time};
+}
+
+std::optional<std::string> enterInputs(FormModel &form, const NamedInputs &inputs,
+                                       const EntryRules &rules, std::vector<std::string> &notes) {
+    return Entry(form, rules, notes).enter(inputs);
+}
+
+std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormModel &form) {
+    const OrbitFields &f = form.fields();
+    const char separator = form.decimalSeparator();
+    const auto plain = [separator](const NumericField &field) {
+        return withSeparator(field.text(), separator, '.');
+    };
+    std::vector<std::pair<std::string_view, std::string>> named;
+    if (form.itemIndex() == 0) {
+        named.emplace_back("mass", plain(f.rMass));
+        named.emplace_back("radius", plain(f.rRadius));
+    } else {
+        named.emplace_back("body", kBodyNames[static_cast<std::size_t>(form.itemIndex())]);
+    }
+    named.emplace_back("peri", plain(f.PeriAlt));
+    named.emplace_back("apo", plain(f.ApoAlt));
+    named.emplace_back("lat", plain(f.Lat));
+    named.emplace_back("lon", plain(f.Lon));
+    named.emplace_back("frame", f.frame == Frame::Equator ? "equator" : "ecliptic");
+    named.emplace_back("retrograde", f.retrograde ? "1" : "0");
+    const CivilDate d = dateOfValue(f.dateValue);
+    const TimeOfDay t = timeOfValue(f.timeValue);
+    named.emplace_back("epoch", padded(d.year, 4) + "-" + padded(d.month, 2) + "-" +
+                                    padded(d.day, 2) + "T" + padded(t.hour, 2) + ":" +
+                                    padded(t.minute, 2) + ":" + padded(t.second, 2) + "." +
+                                    padded(t.millisecond, 3));
+    return named;
+}
+
+}  // namespace orbit

@@ -1,0 +1,89 @@
+// An orbit's inputs by their public names, the one vocabulary that users
+// and scripts see: the command line's options and batch columns and the
+// page's link name them so (body, mass, radius, peri, apo, lat, lon, frame,
+// retrograde, epoch). The rules that enter them into the form as a user
+// would (the apoapsis before the periapsis, a mass or radius meaning
+// Custom, the epoch's own check) live here once, for every front end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "orbit/time_texts.h"
+
+namespace orbit {
+
+class FormModel;
+
+// Each input as given, or nothing where it is not given.
+struct NamedInputs {
+    std::optional<std::string> body;    // a body's name, in any case
+    std::optional<std::string> mass;    // 10^23 kg: with the radius, a Custom body
+    std::optional<std::string> radius;  // km
+    std::optional<std::string> peri;    // periapsis altitude, km
+    std::optional<std::string> apo;     // apoapsis altitude, km
+    std::optional<std::string> lat;     // degrees, in the frame
+    std::optional<std::string> lon;
+    std::optional<std::string> frame;       // "ecliptic" or "equator", in any case
+    std::optional<std::string> retrograde;  // "1" or "0"
+    std::optional<std::string> epoch;       // YYYY-MM-DD[THH:MM:SS[.mmm]]
+};
+
+struct InputName {
+    std::string_view name;
+    std::optional<std::string> NamedInputs::*text;
+};
+inline constexpr InputName kInputNames[] = {
+    {"body", &NamedInputs::body},
+    {"mass", &NamedInputs::mass},
+    {"radius", &NamedInputs::radius},
+    {"peri", &NamedInputs::peri},
+    {"apo", &NamedInputs::apo},
+    {"lat", &NamedInputs::lat},
+    {"lon", &NamedInputs::lon},
+    {"frame", &NamedInputs::frame},
+    {"retrograde", &NamedInputs::retrograde},
+    {"epoch", &NamedInputs::epoch},
+};
+
+// The input of that name; nullptr for a name that is not one.
+const InputName *inputNamed(std::string_view name);
+
+// How the texts are taken.
+struct EntryRules {
+    // Strict (a command line): a text the form would correct or could not
+    // read is refused, and nothing after it is entered. Otherwise (a link)
+    // every number text is typed and the field left, which clamps it or
+    // marks it, and a body, frame, sense or epoch that is not one is left
+    // out; nothing is refused.
+    bool strict = true;
+    // Strict only: a value outside its field's bounds is corrected as
+    // leaving the field does, and the correction noted.
+    bool clamp = false;
+    // The separator the number texts are written in; each is typed in the
+    // form's own.
+    char separator = '.';
+    // How a refusal or a note names an input: "--peri", or "peri" in a batch.
+    std::string prefix;
+};
+
+// YYYY-MM-DD, optionally THH:MM:SS and .mmm, within the date picker's
+// days; a date alone is its midnight.
+std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
+
+// Enters the inputs into a started form as a user would, in the order that
+// makes each bound already stand (body, frame, mass, radius, apo, peri, lat,
+// lon, sense, epoch). Gives the refusal, if any; what a clamp changed goes
+// to the notes.
+std::optional<std::string> enterInputs(FormModel &form, const NamedInputs &inputs,
+                                       const EntryRules &rules, std::vector<std::string> &notes);
+
+// The inputs that give the form's orbit again, by name, each number as its
+// field holds it with "." as the separator: the body, or for Custom the
+// mass and radius; then peri, apo, lat, lon, frame, retrograde and epoch.
+std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormModel &form);
+
+}  // namespace orbit

@@ -1,0 +1,164 @@
+// The orbit's inputs by their public names: what a form gives back, entered
+// again into a fresh one; a link's lenient entry (nothing refused, every
+// number typed and left); and the epoch's own check. The strict entry's
+// refusals are the command line's, tested there.
+#include "form/named_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form/form_model.h"
+#include "support/case_name.h"
+
+namespace orbit {
+namespace {
+
+constexpr CivilDate kToday{2024, 5, 1};
+constexpr TimeOfDay kNow{10, 30, 15, 123};
+
+const EntryRules kLink{.strict = false, .clamp = false, .separator = '.', .prefix = ""};
+
+std::string joined(const std::vector<std::pair<std::string_view, std::string>> &named) {
+    std::string text;
+    for (const auto &[name, value] : named) text += std::string(name) + "=" + value + "&";
+    return text;
+}
+
+NamedInputs inputsOf(const std::vector<std::pair<std::string_view, std::string>> &named) {
+    NamedInputs in;
+    for (const auto &[name, value] : named) in.*(inputNamed(name)->text) = value;
+    return in;
+}
+
+// Enters the inputs into a fresh form started at kToday, kNow.
+void enterFresh(FormModel &form, const NamedInputs &in) {
+    form.start(kToday, kNow);
+    std::vector<std::string> notes;
+    EXPECT_FALSE(enterInputs(form, in, kLink, notes).has_value());
+    EXPECT_TRUE(notes.empty());
+}
+
+// A form set up by hand gives names that set a fresh form to the same orbit,
+// in a locale with another separator too.
+TEST(NamedInputs, give_the_orbit_back_to_a_fresh_form) {
+    for (const char separator : {'.', ','}) {
+        FormModel typed(separator);
+        typed.start(kToday, kNow);
+        typed.selectBody(4);
+        typed.selectFrame(1);
+        typed.editText("ApoAlt", "420");
+        typed.leave("ApoAlt");
+        typed.editText("PeriAlt", "400");
+        typed.leave("PeriAlt");
+        typed.editText("Lat", separator == ',' ? "51,6" : "51.6");
+        typed.leave("Lat");
+        typed.toggleRetrograde();
+        typed.setDate({2026, 12, 17});
+        typed.setTime({12, 0, 5, 250});
+        const auto named = namedInputsOf(typed);
+        EXPECT_EQ(joined(named),
+                  "body=Earth&peri=400&apo=420&lat=51.6&lon=0.00&frame=equator&retrograde=1&"
+                  "epoch=2026-12-17T12:00:05.250&")
+            << separator;
+
+        FormModel opened(separator);
+        enterFresh(opened, inputsOf(named));
+        EXPECT_EQ(joined(namedInputsOf(opened)), joined(named));
+        EXPECT_EQ(opened.fields().periDetails.text(), typed.fields().periDetails.text());
+        EXPECT_EQ(opened.fields().epochText.text(), typed.fields().epochText.text());
+    }
+}
+
+TEST(NamedInputs, name_a_custom_body_by_its_mass_and_radius) {
+    FormModel typed(',');
+    typed.start(kToday, kNow);
+    typed.editText("rMass", "5,5");
+    typed.leave("rMass");
+    const std::string named = joined(namedInputsOf(typed));
+    EXPECT_EQ(named.substr(0, 22), "mass=5.5&radius=1000&p");
+
+    FormModel opened(',');
+    enterFresh(opened, inputsOf(namedInputsOf(typed)));
+    EXPECT_EQ(opened.itemIndex(), 0);
+    EXPECT_EQ(opened.fields().rMass.text(), "5,5");
+}
+
+// A link is outside input and nothing in it is refused: a number is typed
+// and left as the window would take it, a mass or radius makes the body
+// Custom whatever body is named, and what is not a body, frame, sense or
+// epoch is left out.
+TEST(NamedInputs, from_a_link_are_taken_as_typed_and_left) {
+    FormModel form;
+    NamedInputs in;
+    in.body = "Earth";
+    in.mass = "59.736";
+    in.apo = "300";
+    in.peri = "900";  // over the apoapsis: limited to it
+    in.lat = "95";    // over the pole: limited to 90
+    in.lon = "<b>1</b>";
+    in.frame = "sideways";
+    in.retrograde = "yes";
+    in.epoch = "2026-02-30T12:00:00";
+    enterFresh(form, in);
+    const OrbitFields &f = form.fields();
+    EXPECT_EQ(form.itemIndex(), 0);
+    EXPECT_EQ(f.rMass.text(), "59.736");
+    EXPECT_EQ(f.PeriAlt.text(), "300");
+    EXPECT_EQ(f.Lat.text(), "90.00");
+    EXPECT_EQ(f.Lon.text(), "<b>1</b>");  // kept as typed, and marked
+    EXPECT_FALSE(f.Lon.parses());
+    EXPECT_EQ(f.frame, Frame::Ecliptic);
+    EXPECT_FALSE(f.retrograde);
+    EXPECT_EQ(dateOfValue(f.dateValue).month, kToday.month);  // the epoch stays the clock's
+
+    NamedInputs body;
+    body.body = "mars";  // any case
+    body.frame = "EQUATOR";
+    enterFresh(form, body);
+    EXPECT_EQ(form.itemIndex(), 6);
+    EXPECT_EQ(form.fields().frame, Frame::Equator);
+}
+
+struct EpochCase {
+    const char *name;
+    const char *text;
+    bool valid;
+    CivilDate date;
+    TimeOfDay time;
+};
+
+class EpochText : public testing::TestWithParam<EpochCase> {};
+TEST_P(EpochText, is_a_day_the_pickers_show_and_a_time_of_that_day) {
+    const EpochCase &c = GetParam();
+    const auto epoch = epochOfText(c.text);
+    ASSERT_EQ(epoch.has_value(), c.valid);
+    if (!epoch) return;
+    EXPECT_EQ(epoch->first.year, c.date.year);
+    EXPECT_EQ(epoch->first.month, c.date.month);
+    EXPECT_EQ(epoch->first.day, c.date.day);
+    EXPECT_EQ(epoch->second.hour, c.time.hour);
+    EXPECT_EQ(epoch->second.minute, c.time.minute);
+    EXPECT_EQ(epoch->second.second, c.time.second);
+    EXPECT_EQ(epoch->second.millisecond, c.time.millisecond);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EpochText,
+    testing::Values(
+        EpochCase{"full", "2026-12-16T12:00:05.250", true, {2026, 12, 16}, {12, 0, 5, 250}},
+        EpochCase{"seconds", "2026-12-16T23:59:59", true, {2026, 12, 16}, {23, 59, 59, 0}},
+        EpochCase{"date_alone_is_midnight", "2026-12-16", true, {2026, 12, 16}, {0, 0, 0, 0}},
+        EpochCase{"leap_day", "2024-02-29", true, {2024, 2, 29}, {}},
+        EpochCase{"not_a_leap_year", "2023-02-29", false, {}, {}},
+        EpochCase{"century_not_leap", "1900-02-29", false, {}, {}},
+        EpochCase{"before_the_pickers", "1600-12-31", false, {}, {}},
+        EpochCase{"first_day", "1601-01-01", true, {1601, 1, 1}, {}},
+        EpochCase{"hour_24", "2026-12-16T24:00:00", false, {}, {}},
+        EpochCase{"two_digit_ms", "2026-12-16T12:00:00.25", false, {}, {}},
+        EpochCase{"space_for_t", "2026-12-16 12:00:00", false, {}, {}},
+        EpochCase{"trailing", "2026-12-16T12:00:00.000Z", false, {}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbit
