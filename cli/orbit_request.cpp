@@ -22,11 +22,11 @@ using Refusal = std::optional<std::string>;
 Refusal enterStrictly(orbit::FormModel &form, const OrbitRequest &request,
                       const RunSettings &settings, std::vector<std::string> &notes) {
     form.start(settings.today, settings.now);
-    const orbit::EntryRules rules{.strict = true,
-                                  .clamp = settings.clamp,
-                                  .separator = settings.separator,
-                                  .prefix = settings.optionPrefix};
-    return orbit::enterInputs(form, request, rules, notes);
+    const orbit::EntryRules rules{
+        .clamp = settings.clamp, .separator = settings.separator, .prefix = settings.optionPrefix};
+    orbit::EntryResult entered = orbit::enterStrictly(form, request, rules);
+    notes.insert(notes.end(), entered.notes.begin(), entered.notes.end());
+    return entered.refusal;
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 # Builds the one-file page: the stylesheet, the core's factory, the page's
 # script and the icon (as a data: address) replace the template's references
 # to them.
-# Usage: cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DCORE=... -DICON=... -DOUTPUT=...
-#          -P inline_page.cmake
+# The script is the page's modules in order, the ones imported first: they
+# become one module, without their import lines (their exports stay, and
+# are harmless in an inline module).
+# Usage: cmake -DTEMPLATE=... -DSTYLE=... "-DSCRIPTS=a.mjs;b.js" -DCORE=... -DICON=...
+#          -DOUTPUT=... -P inline_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
-file(READ ${SCRIPT} script)
+set(script "")
+foreach(module ${SCRIPTS})
+  file(READ ${module} text)
+  string(REGEX REPLACE "(^|\n)import [^\n]*" "\\1" text "${text}")
+  string(APPEND script "${text}\n")
+endforeach()
 file(READ ${CORE} core)
 file(READ ${ICON} icon)
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <tuple>
 
 #include "form_model.h"
 #include "number/number_text.h"
@@ -66,12 +67,14 @@ bool isLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
+// n >= 0 in at least `width` digits, zero-padded.
 std::string padded(int n, int width) {
-    std::string digits = std::to_string(n);
-    return std::string(
-               static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))),
-               '0') +
-           digits;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + n % 10));
+        n /= 10;
+    } while (n > 0 || static_cast<int>(digits.size()) < width);
+    return digits;
 }
 
 // The text with one separator written as another.
@@ -80,10 +83,49 @@ std::string withSeparator(std::string text, char from, char to) {
     return text;
 }
 
+// One user action of an entry.
+struct Action {
+    enum class Kind { Body, Frame, Type, Leave, Sense, Date, Time } kind;
+    int index = 0;                  // Body and Frame: the list's entry
+    std::string_view control = {};  // Type and Leave
+    std::string text = {};          // Type
+    CivilDate date = {};
+    TimeOfDay time = {};
+};
+
+void perform(FormModel &form, const Action &a) {
+    switch (a.kind) {
+        case Action::Kind::Body:
+            form.selectBody(a.index);
+            break;
+        case Action::Kind::Frame:
+            form.selectFrame(a.index);
+            break;
+        case Action::Kind::Type:
+            form.editText(a.control, a.text);
+            break;
+        case Action::Kind::Leave:
+            form.leave(a.control);
+            break;
+        case Action::Kind::Sense:
+            form.toggleRetrograde();
+            break;
+        case Action::Kind::Date:
+            form.setDate(a.date);
+            break;
+        case Action::Kind::Time:
+            form.setTime(a.time);
+            break;
+    }
+}
+
+// The entry, strict or as typed; the refusals' words exist only in the
+// strict one, so a front end that types as a link does carries none.
+template <bool kStrict>
 class Entry {
 public:
-    Entry(FormModel &form, const EntryRules &rules, std::vector<std::string> &notes)
-        : rules_(rules), notes_(notes), form_(form) {}
+    Entry(FormModel &form, const EntryRules &rules, EntryResult &result)
+        : rules_(rules), result_(result), form_(form) {}
 
     Refusal enter(const NamedInputs &in) {
         // The epoch is checked first, so that a refused one leaves the form
@@ -91,7 +133,7 @@ public:
         std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
         if (in.epoch) {
             epoch = epochOfText(*in.epoch);
-            if (!epoch && rules_.strict)
+            if (kStrict && !epoch)
                 return name("epoch") + " '" + *in.epoch +
                        "': not a date and time YYYY-MM-DDTHH:MM:SS[.mmm] from 1601 to 9999";
         }
@@ -100,9 +142,9 @@ public:
         }
         if (in.frame) {
             const int index = entryIndexOf(kFrameNames, *in.frame);
-            if (index < 0 && rules_.strict)
+            if (index < 0 && kStrict)
                 return name("frame") + " '" + *in.frame + "': one of " + listOf(kFrameNames);
-            if (index >= 0) form_.selectFrame(index);
+            if (index >= 0) act({.kind = Action::Kind::Frame, .index = index});
         }
         for (const FieldInput &input : kFieldInputs) {
             if (const auto &text = in.*input.text) {
@@ -111,14 +153,14 @@ public:
         }
         if (in.retrograde) {
             const bool one = *in.retrograde == "1";
-            if (!one && *in.retrograde != "0" && rules_.strict)
+            if (!one && *in.retrograde != "0" && kStrict)
                 return name("retrograde") + " '" + *in.retrograde + "': 1 or 0";
             if ((one || *in.retrograde == "0") && one != form_.fields().retrograde)
-                form_.toggleRetrograde();
+                act({.kind = Action::Kind::Sense});
         }
         if (epoch) {
-            form_.setDate(epoch->first);
-            form_.setTime(epoch->second);
+            act({.kind = Action::Kind::Date, .date = epoch->first});
+            act({.kind = Action::Kind::Time, .time = epoch->second});
         }
         return std::nullopt;
     }
@@ -126,12 +168,23 @@ public:
 private:
     std::string name(std::string_view key) const { return rules_.prefix + std::string(key); }
 
+    // One user action. Strictly a fault ends the entry; as typed the action
+    // is an event of its own, whose fault is kept, and the entry goes on.
+    void act(const Action &action) {
+        if constexpr (kStrict) {
+            perform(form_, action);
+        } else {
+            std::string fault = faultSentenceOf([&] { perform(form_, action); });
+            if (result_.fault.empty()) result_.fault = std::move(fault);
+        }
+    }
+
     // A mass or radius make the body Custom: strictly they cannot go with
     // another body, and a link that names both is read as Custom.
     Refusal enterBody(const NamedInputs &in) {
         const int index = entryIndexOf(kBodyNames, *in.body);
         const bool custom = in.mass || in.radius;
-        if (rules_.strict) {
+        if (kStrict) {
             if (index < 0)
                 return name("body") + " '" + *in.body + "': not a body; one of " +
                        listOf(kBodyNames);
@@ -139,7 +192,7 @@ private:
                 return name("mass") + " and " + name("radius") +
                        " give a Custom body; they cannot go with " + name("body") + " " + *in.body;
         }
-        if (index >= 0 && !custom) form_.selectBody(index);
+        if (index >= 0 && !custom) act({.kind = Action::Kind::Body, .index = index});
         return std::nullopt;
     }
 
@@ -148,10 +201,11 @@ private:
     // bounds as they stand: the window would read it as its lower bound, or
     // clamp it.
     Refusal typeAndLeave(const FieldInput &input, const std::string &given) {
-        const std::string text = withSeparator(given, rules_.separator, form_.decimalSeparator());
-        form_.editText(input.control, text);
-        if (!rules_.strict) {
-            form_.leave(input.control);
+        act({.kind = Action::Kind::Type,
+             .control = input.control,
+             .text = withSeparator(given, rules_.separator, form_.decimalSeparator())});
+        if (!kStrict) {
+            act({.kind = Action::Kind::Leave, .control = input.control});
             return std::nullopt;
         }
         const NumericField &field = *form_.input(input.control);
@@ -169,13 +223,13 @@ private:
         const std::string bounds = outside ? range() : std::string();
         form_.leave(input.control);
         if (outside)
-            notes_.push_back(name(input.name) + " " + given + " is outside " + bounds +
-                             ": taken as " + field.text());
+            result_.notes.push_back(name(input.name) + " " + given + " is outside " + bounds +
+                                    ": taken as " + field.text());
         return std::nullopt;
     }
 
     const EntryRules &rules_;
-    std::vector<std::string> &notes_;
+    EntryResult &result_;
     FormModel &form_;
 };
 
@@ -216,9 +270,17 @@ std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text
     return std::pair{CivilDate{*year, *month, *day}, time};
 }
 
-std::optional<std::string> enterInputs(FormModel &form, const NamedInputs &inputs,
-                                       const EntryRules &rules, std::vector<std::string> &notes) {
-    return Entry(form, rules, notes).enter(inputs);
+EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules) {
+    EntryResult result;
+    result.refusal = Entry<true>(form, rules, result).enter(inputs);
+    return result;
+}
+
+std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separator) {
+    const EntryRules rules{.clamp = false, .separator = separator, .prefix = {}};
+    EntryResult result;
+    Entry<false>(form, rules, result).enter(inputs);
+    return result.fault;
 }
 
 std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormModel &form) {
@@ -228,24 +290,30 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
         return withSeparator(field.text(), separator, '.');
     };
     std::vector<std::pair<std::string_view, std::string>> named;
+    const auto add = [&named](std::string_view name, std::string text) {
+        named.emplace_back(name, std::move(text));
+    };
     if (form.itemIndex() == 0) {
-        named.emplace_back("mass", plain(f.rMass));
-        named.emplace_back("radius", plain(f.rRadius));
+        add("mass", plain(f.rMass));
+        add("radius", plain(f.rRadius));
     } else {
-        named.emplace_back("body", kBodyNames[static_cast<std::size_t>(form.itemIndex())]);
+        add("body", std::string(kBodyNames[static_cast<std::size_t>(form.itemIndex())]));
     }
-    named.emplace_back("peri", plain(f.PeriAlt));
-    named.emplace_back("apo", plain(f.ApoAlt));
-    named.emplace_back("lat", plain(f.Lat));
-    named.emplace_back("lon", plain(f.Lon));
-    named.emplace_back("frame", f.frame == Frame::Equator ? "equator" : "ecliptic");
-    named.emplace_back("retrograde", f.retrograde ? "1" : "0");
+    add("peri", plain(f.PeriAlt));
+    add("apo", plain(f.ApoAlt));
+    add("lat", plain(f.Lat));
+    add("lon", plain(f.Lon));
+    add("frame", f.frame == Frame::Equator ? "equator" : "ecliptic");
+    add("retrograde", f.retrograde ? "1" : "0");
     const CivilDate d = dateOfValue(f.dateValue);
     const TimeOfDay t = timeOfValue(f.timeValue);
-    named.emplace_back("epoch", padded(d.year, 4) + "-" + padded(d.month, 2) + "-" +
-                                    padded(d.day, 2) + "T" + padded(t.hour, 2) + ":" +
-                                    padded(t.minute, 2) + ":" + padded(t.second, 2) + "." +
-                                    padded(t.millisecond, 3));
+    std::string epoch = padded(d.year, 4);
+    for (const auto &[mark, n, width] :
+         {std::tuple{'-', d.month, 2}, std::tuple{'-', d.day, 2}, std::tuple{'T', t.hour, 2},
+          std::tuple{':', t.minute, 2}, std::tuple{':', t.second, 2},
+          std::tuple{'.', t.millisecond, 3}})
+        epoch.append(1, mark).append(padded(n, width));
+    add("epoch", std::move(epoch));
     return named;
 }
 

@@ -52,16 +52,10 @@ inline constexpr InputName kInputNames[] = {
 // The input of that name; nullptr for a name that is not one.
 const InputName *inputNamed(std::string_view name);
 
-// How the texts are taken.
+// How a strict entry takes the texts.
 struct EntryRules {
-    // Strict (a command line): a text the form would correct or could not
-    // read is refused, and nothing after it is entered. Otherwise (a link)
-    // every number text is typed and the field left, which clamps it or
-    // marks it, and a body, frame, sense or epoch that is not one is left
-    // out; nothing is refused.
-    bool strict = true;
-    // Strict only: a value outside its field's bounds is corrected as
-    // leaving the field does, and the correction noted.
+    // A value outside its field's bounds is corrected as leaving the field
+    // does, and the correction noted, instead of refused.
     bool clamp = false;
     // The separator the number texts are written in; each is typed in the
     // form's own.
@@ -74,12 +68,28 @@ struct EntryRules {
 // days; a date alone is its midnight.
 std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
 
-// Enters the inputs into a started form as a user would, in the order that
-// makes each bound already stand (body, frame, mass, radius, apo, peri, lat,
-// lon, sense, epoch). Gives the refusal, if any; what a clamp changed goes
-// to the notes.
-std::optional<std::string> enterInputs(FormModel &form, const NamedInputs &inputs,
-                                       const EntryRules &rules, std::vector<std::string> &notes);
+struct EntryResult {
+    std::optional<std::string> refusal;  // why an input was not taken
+    std::vector<std::string> notes;      // what a clamp changed
+    std::string fault;                   // as typed: the first action's fault
+};
+
+// Both entries put the inputs into a started form as a user would, in the
+// order that makes each bound already stand (body, frame, mass, radius,
+// apo, peri, lat, lon, sense, epoch).
+//
+// Strictly (a command line), a text the form would correct or could not
+// read is refused, and nothing after it is entered; a fault propagates, as
+// any other.
+EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules);
+
+// As typed (a link, outside input), nothing is refused: every number text is
+// typed and its field left, which clamps it or marks it; a body, frame,
+// sense or epoch that is not one is left out; and each action is an event
+// of its own, so a fault is kept for the error box and the rest still go
+// in. The number texts are written with `separator`. Gives the error box's
+// sentence of the first fault, or "".
+std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separator);
 
 // The inputs that give the form's orbit again, by name, each number as its
 // field holds it with "." as the separator: the body, or for Custom the

@@ -14,6 +14,7 @@
 #include "form/field_notices.h"
 #include "form/form_model.h"
 #include "form/json_text.h"
+#include "form/named_inputs.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
 
@@ -72,6 +73,34 @@ public:
             model_.changeDecimalSeparator(
                 orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
         });
+    }
+
+    // A link's inputs, an object of texts by the public names, entered as a
+    // link is: each number typed and left, each action an event of its own;
+    // the error box's sentence of the first fault, or "".
+    std::string enterInputs(val inputs) {
+        orbit::NamedInputs named;
+        for (const orbit::InputName &input : orbit::kInputNames) {
+            const val text = inputs[std::string(input.name)];
+            if (text.isString()) named.*input.text = text.as<std::string>();
+        }
+        std::string fault;
+        const std::string escaped = run([&] { fault = orbit::enterAsTyped(model_, named, '.'); });
+        return escaped.empty() ? fault : escaped;
+    }
+
+    // The inputs that give this orbit again, as JSON [[name, text], ...].
+    std::string namedInputs() const {
+        std::string json = "[";
+        for (const auto &[name, text] : orbit::namedInputsOf(model_)) {
+            if (json.size() > 1) json += ',';
+            json += '[';
+            orbit::appendJsonString(json, name);
+            json += ',';
+            orbit::appendJsonString(json, text);
+            json += ']';
+        }
+        return json + "]";
     }
 
     // The separator the fields are written in.
@@ -352,6 +381,8 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
         .function("changeDecimalSeparator", &Form::changeDecimalSeparator)
+        .function("enterInputs", &Form::enterInputs)
+        .function("namedInputs", &Form::namedInputs)
         .function("separator", &Form::separator)
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)

@@ -3,6 +3,8 @@
 // the form's user actions, and mirror() shows the form's texts and states
 // again. Every number, bound, refusal and word comes from the core.
 
+import { fragmentOf, inputsOfFragment } from "./link.mjs";
+
 // The one-column layout for a finger (the primary pointer is coarse: phones
 // and tablets, in either orientation) and for screens where the window does
 // not fit; the style sheet switches on the same query.
@@ -44,7 +46,6 @@ let form;
 let CONTROLS;
 let MEASURES;
 let INPUTS, RESULTS, DETAILS, PLAIN_TEXTS, OUTPUTS, LISTS, TAB_CYCLE, PICTURE;
-let BODY_NAMES, FRAME_NAMES;
 let faultShowing = false;
 const stopRepeats = [];
 
@@ -277,30 +278,10 @@ function drawOrbit() {
 }
 
 // The address's fragment holds the inputs, so a link reopens the same orbit:
-// the control names as keys, each value as its field holds it with "." as
-// the separator, and the mass and radius instead of the body for Custom.
-const LINK_LIMIT = 2048;
-function linkOf(view) {
-  const separator = form.separator();
-  const plain = (text) => text.split(separator).join(".");
-  const link = new Map();
-  if (view.cmbReference === 0) {
-    link.set("rMass", plain(view.rMass.text));
-    link.set("rRadius", plain(view.rRadius.text));
-  } else {
-    link.set("cmbReference", BODY_NAMES[view.cmbReference]);
-  }
-  for (const id of ["PeriAlt", "ApoAlt", "Lat", "Lon"]) link.set(id, plain(view[id].text));
-  // The ecliptic is the frame a link means when it names none.
-  if (view.cmbFrame !== 0) link.set("cmbFrame", FRAME_NAMES[view.cmbFrame]);
-  link.set("chbRetrograde", view.chbRetrograde ? "1" : "0");
-  const d = view.dtpDate;
-  const t = view.dtpTime;
-  link.set("dtpDate", `${pad(d.year, 4)}-${pad(d.month)}-${pad(d.day)}`);
-  link.set("dtpTime", `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}.${pad(t.millisecond, 3)}`);
-  // Colons may stand in a fragment, and read better there.
-  const encode = (text) => encodeURIComponent(text).replaceAll("%3A", ":");
-  return "#" + Array.from(link, ([key, value]) => `${key}=${encode(value)}`).join("&");
+// the core's public names and texts (numbers with "." as the separator; the
+// mass and radius instead of the body for Custom), in the link codec's form.
+function linkOf() {
+  return fragmentOf(JSON.parse(form.namedInputs()));
 }
 
 // Rewriting the address costs more than a key's whole handling, so the
@@ -310,7 +291,7 @@ let linkTimer = 0;
 function writeLink() {
   clearTimeout(linkTimer);
   linkTimer = 0;
-  const hash = linkOf(viewOf(""));
+  const hash = linkOf();
   if (location.hash !== hash) history.replaceState(null, "", hash);
 }
 function keepLink() {
@@ -318,47 +299,13 @@ function keepLink() {
   linkTimer = setTimeout(writeLink, LINK_DELAY_MS);
 }
 
-// A link is outside input: only known keys are read, each value goes to the
-// core as pasted text (a text that does not parse is marked as typed one
-// is) and the field is then left, which clamps it, and an overlong fragment
-// is ignored. The apoapsis goes before the periapsis, whose upper bound it
-// sets.
+// A link is outside input: the core reads only its inputs' names, types
+// each number as pasted text and leaves the field (which clamps it, or marks
+// a text that does not parse as a typed one is), and leaves out a body,
+// frame, sense or epoch that is not one; an overlong fragment is ignored.
 function openLink() {
-  const hash = location.hash;
-  if (hash.length < 2 || hash.length > LINK_LIMIT) return;
-  const link = new URLSearchParams(hash.slice(1));
-  // A Custom link names the mass and radius, which leave the body on Custom.
-  const custom = link.has("rMass") || link.has("rRadius");
-  const body = BODY_NAMES.indexOf(link.get("cmbReference"));
-  if (!custom && body > 0) act(() => form.select("cmbReference", body));
-  const frameIndex = FRAME_NAMES.indexOf(link.get("cmbFrame"));
-  if (frameIndex > 0) act(() => form.select("cmbFrame", frameIndex));
-  const separator = form.separator();
-  const fields = ["ApoAlt", "PeriAlt", "Lat", "Lon"];
-  for (const id of custom ? ["rMass", "rRadius", ...fields] : fields) {
-    if (!link.has(id)) continue;
-    const text = link.get(id).split(".").join(separator);
-    act(() => form.editText(id, text));
-    act(() => form.leave(id));
-  }
-  if (link.get("chbRetrograde") === "1" && !viewOf("").chbRetrograde) {
-    act(() => form.toggleRetrograde());
-  }
-  // A date or time the pickers could not show is ignored.
-  const linkedDate = link.get("dtpDate") ?? "";
-  const date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(linkedDate);
-  if (date && linkedDate >= MEASURES.firstDate && linkedDate <= MEASURES.lastDate) {
-    const [year, month, day] = [+date[1], +date[2], +date[3]];
-    const probe = new Date(Date.UTC(2000, month - 1, day));
-    if (probe.getUTCMonth() === month - 1 && probe.getUTCDate() === day &&
-        (month !== 2 || day !== 29 || new Date(Date.UTC(year, 1, 29)).getUTCDate() === 29)) {
-      act(() => form.setDate(year, month, day));
-    }
-  }
-  const time = /^(\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?$/.exec(link.get("dtpTime") ?? "");
-  if (time && +time[1] < 24 && +time[2] < 60 && +time[3] < 60) {
-    act(() => form.setTime(+time[1], +time[2], +time[3], +(time[4] ?? 0)));
-  }
+  const inputs = inputsOfFragment(location.hash);
+  if (inputs) act(() => form.enterInputs(inputs));
 }
 
 // An input field: the core decides each typed character; paste is not
@@ -766,9 +713,6 @@ function buildControls() {
   PLAIN_TEXTS = named("text", "details");
   OUTPUTS = named("result", "text", "details");
   LISTS = named("list");
-  const entriesOf = (id) => CONTROLS.find((c) => c.name === id).entries;
-  BODY_NAMES = entriesOf("cmbReference");
-  FRAME_NAMES = entriesOf("cmbFrame");
   TAB_CYCLE = CONTROLS.filter((c) => c.tab > 0).sort((a, b) => a.tab - b.tab).map((c) => c.name);
   PICTURE = CONTROLS.find((c) => c.kind === "picture");
 }

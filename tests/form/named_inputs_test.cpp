@@ -18,8 +18,6 @@ namespace {
 constexpr CivilDate kToday{2024, 5, 1};
 constexpr TimeOfDay kNow{10, 30, 15, 123};
 
-const EntryRules kLink{.strict = false, .clamp = false, .separator = '.', .prefix = ""};
-
 std::string joined(const std::vector<std::pair<std::string_view, std::string>> &named) {
     std::string text;
     for (const auto &[name, value] : named) text += std::string(name) + "=" + value + "&";
@@ -35,9 +33,7 @@ NamedInputs inputsOf(const std::vector<std::pair<std::string_view, std::string>>
 // Enters the inputs into a fresh form started at kToday, kNow.
 void enterFresh(FormModel &form, const NamedInputs &in) {
     form.start(kToday, kNow);
-    std::vector<std::string> notes;
-    EXPECT_FALSE(enterInputs(form, in, kLink, notes).has_value());
-    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(enterAsTyped(form, in, '.'), "");
 }
 
 // A form set up by hand gives names that set a fresh form to the same orbit,
@@ -119,6 +115,20 @@ TEST(NamedInputs, from_a_link_are_taken_as_typed_and_left) {
     enterFresh(form, body);
     EXPECT_EQ(form.itemIndex(), 6);
     EXPECT_EQ(form.fields().frame, Frame::Equator);
+}
+
+// Each action of a link is an event of its own: a fault is kept for the
+// error box, and the inputs after it still go in.
+TEST(NamedInputs, from_a_link_go_on_after_a_fault) {
+    FormModel form;
+    form.start(kToday, kNow);
+    NamedInputs in;
+    in.mass = "0";  // no gravity: the period divides by zero, until leaving clamps it
+    in.apo = "300";
+    EXPECT_EQ(enterAsTyped(form, in, '.'), "Floating point division by zero.");
+    EXPECT_EQ(form.fields().rMass.text(), "0.001");
+    EXPECT_EQ(form.fields().ApoAlt.text(), "300");
+    EXPECT_FALSE(form.stale("edtPeriod"));
 }
 
 struct EpochCase {

@@ -647,8 +647,11 @@ class OrbitPicture(PageCase):
         self.assertEqual(self.el("imgOrbit").get_attribute("role"), "img")
         self.assertEqual(self.el("imgOrbitTitle").get_attribute("textContent"), "Orbit picture")
 
-    STATION = ("#cmbReference=Earth&PeriAlt=200&ApoAlt=300&Lat=51.60&Lon=-80.00"
-               "&chbRetrograde=0&dtpDate=2026-12-16&dtpTime=12:00:00.000")
+    STATION = ("#body=Earth&peri=200&apo=300&lat=51.60&lon=-80.00&frame=ecliptic"
+               "&retrograde=0&epoch=2026-12-16T12:00:00.000")
+    # The same orbit as the page wrote it before it used the public names.
+    EARLIER_STATION = ("#cmbReference=Earth&PeriAlt=200&ApoAlt=300&Lat=51.60&Lon=-80.00"
+                       "&chbRetrograde=0&dtpDate=2026-12-16&dtpTime=12:00:00.000")
 
     def test_a_link_reopens_the_orbit_that_typing_gives(self):
         self.open_link(self.STATION)
@@ -662,14 +665,19 @@ class OrbitPicture(PageCase):
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2026-12-16")
         self.assertEqual(self.el("dtpTime").get_attribute("value"), "12:00:00")
         self.wait_until(lambda: self.link() == self.STATION)
+        # A link the page wrote before opens the same orbit, and is written anew.
+        self.open_link(self.EARLIER_STATION)
+        for control in ["edtPeriDetails", "edtApoDetails", "PeriRad", "Lat", "Lon"]:
+            self.assertEqual(self.shown()[control], expected[control], control)
+        self.wait_until(lambda: self.link() == self.STATION, message=self.link)
         # A Custom orbit names the mass and radius; an out-of-bound value is clamped.
-        self.open_link("#rMass=5.9736e1&rRadius=6371&PeriAlt=200&ApoAlt=300&Lat=95")
+        self.open_link("#mass=5.9736e1&radius=6371&peri=200&apo=300&lat=95")
         self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
         self.assertEqual(self.el("Lat").get_attribute("value"), "90.00")
         self.assertEqual(self.el("PeriRad").get_attribute("value"), "6571")
 
     def test_a_link_carries_the_equator_frame(self):
-        self.open_link(self.STATION + "&cmbFrame=Equator")
+        self.open_link(self.STATION.replace("frame=ecliptic", "frame=equator"))
         self.assertEqual(self.el("cmbFrame").get_attribute("value"), "Equator")
         _, expected = native(["body 4", "frame 1", "type ApoAlt 300", "leave ApoAlt",
                               "type PeriAlt 200", "leave PeriAlt", "type Lat 51.60", "leave Lat",
@@ -677,14 +685,18 @@ class OrbitPicture(PageCase):
         for control in ["edtPeriDetails", "edtApoDetails", "Incl", "Node"]:
             self.assertEqual(self.shown()[control], expected[control], control)
         self.wait_until(lambda: self.link() == self.STATION.replace(
-            "&chbRetrograde", "&cmbFrame=Equator&chbRetrograde"), message=self.link)
+            "frame=ecliptic", "frame=equator"), message=self.link)
+        # As a link written before the public names named it.
+        self.open_link(self.EARLIER_STATION + "&cmbFrame=Equator")
+        self.assertEqual(self.el("cmbFrame").get_attribute("value"), "Equator")
 
     def test_the_link_follows_a_typed_change_without_adding_history(self):
         length = self.driver.execute_script("return history.length")
         self.type_into("Lat", "12.5")
         self.type_into("Lon", "-7")
-        self.wait_until(lambda: "Lat=12.5&Lon=-7&chbRetrograde=0&" in self.link(), message=self.link)
-        self.assertIn("#rMass=0.001&rRadius=1000&", self.link())
+        self.wait_until(lambda: "lat=12.5&lon=-7&frame=ecliptic&retrograde=0&" in self.link(),
+                        message=self.link)
+        self.assertIn("#mass=0.001&radius=1000&", self.link())
         self.assertEqual(self.driver.execute_script("return history.length"), length)
 
     def test_a_fragment_is_read_as_values_only(self):
