@@ -1,0 +1,241 @@
+// Input: each control's events routed to the core as the form's user
+// actions, the spin buttons for mouse, touch and pen, the tab cycle and the
+// Alt keys.
+
+import { $, ONE_COLUMN, act, announce, clock, commit, state, viewOf } from "./page.mjs";
+import { mirror } from "./render.mjs";
+import { copyText } from "./share.mjs";
+
+// An input field: the core decides each typed character; paste is not
+// filtered; Up and Down step; leaving clamps; Enter and Escape do nothing.
+// Its spin button steps it.
+export function bindInput(id) {
+  const el = $(id);
+  bindTyping(el, id, bindSpinButton(el, id));
+}
+
+// The field's own keys, edits, taps and leave; leaving also ends a held
+// spin button's repeat.
+function bindTyping(el, id, stopRepeat) {
+  el.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    switch (event.key) {
+      case "ArrowUp":
+      case "ArrowDown":
+        event.preventDefault();
+        commit(() => state.form.step(id, event.key === "ArrowUp" ? 1 : -1));
+        return;
+      case "Enter":
+        // A phone's keyboard labels Enter "done": in one column it leaves
+        // the field, as Tab would, and puts the keyboard away.
+        event.preventDefault();
+        if (ONE_COLUMN.matches) el.blur();
+        return;
+      case "Escape":
+        event.preventDefault();
+        return;
+    }
+    // The keypad's decimal key types the locale's separator, whatever the keymap.
+    if (event.code === "NumpadDecimal") {
+      event.preventDefault();
+      const separator = state.form.separator();
+      if (!state.form.acceptsKey(id, separator.codePointAt(0))) return;
+      el.setRangeText(separator, el.selectionStart, el.selectionEnd, "end");
+      act(() => state.form.editText(id, el.value));
+    }
+  });
+  el.addEventListener("beforeinput", (event) => {
+    if (event.inputType !== "insertText" || event.data === null) return;
+    for (const character of event.data) {
+      if (!state.form.acceptsKey(id, character.codePointAt(0))) {
+        event.preventDefault();
+        return;
+      }
+    }
+  });
+  // Typed since the field was entered: its leave is a committed change.
+  let typed = false;
+  el.addEventListener("input", () => {
+    typed = true;
+    act(() => state.form.editText(id, el.value));
+  });
+  el.addEventListener("focus", () => mirror());
+  // In one column a tap into the field selects its whole text, so typing
+  // replaces it, as on a phone; a second tap places the caret. A mouse
+  // keeps the window's rule: a click does not select.
+  let tapped = false;
+  el.addEventListener("pointerdown", (event) => {
+    tapped = event.pointerType !== "mouse" && ONE_COLUMN.matches && document.activeElement !== el;
+  });
+  el.addEventListener("click", () => {
+    if (tapped) el.select();
+    tapped = false;
+  });
+  el.addEventListener("blur", () => {
+    stopRepeat();
+    // The error box or another window taking the focus is not a leave.
+    if (state.faultShowing || !document.hasFocus()) return;
+    if (typed) commit(() => state.form.leave(id));
+    else act(() => state.form.leave(id));
+    typed = false;
+  });
+}
+
+// The spin button: a press steps once and holding repeats after a pause,
+// for mouse, touch and pen alike. The half captures its pointer, so the
+// press ends wherever it is released; preventing the press's default
+// keeps compatibility mouse events away, and the click that ends a tap
+// has no handler, so nothing steps twice or lands elsewhere. A mouse press
+// moves the focus to the field, as in the window; a tap or a pen only
+// leaves the focused control, so that no on-screen keyboard opens.
+// Gives the function that ends a press's repeat.
+function bindSpinButton(el, id) {
+  let pressed = null;
+  let onPressed = false;
+  let timer = 0;
+  const stopRepeat = () => {
+    clearTimeout(timer);
+    if (pressed) pressed.classList.remove("pressed");
+    pressed = null;
+  };
+  state.stopRepeats.push(stopRepeat);
+  const repeat = () => {
+    if (!pressed) return;
+    timer = setTimeout(repeat, state.measures.repeatMs);
+    if (onPressed) commit(() => state.form.step(id, pressed.classList.contains("up") ? 1 : -1));
+  };
+  for (const half of el.parentElement.querySelectorAll(".spin > span")) {
+    half.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || pressed) return;  // one press at a time
+      event.preventDefault();
+      if (event.pointerType === "mouse") {
+        if (document.activeElement !== el) el.focus();
+        el.select();
+      } else if (document.activeElement !== el && document.activeElement instanceof HTMLElement) {
+        document.activeElement.blur();
+      }
+      half.setPointerCapture(event.pointerId);
+      pressed = half;
+      onPressed = true;
+      half.classList.add("pressed");
+      timer = setTimeout(repeat, state.measures.firstRepeatMs);
+      commit(() => state.form.step(id, half.classList.contains("up") ? 1 : -1));
+    });
+    half.addEventListener("pointermove", (event) => {
+      if (pressed !== half) return;
+      onPressed = document.elementFromPoint(event.clientX, event.clientY) === half;
+      half.classList.toggle("pressed", onPressed);
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      half.addEventListener(end, stopRepeat);
+    }
+    half.addEventListener("contextmenu", (event) => event.preventDefault());  // a long touch holds
+  }
+  return stopRepeat;
+}
+
+// A result field: the held text while focused, the display text otherwise.
+export function bindResult(id) {
+  const el = $(id);
+  el.addEventListener("focus", () => mirror());
+  el.addEventListener("blur", () => mirror());
+}
+
+// A detail box: focus selects its whole text, so a copy takes both lines; the
+// copy control in its corner does the same for touch screens.
+export function bindDetails(id) {
+  const el = $(id);
+  let enteredByMouse = false;
+  el.addEventListener("mousedown", () => {
+    if (document.activeElement !== el) enteredByMouse = true;
+  });
+  el.addEventListener("focus", () => el.select());
+  el.addEventListener("mouseup", (event) => {
+    if (!enteredByMouse) return;
+    enteredByMouse = false;
+    event.preventDefault();
+    el.select();
+  });
+  const copy = el.parentElement.querySelector(".copy");
+  copy.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps the focus
+  copy.addEventListener("click", () => {
+    el.focus();
+    el.select();
+    copyText(el.value, "Copied");
+  });
+}
+
+export function bindList(id) {
+  const el = $(id);
+  for (const name of state.controls.find((c) => c.name === id).entries) el.add(new Option(name));
+  el.addEventListener("change", () => commit(() => state.form.select(id, el.selectedIndex)));
+}
+
+export function bindRetrograde(id) {
+  $(id).addEventListener("change", () => commit(() => state.form.toggleRetrograde()));
+}
+
+// The pickers hand a complete, valid value to the core; a part-typed one is
+// put back to the core's when the picker is left.
+export function bindDate(id) {
+  const el = $(id);
+  el.addEventListener("input", () => {
+    const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(el.value);
+    if (match && el.validity.valid) commit(() => state.form.setDate(+match[1], +match[2], +match[3]));
+  });
+  el.addEventListener("blur", () => mirror());
+}
+
+export function bindTime(id) {
+  const el = $(id);
+  el.addEventListener("input", () => {
+    // The picker shows whole seconds and keeps the milliseconds it holds.
+    const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
+    if (!match) return;
+    const held = viewOf("")[id].millisecond;
+    commit(() => state.form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
+  });
+  el.addEventListener("blur", () => mirror());
+}
+
+export function bindNow(id) {
+  // The new epoch is said before the results.
+  $(id).addEventListener("click", () => {
+    act(() => state.form.pressNow(clock()));
+    announce(`${state.form.epochWords()} ${state.form.summary()}`);
+  });
+}
+
+// Tab walks the window's cycle and wraps, and leaves a picker at once rather
+// than walking its parts. Some engines send Shift+Tab with an unidentified
+// key, so the key's place counts too.
+export function bindTabCycle() {
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" && event.code !== "Tab") return;
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const at = state.tabCycle.indexOf(document.activeElement?.id);
+    if (at < 0) return;
+    event.preventDefault();
+    const next = (at + (event.shiftKey ? -1 : 1) + state.tabCycle.length) % state.tabCycle.length;
+    $(state.tabCycle[next]).focus();
+  });
+}
+
+// Alt+N presses Now and Alt+R says the results' summary, from anywhere,
+// once, in every engine: the page takes the keys itself, as an access key
+// would be Alt+Shift+N in Firefox. A key counts by its letter, or by its
+// place where Alt turns it into no letter.
+export function bindAltKeys() {
+  const keys = {
+    n: () => $("btnNow").click(),
+    [state.measures.summaryKey.toLowerCase()]: () => announce(state.form.summary()),
+  };
+  document.addEventListener("keydown", (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || state.faultShowing) return;
+    const letter = /^\p{L}$/u.test(event.key) ? event.key.toLowerCase()
+        : /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : "";
+    if (!Object.hasOwn(keys, letter)) return;
+    event.preventDefault();
+    keys[letter]();
+  });
+}

@@ -1,0 +1,168 @@
+// The page's bridge to the core: the one state object every module shares
+// (the core, its form, the control table's names, the timers), an event's
+// work run in the core and shown, the error box, what is said to a screen
+// reader, the form's view, and the address that follows the inputs.
+
+import { fragmentOf, inputsOfFragment } from "./link.mjs";
+import { mirror } from "./render.mjs";
+
+// Everything the page holds between events, in one place: the core and its
+// form, the control table and its measures, the controls' names by kind,
+// each input's elements with what the mirror last wrote to the parts only
+// it writes (the notice, the range, the placeholder, the spin-button
+// attributes, so that a key reads back no more than the field's own text),
+// and the state of the error box, the repeats and the timers.
+export const state = {
+  core: null, form: null, controls: [], measures: {},
+  inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
+  picture: null, inputParts: [],
+  faultShowing: false, stopRepeats: [],
+  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
+};
+
+// The one-column layout for a finger (the primary pointer is coarse: phones
+// and tablets, in either orientation) and for screens where the window does
+// not fit; the style sheet switches on the same query.
+export const ONE_COLUMN = matchMedia("(max-width: 487.98px), (pointer: coarse)");
+
+export const $ = (id) => document.getElementById(id);
+export const frame = $("frmMain");
+export const faultBox = $("faultBox");
+
+// The decimal separator of the browser's languages, as one code point: the
+// first language the user prefers that Intl knows (a browser started under
+// the C locale offers "C", which it rejects), else ".".
+export function localeSeparator() {
+  for (const language of navigator.languages ?? [navigator.language]) {
+    let parts;
+    try {
+      parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    } catch {
+      continue;
+    }
+    const decimal = parts.find((part) => part.type === "decimal");
+    if (decimal) return decimal.value.codePointAt(0);
+  }
+  return ".".codePointAt(0);
+}
+
+// The local clock, as the core takes it.
+export function clock() {
+  const now = new Date();
+  return {
+    year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate(),
+    hour: now.getHours(), minute: now.getMinutes(), second: now.getSeconds(),
+    millisecond: now.getMilliseconds(),
+  };
+}
+
+// Runs one event's work in the core: the page shows what was computed up to a
+// fault, then the error box reports it.
+export function act(work) {
+  const fault = work();
+  mirror();
+  keepLink();
+  if (fault) showFault(fault);
+  else if ($("faultAlert").textContent) $("faultAlert").textContent = "";
+}
+
+// A committed change (a leave that changed something, a step, a pick, the
+// sense, the epoch) is followed by the short summary of the results, said
+// politely once the changes pause, so that a held spin button or a run of
+// steps is told once, with the results it ended on.
+export const ANNOUNCE_DELAY_MS = 400;
+
+export function commit(work) {
+  act(work);
+  clearTimeout(state.announceTimer);
+  state.announceTimer = setTimeout(() => announce(state.form.summary()), ANNOUNCE_DELAY_MS);
+}
+
+// Said by a screen reader, and not shown: the results are on screen. The
+// same words again are told again, as they differ by a trailing space.
+export function announce(words) {
+  clearTimeout(state.announceTimer);
+  const said = $("announcement");
+  said.textContent = said.textContent === words ? `${words}\u00a0` : words;
+}
+
+export function showFault(sentence) {
+  for (const stop of state.stopRepeats) stop();
+  // Which value would work, and what is marked as not updated.
+  const cause = state.form.faultCause(document.activeElement?.id ?? "");
+  // In one column a dialog would take the focus and put the phone's
+  // keyboard away mid-number: the fault is an alert under the control it
+  // came from instead, until a change goes through.
+  if (ONE_COLUMN.matches) {
+    const alert = $("faultAlert");
+    const from = document.activeElement?.closest("#frmMain > *");
+    if (from && from !== alert) {
+      // After the field's own notice, if it shows one.
+      const next = from.nextElementSibling;
+      (next?.classList.contains("notice") && next !== alert ? next : from).after(alert);
+    }
+    alert.textContent = `${sentence} ${cause}`;
+    return;
+  }
+  // Closing gives the focus back to the control the fault came from, with
+  // its caret or selection as it was.
+  const focused = document.activeElement;
+  const selection = focused instanceof HTMLInputElement
+      ? [focused.selectionStart, focused.selectionEnd] : null;
+  state.faultShowing = true;
+  $("faultMessage").textContent = sentence;
+  $("faultCause").textContent = cause;
+  faultBox.addEventListener("close", () => {
+    state.faultShowing = false;
+    if (!(focused instanceof HTMLElement)) return;
+    focused.focus();
+    if (selection && selection[0] !== null) focused.setSelectionRange(...selection);
+  }, { once: true });
+  faultBox.showModal();
+}
+
+export const pad = (n, width = 2) => String(n).padStart(width, "0");
+
+// Every control's text and state, from the core's one JSON text, with each
+// input's value and bounds (doubles, as a spin button gives them) put in.
+export function viewOf(focused) {
+  const view = JSON.parse(state.form.view(focused));
+  const numbers = state.form.inputNumbers();
+  state.inputs.forEach((id, i) => {
+    Object.assign(view[id], { value: numbers[3 * i], lower: numbers[3 * i + 1],
+                              upper: numbers[3 * i + 2] });
+  });
+  return view;
+}
+
+// The address's fragment holds the inputs, so a link reopens the same orbit:
+// the core's public names and texts (numbers with "." as the separator; the
+// mass and radius instead of the body for Custom), in the link codec's form.
+export function linkOf() {
+  return fragmentOf(JSON.parse(state.form.namedInputs()));
+}
+
+// Rewriting the address costs more than a key's whole handling, so the
+// fragment follows a quarter of a second after the last change.
+export const LINK_DELAY_MS = 250;
+
+export function writeLink() {
+  clearTimeout(state.linkTimer);
+  state.linkTimer = 0;
+  const hash = linkOf();
+  if (location.hash !== hash) history.replaceState(null, "", hash);
+}
+
+export function keepLink() {
+  clearTimeout(state.linkTimer);
+  state.linkTimer = setTimeout(writeLink, LINK_DELAY_MS);
+}
+
+// A link is outside input: the core reads only its inputs' names, types
+// each number as pasted text and leaves the field (which clamps it, or marks
+// a text that does not parse as a typed one is), and leaves out a body,
+// frame, sense or epoch that is not one; an overlong fragment is ignored.
+export function openLink() {
+  const inputs = inputsOfFragment(location.hash);
+  if (inputs) act(() => state.form.enterInputs(inputs));
+}

@@ -1,0 +1,54 @@
+// Copy and share: the clipboard with its spoken confirmation, Copy all,
+// and the system's share sheet.
+
+import { $, state, viewOf, writeLink } from "./page.mjs";
+
+// Puts the text on the clipboard and says so; where the clipboard cannot
+// be written (an insecure page), the selection is copied instead.
+export async function copyText(text, confirmation) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    if (!document.execCommand("copy")) {
+      confirmCopy("Not copied: this browser did not allow it.");
+      return;
+    }
+  }
+  confirmCopy(confirmation);
+}
+
+// A short confirmation, seen at the top of the screen and spoken politely;
+// it goes after two seconds.
+export function confirmCopy(words) {
+  const toast = $("copied");
+  toast.textContent = toast.textContent === words ? `${words}\u00a0` : words;
+  clearTimeout(state.confirmTimer);
+  state.confirmTimer = setTimeout(() => { toast.textContent = ""; }, 2000);
+}
+
+// The lines and the epoch as they stand, to paste into a simulation.
+export function copyAll() {
+  const view = viewOf("");
+  copyText([view.edtPeriDetails, view.edtApoDetails, view.edtMJD].join("\n"), "Copied");
+}
+
+// The system's share sheet where there is one; the link copied otherwise.
+export async function share() {
+  writeLink();
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: document.title, url: location.href });
+      return;
+    } catch (error) {
+      if (error?.name === "AbortError") return;  // the user closed the sheet
+    }
+  }
+  copyText(location.href, "Link copied");
+}
+
+export function bindCopyBar() {
+  const view = () => viewOf("");
+  $("btnCopyMJD").addEventListener("click", () => copyText(view().edtMJD, "Copied"));
+  $("btnCopyAll").addEventListener("click", copyAll);
+  $("btnShare").addEventListener("click", share);
+}
