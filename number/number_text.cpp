@@ -51,7 +51,7 @@ u128 cutAt(DecimalDigits d, int cut) {
 
 // The decimal digits of n, zero-padded to minDigits, in a small buffer.
 struct Digits {
-    std::array<char, 48> buffer;  // written from the end before it is read
+    std::array<char, 48> buffer{};
     int start = static_cast<int>(buffer.size());
 
     Digits(u128 n, int minDigits) {
@@ -90,7 +90,7 @@ std::string placeDecimals(bool negative, u128 units, int decimals, int minIntege
     if (dropTrailingZeros) {
         while (end > integerLength && digits.data()[end - 1] == '0') --end;
     }
-    std::array<char, 64> text;  // written from the start before it is read
+    std::array<char, 64> text{};
     std::size_t n = 0;
     if (negative && units != 0) text[n++] = '-';
     for (int i = 0; i < integerLength; ++i) text[n++] = digits.data()[i];

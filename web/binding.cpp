@@ -78,7 +78,7 @@ public:
     // A link's inputs, an object of texts by the public names, entered as a
     // link is: each number typed and left, each action an event of its own;
     // the error box's sentence of the first fault, or "".
-    std::string enterInputs(val inputs) {
+    std::string enterInputs(const val &inputs) {
         orbit::NamedInputs named;
         for (const orbit::InputName &input : orbit::kInputNames) {
             const val text = inputs[std::string(input.name)];
