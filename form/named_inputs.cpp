@@ -119,8 +119,8 @@ void perform(FormModel &form, const Action &a) {
     }
 }
 
-// The entry, strict or as typed; the refusals' words exist only in the
-// strict one, so a front end that types as a link does carries none.
+// The entry, strict or as typed. The refusals' words exist only in the
+// strict one, so the page, which enters its link as typed, carries none.
 template <bool kStrict>
 class Entry {
 public:
