@@ -18,17 +18,6 @@ std::string oneLine(std::string text) {
 
 using Refusal = std::optional<std::string>;
 
-// Starts the form at the run's clock and enters the request strictly.
-Refusal enterStrictly(orbit::FormModel &form, const OrbitRequest &request,
-                      const RunSettings &settings, std::vector<std::string> &notes) {
-    form.start(settings.today, settings.now);
-    const orbit::EntryRules rules{
-        .clamp = settings.clamp, .separator = settings.separator, .prefix = settings.optionPrefix};
-    orbit::EntryResult entered = orbit::enterStrictly(form, request, rules);
-    notes.insert(notes.end(), entered.notes.begin(), entered.notes.end());
-    return entered.refusal;
-}
-
 }  // namespace
 
 const std::vector<RequestField> &requestFields() {
@@ -66,7 +55,12 @@ const std::vector<std::string_view> &shownControls() {
 std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
                                         const RunSettings &settings,
                                         std::vector<std::string> &notes) {
-    return enterStrictly(form, request, settings, notes);
+    form.start(settings.today, settings.now);
+    const orbit::EntryRules rules{
+        .clamp = settings.clamp, .separator = settings.separator, .prefix = settings.optionPrefix};
+    orbit::EntryResult entered = orbit::enterStrictly(form, request, rules);
+    notes.insert(notes.end(), entered.notes.begin(), entered.notes.end());
+    return entered.refusal;
 }
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) {
@@ -85,7 +79,7 @@ OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) 
     Refusal refused;
     // The inputs go in as one group: the chain runs once, at its end.
     const std::string fault = orbit::faultSentenceOf([&] {
-        form.actTogether([&] { refused = enterStrictly(form, request, settings, outcome.notes); });
+        form.actTogether([&] { refused = enterRequest(form, request, settings, outcome.notes); });
     });
     if (refused) {
         outcome.status = 2;

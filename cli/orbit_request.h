@@ -56,9 +56,9 @@ struct OrbitOutcome {
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);
 
-// Enters the request into a started form as runOrbit does, recalculating
-// after each change as the window does: the refusal, if any; what a clamp
-// changed goes to the notes.
+// Starts the form at the run's clock and enters the request strictly, as
+// runOrbit does, recalculating after each change as the window does: the
+// refusal, if any; what a clamp changed goes to the notes.
 std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
                                         const RunSettings &settings,
                                         std::vector<std::string> &notes);

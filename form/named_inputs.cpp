@@ -63,10 +63,6 @@ std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t w
     return n;
 }
 
-bool isLeapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
 // n >= 0 in at least `width` digits, zero-padded.
 std::string padded(int n, int width) {
     std::string digits;
@@ -262,12 +258,15 @@ std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text
         if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
         time = {*hour, *minute, *second, *ms};
     }
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (*month < 1 || *month > 12 || *day < 1) return std::nullopt;
-    const int days = kDays[*month - 1] + (*month == 2 && isLeapYear(*year) ? 1 : 0);
-    if (*day > days || *year < kFirstPickerDate.year || *year > kLastPickerDate.year)
+    if (*month < 1 || *month > 12 || *day < 1 || *year < kFirstPickerDate.year ||
+        *year > kLastPickerDate.year)
         return std::nullopt;
-    return std::pair{CivilDate{*year, *month, *day}, time};
+    // A day its month does not have comes back from the pickers' calendar as
+    // a day of the next month.
+    const CivilDate date{*year, *month, *day};
+    const CivilDate back = dateOfValue(dateValueOf(date));
+    if (back.month != date.month || back.day != date.day) return std::nullopt;
+    return std::pair{date, time};
 }
 
 EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules) {

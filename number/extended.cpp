@@ -48,6 +48,13 @@ u128 dropBits(u128 m, int shift, Rounding rounding = Rounding::ToNearestEven) {
     return kept;
 }
 
+// Whether a value cut to `kept` rounds up, to nearest with ties to even,
+// when the bits cut off are `dropped`, left-aligned in a word.
+bool roundsUp(std::uint64_t kept, std::uint64_t dropped) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
+}
+
 // A finite non-zero value with its significand's leading bit at bit 63.
 struct Normalized {
     std::uint64_t significand;
@@ -96,14 +103,10 @@ Extended nearestExtended(bool negative, u128 m, int e) {
         if (shift <= 0) {
             kept = lowHalf(m) << -shift;  // exact
         } else {
-            constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
             kept = lowHalf(m >> shift);
-            const std::uint64_t dropped = lowHalf(m) << (64 - shift);  // left-aligned
-            if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) {
-                if (++kept == 0) {  // rounded up to the next power of two
-                    kept = kHalf;
-                    ++biased;
-                }
+            if (roundsUp(kept, lowHalf(m) << (64 - shift)) && ++kept == 0) {
+                kept = std::uint64_t{1} << 63;  // rounded up to the next power of two
+                ++biased;
             }
         }
         if (biased >= Extended::kMaxBiased) return Extended::infinity(negative);
@@ -248,10 +251,8 @@ double nearestDouble(Extended a) {
     if (shift <= 0) {
         kept = a.significand() << -shift;
     } else if (shift <= 64) {
-        constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
         kept = shift == 64 ? 0 : a.significand() >> shift;
-        const std::uint64_t dropped = a.significand() << (64 - shift);  // left-aligned
-        if (dropped > kHalf || (dropped == kHalf && (kept & 1) != 0)) ++kept;
+        if (roundsUp(kept, a.significand() << (64 - shift))) ++kept;
     }  // beyond 64 the value is below half the least subnormal: zero
     if (kept >> 53 != 0) {
         kept >>= 1;

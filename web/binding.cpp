@@ -84,9 +84,7 @@ public:
             const val text = inputs[std::string(input.name)];
             if (text.isString()) named.*input.text = text.as<std::string>();
         }
-        std::string fault;
-        const std::string escaped = run([&] { fault = orbit::enterAsTyped(model_, named, '.'); });
-        return escaped.empty() ? fault : escaped;
+        return orbit::enterAsTyped(model_, named, '.');
     }
 
     // The inputs that give this orbit again, as JSON [[name, text], ...].
