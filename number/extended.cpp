@@ -180,19 +180,20 @@ Extended operator/(Extended a, Extended b) {
     if (a.isZero()) return Extended::fromBits(signOf(negative), 0);
     const Normalized x = normalized(a);
     const Normalized y = normalized(b);
-    // 65 quotient bits, then 64 more of which three are kept and the rest
-    // folded into a sticky bit with the final remainder.
-    // The first quotient's 65th bit is 1 exactly when x's significand is at
-    // least y's; below it each quotient fits 64 bits.
+    // One machine division gives every bit the rounding needs. The quotient's
+    // 65th bit is 1 exactly when x's significand is at least y's; below it the
+    // quotient fits 64 bits. The remainder then says where the rest lies
+    // against a half, in two bits: 00 none, 01 below, 10 exactly, 11 above.
     const bool top = x.significand >= y.significand;
-    std::uint64_t r1 = 0;
-    const std::uint64_t q1 =
-        narrowQuotient(top ? x.significand - y.significand : x.significand, 0, y.significand, r1);
-    std::uint64_t r2 = 0;
-    const std::uint64_t q2 = narrowQuotient(r1, 0, y.significand, r2);
-    const bool sticky = (q2 & ((std::uint64_t{1} << 61) - 1)) != 0 || r2 != 0;
-    const u128 m = (u128FromHalves(top ? 1 : 0, q1) << 3) | (q2 >> 61) | (sticky ? 1 : 0);
-    return nearestExtended(negative, m, x.lsbExponent - y.lsbExponent - 64 - 3);
+    std::uint64_t r = 0;
+    const std::uint64_t q =
+        narrowQuotient(top ? x.significand - y.significand : x.significand, 0, y.significand, r);
+    const unsigned rest = r == 0 ? 0U
+                                 : (r < y.significand - r    ? 1U
+                                    : r == y.significand - r ? 2U
+                                                             : 3U);
+    const u128 m = (u128FromHalves(top ? 1 : 0, q) << 2) | rest;
+    return nearestExtended(negative, m, x.lsbExponent - y.lsbExponent - 64 - 2);
 }
 
 Extended squareRoot(Extended a) {
