@@ -35,10 +35,12 @@ Extended series(Extended t, const std::array<Extended, kTerms> &inverse, int ter
 constexpr int kSteps = 16;
 struct Tables {
     std::array<Extended, kTerms> inverse = reciprocals();
+    std::array<Extended, kSteps + 1> step{};  // j / 16, exact
     std::array<Extended, kSteps + 1> angle{};
     Tables() {
         for (int j = 0; j <= kSteps; ++j) {
-            Extended t = Extended(j) / kSteps;
+            step[static_cast<std::size_t>(j)] = Extended(j) / kSteps;
+            Extended t = step[static_cast<std::size_t>(j)];
             for (int halving = 0; halving < 2; ++halving) t = t / (1 + squareRoot(1 + t * t));
             angle[static_cast<std::size_t>(j)] = 4 * series(t, inverse, kTerms);
         }
@@ -54,10 +56,10 @@ const Tables &tables() {
 // series reach 2^-64 of the first.
 Extended arcTangentOfUnit(Extended t) {
     const Tables &table = tables();
-    const std::int64_t j = toInt64(nearbyint(t * kSteps));
-    const Extended c = Extended(j) / kSteps;  // exact
+    const auto j = static_cast<std::size_t>(toInt64(nearbyint(t * kSteps)));
+    const Extended c = table.step[j];
     const Extended u = (t - c) / (1 + t * c);
-    return table.angle[static_cast<std::size_t>(j)] + series(u, table.inverse, 8);
+    return table.angle[j] + series(u, table.inverse, 8);
 }
 
 }  // namespace
