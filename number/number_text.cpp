@@ -49,27 +49,55 @@ u128 cutAt(DecimalDigits d, int cut) {
     return kept;
 }
 
-// The decimal digits of n, zero-padded to minDigits, in a small buffer.
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the decimal digits of n so that they end just before `end`, and
+// returns where they start.
+char *writeDigitsBefore(char *end, std::uint64_t n) {
+    while (n >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(n % 100);
+        n /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    }
+    if (n >= 10) {
+        *--end = kDigitPairs[2 * n + 1];
+        *--end = kDigitPairs[2 * n];
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// The decimal digits of n, zero-padded to minDigits, in a small buffer; only
+// the digits written are ever read.
 struct Digits {
-    std::array<char, 48> buffer{};
+    std::array<char, 48> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     int start = static_cast<int>(buffer.size());
 
     Digits(u128 n, int minDigits) {
-        if (n >> 64 == 0) {
-            auto small = lowHalf(n);
-            do {
-                buffer[static_cast<std::size_t>(--start)] = static_cast<char>('0' + small % 10);
-                small /= 10;
-            } while (small != 0);
-        } else {
-            do {
-                u128 digit = 0;
-                n = divideWithRemainder(n, 10, digit);
-                buffer[static_cast<std::size_t>(--start)] =
-                    static_cast<char>('0' + static_cast<int>(digit));
-            } while (n != 0);
+        char *const end = buffer.data() + buffer.size();
+        char *first = end;
+        // Nineteen digits at a time from the right until the rest fits 64 bits.
+        while (n >> 64 != 0) {
+            constexpr std::uint64_t kTenPow19 = 10000000000000000000ULL;
+            u128 low = 0;
+            n = divideWithRemainder(n, kTenPow19, low);
+            char *const lowEnd = first;
+            first = writeDigitsBefore(first, lowHalf(low));
+            while (first > lowEnd - 19) *--first = '0';
         }
-        while (length() < minDigits && start > 0) buffer[static_cast<std::size_t>(--start)] = '0';
+        first = writeDigitsBefore(first, lowHalf(n));
+        while (end - first < minDigits && first > buffer.data()) *--first = '0';
+        start = static_cast<int>(first - buffer.data());
     }
     int length() const { return static_cast<int>(buffer.size()) - start; }
     const char *data() const { return buffer.data() + start; }
@@ -90,7 +118,8 @@ std::string placeDecimals(bool negative, u128 units, int decimals, int minIntege
     if (dropTrailingZeros) {
         while (end > integerLength && digits.data()[end - 1] == '0') --end;
     }
-    std::array<char, 64> text{};
+    std::array<char, 64>
+        text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
     std::size_t n = 0;
     if (negative && units != 0) text[n++] = '-';
     for (int i = 0; i < integerLength; ++i) text[n++] = digits.data()[i];
@@ -182,6 +211,31 @@ std::string formatWhole(Extended x) {
     const u128 units = cutAt(d, 0);
     if (units >= kTenPow18) return scientific(signbit(x), d, 18, '.');
     return placeDecimals(signbit(x), units, 0, 1, false, '.');
+}
+
+void appendWhole(std::string &out, double d) {
+    const std::uint64_t bits = bitsOfDouble(d);
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    // From 2^53 (and for infinities and NaNs) the extended form decides.
+    if (exponent >= 1023 + 53) {
+        out += formatWhole(Extended(d));
+        return;
+    }
+    // Below 2^53 the double itself rounds half away from zero (see formatWhole).
+    std::uint64_t units = 0;
+    if (exponent >= 1022) {  // at least a half
+        const std::uint64_t significand =
+            (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        const int shift = 1075 - exponent;  // the bits below the units
+        units =
+            shift == 0 ? significand : (significand >> shift) + ((significand >> (shift - 1)) & 1);
+    }
+    std::array<char, 24>
+        text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    char *const end = text.data() + text.size();
+    char *first = writeDigitsBefore(end, units);
+    if ((bits >> 63) != 0 && units != 0) *--first = '-';
+    out.append(first, end);
 }
 
 std::string formatPattern(Extended x, NumberPattern pattern, char separator) {

@@ -54,6 +54,10 @@ std::string formatFixed(Extended x, int decimals, char separator = '.');
 // with up to 18 significant digits.
 std::string formatWhole(Extended x);
 
+// Appends the text formatWhole gives for a double to out, without a text of
+// its own: the position and velocity components are doubles.
+void appendWhole(std::string &out, double d);
+
 // A display pattern; a magnitude of 10^18 or more prints in the general form.
 std::string formatPattern(Extended x, NumberPattern pattern, char separator = '.');
 

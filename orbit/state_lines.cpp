@@ -14,7 +14,7 @@ void appendLine(std::string &text, const char *keyword, double a, double b, doub
     text += keyword;
     for (const double component : {a, b, c}) {
         text += ' ';
-        text += formatWhole(Extended(component));
+        appendWhole(text, component);
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "support/case_name.h"
 #include "support/extended_literal.h"
@@ -34,6 +37,46 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"from_1e18_scientific", 1e18_x, "1E18"},
                     FormCase{"scientific_digits", 1.5e20_x, "1.5E20"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The components of the state lines are doubles, appended without a text of
+// their own: the digits must be formatWhole's, at the halves, around 2^53
+// where the fast form hands over, and for the values no double form holds.
+TEST(WholeNumber, appended_from_a_double_is_the_same_text) {
+    const double two53 = 9007199254740992.0;
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.49999999999999994,
+                               0.5,
+                               -0.5,
+                               1.5,
+                               2.5,
+                               -2.5,
+                               4.9e-324,
+                               -6546.5,
+                               two53 - 1,
+                               two53 - 0.5,
+                               two53,
+                               two53 + 2,
+                               -two53,
+                               1e18,
+                               1.5e20,
+                               1e300,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(53);
+    for (int i = 0; i < 20000; ++i) {
+        const int exponent = static_cast<int>(random() % 70) - 5;
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11) * 0x1p-53, exponent) *
+                         (random() % 2 == 0 ? 1 : -1));
+    }
+    for (const double d : values) {
+        std::string text = "x";
+        appendWhole(text, d);
+        ASSERT_EQ(text.front(), 'x');
+        EXPECT_EQ(text.substr(1), formatWhole(Extended(d))) << std::hexfloat << d;
+    }
+}
 
 struct PatternCase {
     const char *name;
