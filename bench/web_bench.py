@@ -51,7 +51,13 @@ addEventListener("input", () => { keyTimes.push(performance.now() - start); });
 """
 CORE_JS = """
 const [calls, done] = arguments;
-Promise.resolve(TarveloCore()).then(core => {
+// A page that carries its core's code compressed gives it to the factory.
+const block = document.getElementById("coreCode");
+const options = !block ? Promise.resolve({}) : new Response(new Blob([
+  Uint8Array.from(atob(block.textContent.trim()), (c) => c.charCodeAt(0))]).stream()
+  .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
+  .then((code) => ({ wasmBinary: new Uint8Array(code) }));
+options.then((o) => TarveloCore(o)).then(core => {
   const form = new core.Form(46);
   // Pages built before the form's actions took their names say create and setText.
   const start = (form.start ?? form.create).bind(form);

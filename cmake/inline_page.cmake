@@ -4,8 +4,10 @@
 # The script is the page's modules in order, the ones imported first: they
 # become one module, without their import lines (their exports stay, and
 # are harmless in an inline module).
-# Usage: cmake -DTEMPLATE=... -DSTYLE=... "-DSCRIPTS=a.mjs;b.js" -DCORE=... -DICON=...
-#          -DOUTPUT=... -P inline_page.cmake
+# The core's WebAssembly goes in gzip-compressed (gzip -n, so the page is the
+# same from one build to the next) and in base64, as a data block.
+# Usage: cmake -DTEMPLATE=... -DSTYLE=... "-DSCRIPTS=a.mjs;b.js" -DCORE=... -DWASM=...
+#          -DICON=... -DOUTPUT=... -P inline_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 set(script "")
@@ -15,6 +17,15 @@ foreach(module ${SCRIPTS})
   string(APPEND script "${text}\n")
 endforeach()
 file(READ ${CORE} core)
+execute_process(COMMAND gzip -9 -n -c ${WASM} OUTPUT_FILE ${OUTPUT}.wasm.gz
+  RESULT_VARIABLE failed)
+if(NOT failed)
+  execute_process(COMMAND base64 -w 0 ${OUTPUT}.wasm.gz OUTPUT_VARIABLE code
+    RESULT_VARIABLE failed)
+endif()
+if(failed)
+  message(FATAL_ERROR "The core's code could not be compressed (${failed})")
+endif()
 file(READ ${ICON} icon)
 
 # The icon as a data: address: without its declaration, comments and line
@@ -63,6 +74,8 @@ function(inline reference open content close)
 endfunction()
 inline("<link rel=\"stylesheet\" href=\"tarvelo.css\">" "<style>" style "</style>")
 string(REPLACE "<link rel=\"icon\" href=\"tarvelo.svg\">" "${iconLink}" page "${page}")
+inline("<script id=\"coreCode\" type=\"application/gzip\"></script>"
+  "<script id=\"coreCode\" type=\"application/gzip\">" code "</script>")
 inline("<script src=\"tarvelo_core.js\"></script>" "<script>" core "</script>")
 inline("<script type=\"module\" src=\"tarvelo.js\"></script>" "<script type=\"module\">" script "</script>")
 file(WRITE ${OUTPUT} "${page}")

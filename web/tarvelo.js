@@ -2,10 +2,11 @@
 // table, each bound to the core's form so that its events reach the form as
 // its user actions, and mirror() showing the form's texts and states again;
 // then the link opened and followed. Every number, bound, refusal and word
-// comes from the core. The other modules: page.mjs (the bridge to the core
-// and the one state object), build.mjs, render.mjs, input.mjs, share.mjs
-// and link.mjs.
+// comes from the core. The other modules: core_code.mjs (the core's code,
+// inflated), page.mjs (the bridge to the core and the one state object),
+// build.mjs, render.mjs, input.mjs, share.mjs and link.mjs.
 
+import { coreCode } from "./core_code.mjs";
 import { $, ONE_COLUMN, act, clock, frame, localeSeparator, openLink, state, writeLink } from "./page.mjs";
 import { buildControls, describeControls, linkManifest, placeNotices } from "./build.mjs";
 import { bindCopyBar } from "./share.mjs";
@@ -38,7 +39,7 @@ function keepPlaceAcrossResizes() {
 }
 
 async function start() {
-  state.core = await TarveloCore();
+  state.core = await TarveloCore({ wasmBinary: await coreCode("coreCode") });
   state.form = new state.core.Form(localeSeparator());
   ({ controls: state.controls, measures: state.measures } = JSON.parse(state.core.formTable()));
   buildControls();

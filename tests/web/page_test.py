@@ -295,6 +295,26 @@ class Layout(PageCase):
                                  scheme == "dark", "%s, forced colours %s" % (scheme, forced))
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
+    def test_starts_where_the_browser_cannot_inflate_the_core_itself(self):
+        # Engines from before 2023 have no DecompressionStream: the page's own
+        # inflater gives the same core, which shows the same texts.
+        hidden = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete globalThis.DecompressionStream;"})
+        try:
+            self.driver.get("file://" + PAGE)
+            self.wait_until(lambda: self.driver.execute_script(
+                "return document.getElementById('frmMain').classList.contains('ready')"))
+            self.assertFalse(self.driver.execute_script("return 'DecompressionStream' in globalThis"))
+            Select(self.el("cmbReference")).select_by_index(4)
+            self.type_into("ApoAlt", "300")
+            self.type_into("PeriAlt", "200")
+            faults, expected = native(["body 4", "type ApoAlt 300", "leave ApoAlt",
+                                       "type PeriAlt 200", "leave PeriAlt"])
+            self.assertEqual(faults, [])
+            self.assert_shows(expected)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", hidden)
+
     def test_a_failed_start_says_why_in_the_page(self):
         hidden = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "delete globalThis.WebAssembly;"})
