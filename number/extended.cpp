@@ -48,13 +48,6 @@ u128 dropBits(u128 m, int shift, Rounding rounding = Rounding::ToNearestEven) {
     return kept;
 }
 
-// Whether a value cut to `kept` rounds up, to nearest with ties to even,
-// when the bits cut off are `dropped`, left-aligned in a word.
-bool roundsUp(std::uint64_t kept, std::uint64_t dropped) {
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    return dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
-}
-
 // A finite non-zero value with its significand's leading bit at bit 63.
 struct Normalized {
     std::uint64_t significand;
@@ -89,33 +82,11 @@ std::uint64_t isqrt128(u128 n) {
 
 }  // namespace
 
-Extended nearestExtended(bool negative, u128 m, int e) {
-    constexpr int kBias = Extended::kBias;
-    if (m == 0) return Extended::fromBits(signOf(negative), 0);
-    const int length = bitLength(m);
-    int biased = e + length - 1 + kBias;  // of the leading bit
-    if (biased >= 1) {
-        const int shift = length - 64;
-        // A normal result, as nearly every one is: m has at most 128 bits, so
-        // at most 64 are dropped, all of them in its low half, and the
-        // rounding needs no wide arithmetic.
-        std::uint64_t kept = 0;
-        if (shift <= 0) {
-            kept = lowHalf(m) << -shift;  // exact
-        } else {
-            kept = lowHalf(m >> shift);
-            if (roundsUp(kept, lowHalf(m) << (64 - shift)) && ++kept == 0) {
-                kept = std::uint64_t{1} << 63;  // rounded up to the next power of two
-                ++biased;
-            }
-        }
-        if (biased >= Extended::kMaxBiased) return Extended::infinity(negative);
-        return Extended::fromBits(static_cast<std::uint16_t>(signOf(negative) | biased), kept);
-    }
-    // Below the normal range the step is fixed at 2^-16445, and the result
-    // fits 64 bits; one that rounds up to 2^-16382 is the least normal value.
+// Below the normal range the step is fixed at 2^-16445, and the result
+// fits 64 bits; one that rounds up to 2^-16382 is the least normal value.
+Extended nearestSubnormal(bool negative, u128 m, int e) {
     const u128 kept = dropBits(m, kSubnormalLsb - e);
-    biased = (kept >> 63) != 0 ? 1 : 0;
+    const unsigned biased = (kept >> 63) != 0 ? 1 : 0;
     return Extended::fromBits(static_cast<std::uint16_t>(signOf(negative) | biased), lowHalf(kept));
 }
 
