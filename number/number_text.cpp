@@ -80,9 +80,10 @@ char *writeDigitsBefore(char *end, std::uint64_t n) {
 // The decimal digits of n, zero-padded to minDigits, in a small buffer; only
 // the digits written are ever read.
 struct Digits {
-    std::array<char, 48> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<char, 48> buffer;  // left unfilled: only what is written is read
     int start = static_cast<int>(buffer.size());
 
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
     Digits(u128 n, int minDigits) {
         char *const end = buffer.data() + buffer.size();
         char *first = end;
@@ -118,8 +119,8 @@ std::string placeDecimals(bool negative, u128 units, int decimals, int minIntege
     if (dropTrailingZeros) {
         while (end > integerLength && digits.data()[end - 1] == '0') --end;
     }
-    std::array<char, 64>
-        text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::array<char, 64> text;
     std::size_t n = 0;
     if (negative && units != 0) text[n++] = '-';
     for (int i = 0; i < integerLength; ++i) text[n++] = digits.data()[i];
@@ -230,8 +231,8 @@ void appendWhole(std::string &out, double d) {
         units =
             shift == 0 ? significand : (significand >> shift) + ((significand >> (shift - 1)) & 1);
     }
-    std::array<char, 24>
-        text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::array<char, 24> text;
     char *const end = text.data() + text.size();
     char *first = writeDigitsBefore(end, units);
     if ((bits >> 63) != 0 && units != 0) *--first = '-';
