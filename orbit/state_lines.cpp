@@ -65,13 +65,12 @@ std::string stateTextOf(const StateComponents &state) {
     return linesOf(x, y, z, vx, vy, vz);
 }
 
-std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
-                               const GroundPoint &point, bool retrograde, Extended anomalyDeg) {
+AnomalyParts anomalyPartsOf(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+                            Extended anomalyDeg) {
     using checked::add;
     using checked::div;
     using checked::mul;
     using checked::sub;
-    using checked::toDouble;
 
     const SineCosine nu = sineCosine(radiansOf(anomalyDeg));
     const Extended rp = periRadiusKm;
@@ -81,16 +80,25 @@ std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Exte
     // rp / r is exactly 1 at the periapsis, so the speed there is vp itself.
     const Extended along = mul(periSpeedKmS, div(rp, r));
 
-    // Parts of the position and of the velocity up over the point and ahead
-    // of it, in metres and metres per second.
     const Extended R = mul(r, 1000);
-    const Extended upR = mul(R, nu.cosine);
-    const Extended aheadR = mul(R, nu.sine);
-    const Extended upV = mul(sub(mul(radial, nu.cosine), mul(along, nu.sine)), 1000);
-    Extended aheadV = mul(add(mul(radial, nu.sine), mul(along, nu.cosine)), 1000);
-    if (retrograde) aheadV = -aheadV;
+    return {.upR = mul(R, nu.cosine),
+            .aheadR = mul(R, nu.sine),
+            .upV = mul(sub(mul(radial, nu.cosine), mul(along, nu.sine)), 1000),
+            .aheadV = mul(add(mul(radial, nu.sine), mul(along, nu.cosine)), 1000)};
+}
+
+StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+                               const GroundPoint &point, bool retrograde, Extended anomalyDeg) {
+    using checked::add;
+    using checked::mul;
+    using checked::toDouble;
+
+    const AnomalyParts parts = anomalyPartsOf(periRadiusKm, apoRadiusKm, periSpeedKmS, anomalyDeg);
+    const Extended upR = parts.upR;
+    const Extended upV = parts.upV;
     // Retrograde, ahead points west: the position's part ahead turns with it.
-    const Extended aheadRSensed = retrograde ? -aheadR : aheadR;
+    const Extended aheadV = retrograde ? -parts.aheadV : parts.aheadV;
+    const Extended aheadRSensed = retrograde ? -parts.aheadR : parts.aheadR;
 
     // Up is (cos lat cos lon, sin lat, cos lat sin lon); ahead, eastwards, is
     // (-sin lon, 0, cos lon). The up part is formed as stateText forms it.
@@ -105,8 +113,7 @@ std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Exte
     const double vx = toDouble(add(mul(point.sinLongitude, -aheadV), mul(point.cosLongitude, vc)));
     const double vy = toDouble(mul(point.sinLatitude, upV));
     const double vz = toDouble(add(mul(point.cosLongitude, aheadV), mul(point.sinLongitude, vc)));
-
-    return linesOf(x, y, z, vx, vy, vz);
+    return {{x, y, z}, {vx, vy, vz}};
 }
 
 }  // namespace orbit

@@ -31,15 +31,30 @@ inline std::string stateText(Extended radiusKm, Extended speedKmS, const GroundP
     return stateTextOf(stateComponentsOf(radiusKm, speedKmS, point, retrograde));
 }
 
+// Where an orbit with apsis radii rp and ra (km) and periapsis speed vp
+// (km/s, the fields' held values) is at a true anomaly: its position and
+// velocity as parts towards its periapsis ("up" there) and along the motion
+// at the periapsis ("ahead"), in metres and metres per second. The position
+// is r = 2 rp ra / ((ra + rp) + (ra - rp) cos v) along cos v up and sin v
+// ahead; the velocity keeps the angular momentum rp vp, with the radial part
+// vp (ra - rp) / (2 ra) sin v. At 0 they are exactly (rp, 0) and (0, vp).
+struct AnomalyParts {
+    Extended upR, aheadR, upV, aheadV;
+};
+AnomalyParts anomalyPartsOf(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+                            Extended anomalyDeg);
+
 // The lines at a true anomaly of the orbit entered at periapsis over the
-// point: rp and ra the apsis radii in km, vp the periapsis speed in km/s
-// (the fields' held values). The position is r = 2 rp ra / ((ra + rp) +
-// (ra - rp) cos v) along cos v up and sin v ahead; the velocity keeps the
-// angular momentum rp vp, with the radial part vp (ra - rp) / (2 ra) sin v.
-// Each component is formed as stateText forms it, so 0 gives exactly the
+// point, each component formed as stateText forms it, so 0 gives exactly the
 // periapsis lines; 180 gives that orbit's apoapsis.
-std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
+StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
                                const GroundPoint &point, bool retrograde, Extended anomalyDeg);
+inline std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm,
+                                      Extended periSpeedKmS, const GroundPoint &point,
+                                      bool retrograde, Extended anomalyDeg) {
+    return stateTextOf(
+        stateAtAnomaly(periRadiusKm, apoRadiusKm, periSpeedKmS, point, retrograde, anomalyDeg));
+}
 
 // The same with the latitude and longitude in degrees.
 inline std::string stateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
