@@ -2,7 +2,10 @@
 // the same operands in another order can round to another last bit.
 #include "orbit_chain.h"
 
+#include "angles.h"
+#include "number/arc_tangent.h"
 #include "number/float_fault.h"
+#include "number/sine_cosine.h"
 
 namespace orbit {
 
@@ -44,6 +47,18 @@ Extended angularMomentumOf(double mu, Extended semiLatusRectumKm) {
 
 Extended apsisSpeedOf(Extended angularMomentum, Extended radiusKm) {
     return div(angularMomentum, radiusKm);
+}
+
+Extended timeFromPeriapsisOf(Extended eccentricity, double period, Extended anomalyDeg) {
+    const Extended e = eccentricity;
+    const Extended nu = anomalyDeg >= 360 ? sub(anomalyDeg, 360) : anomalyDeg;
+    const SineCosine half = sineCosine(radiansOf(div(nu, 2)));
+    // Half of v lies from 0 up to 180 degrees, so E / 2 does too: sin(v/2)
+    // is never negative, and atan2 gives it in its upper half.
+    const Extended E =
+        mul(arcTangent2(mul(sqrt(sub(1, e)), half.sine), mul(sqrt(add(1, e)), half.cosine)), 2);
+    const Extended M = sub(E, mul(e, sineCosine(E).sine));
+    return div(mul(M, Extended(period)), kTwoPi);
 }
 
 }  // namespace orbit

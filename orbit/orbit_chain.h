@@ -36,4 +36,10 @@ Extended angularMomentumOf(double mu, Extended semiLatusRectumKm);
 // v = h / r at an apsis, where the velocity is all horizontal, in km/s.
 Extended apsisSpeedOf(Extended angularMomentum, Extended radiusKm);
 
+// The time from the periapsis to a true anomaly v of 0 up to 360 degrees
+// (360 is the periapsis again, 0 s), in seconds, by Kepler's equation: the
+// eccentric anomaly E = 2 atan2(sqrt(1 - e) sin(v/2), sqrt(1 + e) cos(v/2)),
+// from 0 up to 2 pi; the mean anomaly M = E - e sin E; t = M / (2 pi) T.
+Extended timeFromPeriapsisOf(Extended eccentricity, double period, Extended anomalyDeg);
+
 }  // namespace orbit
