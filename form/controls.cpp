@@ -346,6 +346,108 @@ constexpr Control kControls[] = {
      .description =
          "The epoch as a Modified Julian Date: days since 17 November 1858 00:00, in local time.",
      .text = &OrbitFields::epochText},
+    // The band: any orbit, by its elements, and a place along it.
+    {.name = "cmbOrient",
+     .kind = ControlKind::List,
+     .caption = "Orientation",
+     .captionName = "lblOrient",
+     .captionLeft = 8,
+     .place = {152, 468, 121, 21},
+     .tab = 16,
+     .spokenName = "Orientation of the orbit",
+     .description = "Point places the periapsis over the latitude and longitude, crossed due east "
+                    "or west; Elements gives the plane by its inclination, ascending node and "
+                    "argument of periapsis, in the frame the Frame list says.",
+     .entries = kOrientationNames,
+     .band = true},
+    {.name = "OrbIncl",
+     .kind = ControlKind::Input,
+     .caption = "Inclination (0..180)",
+     .captionName = "lblOrbIncl",
+     .captionLeft = 8,
+     .place = {152, 492, 121, 21},
+     .tab = 17,
+     .spokenName = "Orbit inclination",
+     .unit = "degrees",
+     .description = "Inclination of the orbit's plane to the frame's, from 0 to 180 degrees; "
+                    "above 90 the orbit runs westwards.",
+     .input = &OrbitFields::OrbIncl,
+     .lowest = "the lowest inclination",
+     .belowReason = "the lowest inclination",
+     .aboveReason = "the highest inclination",
+     .band = true},
+    {.name = "OrbNode",
+     .kind = ControlKind::Input,
+     .caption = "Ascending Node (0..360)",
+     .captionName = "lblOrbNode",
+     .captionLeft = 8,
+     .place = {152, 516, 121, 21},
+     .tab = 18,
+     .spokenName = "Longitude of the ascending node",
+     .unit = "degrees",
+     .description = "Longitude in the frame where the orbit crosses its plane northwards, from 0 "
+                    "to 360 degrees.",
+     .input = &OrbitFields::OrbNode,
+     .lowest = "the lowest longitude",
+     .belowReason = "the lowest longitude",
+     .aboveReason = "the highest longitude",
+     .band = true},
+    {.name = "ArgPeri",
+     .kind = ControlKind::Input,
+     .caption = "Arg. of Periapsis (0..360)",
+     .captionName = "lblArgPeri",
+     .captionLeft = 8,
+     .place = {152, 540, 121, 21},
+     .tab = 19,
+     .spokenName = "Argument of periapsis",
+     .unit = "degrees",
+     .description = "Angle in the orbit's plane from the ascending node to the periapsis, in the "
+                    "direction of motion, from 0 to 360 degrees.",
+     .input = &OrbitFields::ArgPeri,
+     .lowest = "the lowest angle",
+     .belowReason = "the lowest angle",
+     .aboveReason = "the highest angle",
+     .band = true},
+    {.name = "TrueAnom",
+     .kind = ControlKind::Input,
+     .caption = "True Anomaly (0..360)",
+     .captionName = "lblTrueAnom",
+     .captionLeft = 280,
+     .place = {396, 468, 69, 21},
+     .tab = 20,
+     .spokenName = "True anomaly",
+     .unit = "degrees",
+     .description = "Where the object is along the orbit at the epoch: the angle from the "
+                    "periapsis in the direction of motion, from 0 to 360 degrees.",
+     .input = &OrbitFields::TrueAnom,
+     .lowest = "the periapsis",
+     .belowReason = "the lowest angle",
+     .aboveReason = "the highest angle",
+     .band = true},
+    {.name = "TimePeri",
+     .kind = ControlKind::Result,
+     .caption = "Time from Periapsis (s)",
+     .captionName = "lblTimePeri",
+     .captionLeft = 280,
+     .place = {396, 492, 69, 21},
+     .spokenName = "Time from periapsis",
+     .unit = "s",
+     .description = "Time from the periapsis to the true anomaly, by Kepler's equation, in "
+                    "seconds.",
+     .result = &OrbitFields::TimePeri,
+     .band = true},
+    {.name = "edtAnomDetails",
+     .kind = ControlKind::Details,
+     .caption = "Anomaly Details",
+     .captionName = "lblAnomDetails",
+     .captionLeft = 8,
+     .place = {152, 564, 313, 42},
+     .tab = 21,
+     .spokenName = "Anomaly details",
+     .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at the true anomaly, to "
+                    "copy into a simulation.",
+     .text = &OrbitFields::anomDetails,
+     .band = true},
 };
 
 }  // namespace
@@ -360,10 +462,10 @@ const Control *controlNamed(std::string_view name) {
     return found == std::end(kControls) ? nullptr : &*found;
 }
 
-std::vector<const Control *> tabCycle() {
+std::vector<const Control *> tabCycle(bool bandShown) {
     std::vector<const Control *> cycle;
     for (const Control &c : kControls) {
-        if (c.tab > 0) cycle.push_back(&c);
+        if (c.tab > 0 && (bandShown || !c.band)) cycle.push_back(&c);
     }
     std::sort(cycle.begin(), cycle.end(),
               [](const Control *a, const Control *b) { return a->tab < b->tab; });

@@ -69,6 +69,8 @@ struct Control {
     std::string_view lowest{};
     std::string_view belowReason{};
     std::string_view aboveReason{};
+    // In the band below the window's area, which the More button opens.
+    bool band = false;
 };
 
 // The window's client area and its caption.
@@ -83,8 +85,9 @@ std::span<const Control> controls();
 // The control of that name; nullptr when there is none.
 const Control *controlNamed(std::string_view name);
 
-// The tab stops in the order of the tab cycle.
-std::vector<const Control *> tabCycle();
+// The tab stops in the order of the tab cycle, the band's with it when it
+// is shown.
+std::vector<const Control *> tabCycle(bool bandShown = false);
 
 // The caption, the name a screen reader says (the spoken name and its unit)
 // and the description in a frame.

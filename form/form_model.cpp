@@ -21,7 +21,9 @@ FormModel::FormModel(char decimalSeparator) : locale_{decimalSeparator}, fields_
     for (NumericField *field : {&fields_.rMass, &fields_.rRadius}) {
         field->onChange = [this] { ResetCustom(); };
     }
-    for (NumericField *field : {&fields_.PeriAlt, &fields_.ApoAlt, &fields_.Lat, &fields_.Lon}) {
+    for (NumericField *field :
+         {&fields_.PeriAlt, &fields_.ApoAlt, &fields_.Lat, &fields_.Lon, &fields_.OrbIncl,
+          &fields_.OrbNode, &fields_.ArgPeri, &fields_.TrueAnom}) {
         field->onChange = [this] { Recalculate(); };
     }
 }
@@ -48,12 +50,14 @@ const std::string *FormModel::text(std::string_view control) const {
 int FormModel::listIndex(std::string_view control) const {
     if (control == "cmbReference") return itemIndex();
     if (control == "cmbFrame") return fields_.frame == Frame::Equator ? 1 : 0;
+    if (control == "cmbOrient") return fields_.orientation == Orientation::Elements ? 1 : 0;
     return -1;
 }
 
 void FormModel::select(std::string_view list, int index) {
     if (list == "cmbReference") selectBody(index);
     if (list == "cmbFrame") selectFrame(index);
+    if (list == "cmbOrient") selectOrientation(index);
 }
 
 bool FormModel::stale(std::string_view control) const {
@@ -108,6 +112,13 @@ void FormModel::selectFrame(int index) {
     const Frame frame = index == 1 ? Frame::Equator : Frame::Ecliptic;
     if (frame == fields_.frame) return;
     fields_.frame = frame;
+    Recalculate();
+}
+
+void FormModel::selectOrientation(int index) {
+    const Orientation orientation = index == 1 ? Orientation::Elements : Orientation::Point;
+    if (orientation == fields_.orientation) return;
+    fields_.orientation = orientation;
     Recalculate();
 }
 
@@ -179,7 +190,8 @@ void FormModel::actTogether(const std::function<void()> &actions) {
 void FormModel::changeDecimalSeparator(char separator) {
     const char previous = locale_.decimalSeparator;
     if (separator == previous) return;
-    for (NumericField *field : {&fields_.rMass, &fields_.Lat, &fields_.Lon}) {
+    for (NumericField *field : {&fields_.rMass, &fields_.Lat, &fields_.Lon, &fields_.OrbIncl,
+                                &fields_.OrbNode, &fields_.ArgPeri, &fields_.TrueAnom}) {
         field->carryToSeparator(previous, separator);
     }
     locale_.decimalSeparator = separator;

@@ -37,8 +37,9 @@ public:
     // change events leave the list as it is.
     bool loadingBody() const { return FLoadingBody; }
 
-    // A list's item index by the list's name: the body list's, or the frame
-    // list's (0 ecliptic, 1 equator); -1 for a name that is not a list's.
+    // A list's item index by the list's name: the body list's, the frame
+    // list's (0 ecliptic, 1 equator) or the orientation list's (0 point, 1
+    // elements); -1 for a name that is not a list's.
     int listIndex(std::string_view control) const;
 
     // What a control shows, by the control's name; nullptr when the control
@@ -62,6 +63,8 @@ public:
     void leave(std::string_view control);                       // the focus moves on
     void selectBody(int index);                                 // a pick from the list
     void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
+    // A pick from the orientation list: 0 by the point, 1 by the elements.
+    void selectOrientation(int index);
     void select(std::string_view list, int index);  // a pick from the list of that name
     void toggleRetrograde();                        // a click on the sense box
     void setDate(CivilDate date);

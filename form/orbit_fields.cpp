@@ -5,8 +5,10 @@
 #include "orbit_fields.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls.h"
+#include "orbit/elements_state.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/state_lines.h"
 
@@ -26,32 +28,89 @@ NumericFieldSettings integerSettings(Extended lower, Extended upper, Extended st
     return {FieldKind::Integer, lower, upper, step, 0, initial};
 }
 
+// Where the orbit the fields show puts the object, in the frame its
+// orientation is read in: over the point, or along the plane of the
+// elements. Over a point each apsis is the orbit entered at that apsis;
+// along a plane the apsides are that orbit's own, at 0 and 180 degrees.
+class Placement {
+public:
+    explicit Placement(const OrbitFields &f) : f_(f) {
+        if (f.orientation == Orientation::Point) {
+            point_ = groundPointOf(f.Lat.read(), f.Lon.read());
+        } else {
+            plane_ = planeBasisOf(f.OrbIncl.read(), f.OrbNode.read(), f.ArgPeri.read());
+        }
+    }
+    StateComponents periapsis() const {
+        if (plane_) return along(0);
+        return stateComponentsOf(f_.PeriRad.heldValue(), f_.PeriVel.heldValue(), *point_,
+                                 f_.retrograde);
+    }
+    StateComponents apoapsis() const {
+        if (plane_) return along(180);
+        return stateComponentsOf(f_.ApoRad.heldValue(), f_.ApoVel.heldValue(), *point_,
+                                 f_.retrograde);
+    }
+    StateComponents atAnomaly(Extended anomalyDeg) const {
+        if (plane_) return along(anomalyDeg);
+        return stateAtAnomaly(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(), f_.PeriVel.heldValue(),
+                              *point_, f_.retrograde, anomalyDeg);
+    }
+
+private:
+    StateComponents along(Extended anomalyDeg) const {
+        return stateAlongPlane(*plane_,
+                               anomalyPartsOf(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(),
+                                              f_.PeriVel.heldValue(), anomalyDeg));
+    }
+
+    const OrbitFields &f_;
+    std::optional<GroundPoint> point_;
+    std::optional<PlaneBasis> plane_;
+};
+
+// The turn into the ecliptic when the orientation is read on the body's
+// equator; nullptr when it is read on the ecliptic. The body's pole is
+// worked out again only for a new body or epoch.
+const FrameTurn *equatorTurnOf(const OrbitFields &f, Extended mjd) {
+    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
+    return f.frame == Frame::Equator ? turn : nullptr;
+}
+
+StateComponents inEcliptic(const FrameTurn *turn, const StateComponents &state) {
+    return turn != nullptr ? turnedIntoEcliptic(*turn, state) : state;
+}
+
+void writeNode(ResultField &node, Extended nodeDeg) {
+    node.write(nodeDeg);
+    // Just below a full turn (or at one), the node shows as 0.00, not 360.00.
+    if (nodeDeg > 359 && node.displayText().starts_with("360")) node.write(0);
+}
+
 // The last steps: the state lines (when asked to) and the periapsis orbit's
 // inclination and node to the body's equator.
 void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
-    // Both apsides lie over the one point: its sines and cosines once. On
-    // the body's equator the lines are built there and turned into the
-    // ecliptic; the body's pole is worked out again only for a new body or
-    // epoch.
-    const GroundPoint point = groundPointOf(f.Lat.read(), f.Lon.read());
-    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
-    const bool onEquator = f.frame == Frame::Equator && turn != nullptr;
-    const StateComponents peri =
-        stateComponentsOf(f.PeriRad.heldValue(), f.PeriVel.heldValue(), point, f.retrograde);
+    const FrameTurn *onEquator = equatorTurnOf(f, mjd);
+    const Placement place(f);
+    const StateComponents peri = place.periapsis();
     if (rewrite) {
-        const StateComponents apo =
-            stateComponentsOf(f.ApoRad.heldValue(), f.ApoVel.heldValue(), point, f.retrograde);
-        f.periDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, peri) : peri);
-        f.apoDetails = stateTextOf(onEquator ? turnedIntoEcliptic(*turn, apo) : apo);
+        f.periDetails = stateTextOf(inEcliptic(onEquator, peri));
+        f.apoDetails = stateTextOf(inEcliptic(onEquator, place.apoapsis()));
+        f.anomDetails = stateTextOf(inEcliptic(onEquator, place.atAnomaly(f.TrueAnom.read())));
     }
 
+    // Elements typed on the equator are the plane's own there.
+    if (f.orientation == Orientation::Elements && onEquator != nullptr) {
+        f.Incl.write(f.OrbIncl.read());
+        writeNode(f.Node, f.OrbNode.read());
+        return;
+    }
     // The periapsis orbit's plane to the equator.
-    const EquatorOrientation o = orientationOf(peri, onEquator ? nullptr : turn);
+    const EquatorOrientation o =
+        orientationOf(peri, onEquator != nullptr ? nullptr : f.equatorTurns.at(f.body, mjd));
     f.Incl.write(o.inclinationDeg);
     if (o.hasNode) {
-        f.Node.write(o.nodeDeg);
-        // Just below a full turn, the node shows as 0.00, not 360.00.
-        if (o.nodeDeg > 359 && f.Node.displayText().starts_with("360")) f.Node.write(0);
+        writeNode(f.Node, o.nodeDeg);
     } else {
         f.Node.clear();
     }
@@ -67,11 +126,15 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       PeriAlt(integerSettings(0, 100, 100, 0), locale_),
       ApoAlt(integerSettings(100, 1000000000, 100, 100), locale_),
       Lat(decimalSettings(-90, 90, 5, 2, 0), locale_),
-      Lon(decimalSettings(-180, 180, 5, 2, 0), locale_) {}
+      Lon(decimalSettings(-180, 180, 5, 2, 0), locale_),
+      OrbIncl(decimalSettings(0, 180, 5, 2, 0), locale_),
+      OrbNode(decimalSettings(0, 360, 5, 2, 0), locale_),
+      ArgPeri(decimalSettings(0, 360, 5, 2, 0), locale_),
+      TrueAnom(decimalSettings(0, 360, 5, 2, 0), locale_) {}
 
 std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
-    return stateTextAtAnomaly(f.PeriRad.heldValue(), f.ApoRad.heldValue(), f.PeriVel.heldValue(),
-                              groundPointOf(f.Lat.read(), f.Lon.read()), f.retrograde, anomalyDeg);
+    const FrameTurn *onEquator = equatorTurnOf(f, epochMjdOf(f.dateValue, f.timeValue));
+    return stateTextOf(inEcliptic(onEquator, Placement(f).atAnomaly(anomalyDeg)));
 }
 
 void rewriteBounds(OrbitFields &f) {
@@ -109,6 +172,7 @@ void Recalculate(OrbitFields &f) {
     f.h.write(angularMomentumOf(mu, f.p.read()));
     f.PeriVel.write(apsisSpeedOf(f.h.read(), f.PeriRad.read()));
     f.ApoVel.write(apsisSpeedOf(f.h.read(), f.ApoRad.read()));
+    f.TimePeri.write(timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
 
     writeLines(f, true, mjd);
 }

@@ -3,7 +3,9 @@
 // written to its field and read back from it where a later step needs it.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "numeric_field.h"
 #include "orbit/body_frame.h"
@@ -14,6 +16,11 @@
 namespace orbit {
 
 inline constexpr Extended kMinApoapsisAltitudeKm = 100;
+
+// How the orbit's plane is given: by the point its periapsis lies over and
+// the sense (the periapsis crossed due east or west), or by its elements.
+enum class Orientation { Point, Elements };
+inline constexpr std::array<std::string_view, 2> kOrientationNames = {"Point", "Elements"};
 
 // Every input and output of the tool, with the bounds and initial texts of the
 // window's fields. The locale must outlive it. An output is declared here
@@ -32,6 +39,12 @@ struct OrbitFields {
     NumericField ApoAlt;
     NumericField Lat;
     NumericField Lon;
+    // The plane by its elements, in the frame the list gives, and where the
+    // object is along the orbit at the epoch, in both orientations.
+    NumericField OrbIncl;
+    NumericField OrbNode;
+    NumericField ArgPeri;
+    NumericField TrueAnom;
 
     // The results, by their decimals.
     ResultField PeriRad{0, locale};
@@ -48,9 +61,12 @@ struct OrbitFields {
     // the longitude of its ascending node, cleared when it has none.
     ResultField Incl{2, locale};
     ResultField Node{2, locale};
+    // From the periapsis to the true anomaly, in seconds.
+    ResultField TimePeri{3, locale};
 
     int body = 0;  // the body list's item index: the equator is that body's
     Frame frame = Frame::Ecliptic;
+    Orientation orientation = Orientation::Point;
     EquatorTurns equatorTurns;
 
     bool retrograde = false;
@@ -61,6 +77,7 @@ struct OrbitFields {
     TextOutput epochText;
     TextOutput periDetails;
     TextOutput apoDetails;
+    TextOutput anomDetails;  // the lines at the true anomaly
 };
 
 // The altitude bounds, rewritten from the altitudes as they now read: the
@@ -69,7 +86,7 @@ struct OrbitFields {
 void rewriteBounds(OrbitFields &fields);
 
 // The state lines at that true anomaly (degrees) of the orbit the fields
-// show, entered at periapsis over the chosen point: 0 gives the periapsis
+// show, oriented as they say, in the ecliptic frame: 0 gives the periapsis
 // lines.
 std::string anomalyStateText(const OrbitFields &fields, Extended anomalyDeg);
 

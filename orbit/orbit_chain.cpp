@@ -49,7 +49,7 @@ Extended apsisSpeedOf(Extended angularMomentum, Extended radiusKm) {
     return div(angularMomentum, radiusKm);
 }
 
-Extended timeFromPeriapsisOf(Extended eccentricity, double period, Extended anomalyDeg) {
+Extended timeFromPeriapsisOf(Extended eccentricity, Extended periodS, Extended anomalyDeg) {
     const Extended e = eccentricity;
     const Extended nu = anomalyDeg >= 360 ? sub(anomalyDeg, 360) : anomalyDeg;
     const SineCosine half = sineCosine(radiansOf(div(nu, 2)));
@@ -58,7 +58,7 @@ Extended timeFromPeriapsisOf(Extended eccentricity, double period, Extended anom
     const Extended E =
         mul(arcTangent2(mul(sqrt(sub(1, e)), half.sine), mul(sqrt(add(1, e)), half.cosine)), 2);
     const Extended M = sub(E, mul(e, sineCosine(E).sine));
-    return div(mul(M, Extended(period)), kTwoPi);
+    return div(mul(M, periodS), kTwoPi);
 }
 
 }  // namespace orbit

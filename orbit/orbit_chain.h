@@ -40,6 +40,6 @@ Extended apsisSpeedOf(Extended angularMomentum, Extended radiusKm);
 // (360 is the periapsis again, 0 s), in seconds, by Kepler's equation: the
 // eccentric anomaly E = 2 atan2(sqrt(1 - e) sin(v/2), sqrt(1 + e) cos(v/2)),
 // from 0 up to 2 pi; the mean anomaly M = E - e sin E; t = M / (2 pi) T.
-Extended timeFromPeriapsisOf(Extended eccentricity, double period, Extended anomalyDeg);
+Extended timeFromPeriapsisOf(Extended eccentricity, Extended periodS, Extended anomalyDeg);
 
 }  // namespace orbit

@@ -103,6 +103,7 @@ void TfrmMain::buildControls() {
     setAutoFillBackground(true);
 
     for (const orbit::Control &c : orbit::controls()) {
+        if (c.band) continue;  // the window has no band yet
         QWidget *w = buildControl(c);
         w->setObjectName(qText(c.name));
         if (c.input != nullptr) inputRows_.push_back(&c);
@@ -176,7 +177,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
 
 void TfrmMain::describeControls() {
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.description.empty()) continue;
+        if (c.description.empty() || c.band) continue;
         const QString tip = toolTipIn(c, orbit::Frame::Ecliptic);
         findChild<QWidget *>(qText(c.name))->setToolTip(tip);
         // A caption explains its control.
@@ -188,7 +189,8 @@ void TfrmMain::describeControls() {
 // few milliseconds that the first frame does not wait for.
 void TfrmMain::nameControlsForScreenReaders() {
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.description.empty()) continue;  // the picture's words follow the orbit
+        // The picture's words follow the orbit; the window has no band yet.
+        if (c.description.empty() || c.band) continue;
         auto *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
         // A stale output's tooltip already says so.

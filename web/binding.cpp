@@ -127,6 +127,7 @@ public:
         orbit::JsonObject v(out);
         numbers_.clear();
         for (const orbit::Control &c : orbit::controls()) {
+            if (c.band) continue;  // the page has no band yet
             std::string member;
             switch (c.kind) {
                 case orbit::ControlKind::Input: {
@@ -191,7 +192,7 @@ public:
         std::string stale;
         orbit::JsonObject s(stale);
         for (const orbit::Control &c : orbit::controls()) {
-            if (model_.stale(c)) s.boolean(c.name, true);
+            if (!c.band && model_.stale(c)) s.boolean(c.name, true);
         }
         s.close();
         v.raw("stale", stale);
@@ -314,6 +315,7 @@ std::string formTable() {
     std::string out = "{\"controls\":[";
     bool first = true;
     for (const orbit::Control &c : orbit::controls()) {
+        if (c.band) continue;  // the page has no band yet
         if (!first) out += ',';
         first = false;
         const char key = orbit::accessKeyOf(c.caption);

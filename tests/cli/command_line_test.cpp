@@ -289,7 +289,7 @@ TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,Incl,Node,"
-              "edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,anomaly");
+              "TimePeri,edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,edtAnomDetails,anomaly");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
 }
 

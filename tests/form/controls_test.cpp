@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "form/form_model.h"
 
@@ -32,6 +33,50 @@ TEST(Controls, the_tab_cycle_numbers_its_stops_without_a_gap) {
     for (std::size_t i = 0; i < cycle.size(); ++i) EXPECT_EQ(cycle[i]->tab, int(i) + 1);
     EXPECT_EQ(cycle.front()->name, "cmbReference");
     EXPECT_EQ(cycle.back()->name, "edtMJD");
+    // The band's stops follow, in their own order, when it is shown.
+    const std::vector<const Control *> withBand = tabCycle(true);
+    for (std::size_t i = 0; i < withBand.size(); ++i) EXPECT_EQ(withBand[i]->tab, int(i) + 1);
+    std::string band;
+    for (std::size_t i = cycle.size(); i < withBand.size(); ++i) {
+        EXPECT_TRUE(withBand[i]->band);
+        band.append(withBand[i]->name).append(" ");
+    }
+    EXPECT_EQ(band, "cmbOrient OrbIncl OrbNode ArgPeri TrueAnom edtAnomDetails ");
+}
+
+// The window's rows lie inside its area and the band's below it, within the
+// open size; no two controls or captions share a pixel.
+TEST(Controls, places_lie_apart_inside_their_area) {
+    struct Box {
+        std::string_view name;
+        Place place;
+    };
+    std::vector<Box> boxes;
+    for (const Control &c : controls()) {
+        const Place &p = c.place;
+        EXPECT_GE(p.left, 0) << c.name;
+        EXPECT_LE(p.left + p.width, kFormWidth) << c.name;
+        if (c.band) {
+            EXPECT_GE(p.top, kFormHeight) << c.name;
+            EXPECT_LE(p.top + p.height, 640) << c.name;
+        } else {
+            EXPECT_LE(p.top + p.height, kFormHeight) << c.name;
+        }
+        boxes.push_back({c.name, p});
+        // A caption's room: from its left edge up to its control.
+        if (!c.captionName.empty())
+            boxes.push_back(
+                {c.captionName, {c.captionLeft, p.top, p.left - c.captionLeft - 1, p.height}});
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+            const Place &a = boxes[i].place;
+            const Place &b = boxes[k].place;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << boxes[i].name << " and " << boxes[k].name;
+        }
+    }
 }
 
 // Each row that shows a field or text of the form reaches it by its name,

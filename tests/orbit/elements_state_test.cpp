@@ -183,7 +183,8 @@ TEST(TimeFromPeriapsis, solves_keplers_equation_from_circles_to_near_parabolas) 
     const double period = 5361.669;
     for (const double e : {0.0, 1e-9, 0.0075, 0.3, 0.9, 0.99999}) {
         for (const double nu : {0.0, 0.01, 1.0, 45.0, 90.0, 179.99, 180.0, 200.0, 300.0, 359.99}) {
-            const double t = nearestDouble(timeFromPeriapsisOf(Extended(e), period, Extended(nu)));
+            const double t =
+                nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), Extended(nu)));
             EXPECT_GE(t, 0) << e << " " << nu;
             EXPECT_LT(t, period) << e << " " << nu;
             // Near a parabola the time near the periapsis is tiny and the
@@ -193,11 +194,12 @@ TEST(TimeFromPeriapsis, solves_keplers_equation_from_circles_to_near_parabolas) 
                         e > 0.999 ? 1e-4 : 1e-9)
                 << e << " " << nu;
         }
-        EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(Extended(e), period, 180)), period / 2, 1e-9);
-        EXPECT_EQ(nearestDouble(timeFromPeriapsisOf(Extended(e), period, 360)), 0);
+        EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 180)),
+                    period / 2, 1e-9);
+        EXPECT_EQ(nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 360)), 0);
     }
     // On a circle the time is the share of the turn.
-    EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(0, period, 90)), period / 4, 1e-9);
+    EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(0, Extended(period), 90)), period / 4, 1e-9);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ private Q_SLOTS:
             QCOMPARE(w->font().family(), layout.family());
         }
         for (const orbit::Control &c : orbit::controls()) {
-            if (c.captionName.empty()) continue;
+            if (c.captionName.empty() || c.band) continue;  // the window has no band yet
             auto *l = w_->control<QLabel>(std::string(c.captionName).c_str());
             // Up to the control it names.
             const int room = w_->control<QWidget>(std::string(c.name).c_str())->x() - l->x();
