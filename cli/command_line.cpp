@@ -32,7 +32,7 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
-    std::optional<std::string> lines;  // "peri" or "apo"
+    std::optional<std::string> lines;  // "peri", "apo" or "anomaly"
 };
 
 // The decimal separator of a locale of this system, by its name.
@@ -99,8 +99,9 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             o.request.retrograde = "1";
         } else if (key == "lines") {
             std::string which;
-            if (!value(which)) return arg + " needs peri or apo";
-            if (which != "peri" && which != "apo") return arg + " '" + which + "': peri or apo";
+            if (!value(which)) return arg + " needs peri, apo or anomaly";
+            if (which != "peri" && which != "apo" && which != "anomaly")
+                return arg + " '" + which + "': peri, apo or anomaly";
             o.lines = which;
         } else if (key == "locale") {
             std::string name;
@@ -138,11 +139,9 @@ void appendJson(std::string &out, const OrbitOutcome &outcome) {
     object.close();
 }
 
-// The CSV columns of a batch: every text the window shows, and the anomaly.
+// The CSV columns of a batch: every text the window shows.
 std::vector<std::string_view> csvColumns() {
-    std::vector<std::string_view> columns = shownControls();
-    columns.emplace_back("anomaly");
-    return columns;
+    return shownControls();
 }
 
 void appendCsvField(std::string &out, std::string_view text) {
@@ -158,8 +157,7 @@ void appendCsvField(std::string &out, std::string_view text) {
     out += '"';
 }
 
-// The texts come in the columns' order; a row without the anomaly leaves
-// its column empty.
+// The texts come in the columns' order.
 void appendCsvRow(std::string &out, std::size_t columns, const OrbitOutcome &outcome) {
     for (std::size_t i = 0; i < columns; ++i) {
         if (i > 0) out += ',';
@@ -242,21 +240,27 @@ Inputs (texts with "." as the decimal separator, unless --locale):
   --apo KM           the apoapsis altitude, in km (at least 100 and the periapsis)
   --lat DEG          the latitude of the point over which the orbit starts
   --lon DEG          its longitude
-  --frame NAME       ecliptic (the default) or equator: the latitude and
-                     longitude on the body's equator at the epoch; the lines
-                     stay ecliptic
   --retrograde       move westwards over the point
+  --incl DEG         instead of the point and sense, the orbit's plane by its
+  --node DEG         elements, all three: inclination (0 to 180), ascending
+  --argp DEG         node and argument of periapsis (0 to 360)
+  --frame NAME       ecliptic (the default) or equator: the point or the
+                     elements on the body's equator at the epoch; the lines
+                     stay ecliptic
+  --anomaly DEG      where the object is along the orbit at the epoch, 0 to
+                     360 degrees of true anomaly (default 0, the periapsis):
+                     the anomaly lines and the time from periapsis
   --epoch YYYY-MM-DDTHH:MM:SS[.mmm]
                      the epoch, local time (default: now)
-  --anomaly DEG      also the position and velocity at this true anomaly of
-                     the orbit entered at periapsis over the point
 
 Output:
   --json             one JSON object with the same names as keys
-  --lines peri|apo   only that apsis's RPOS and RVEL lines
+  --lines peri|apo|anomaly
+                     only the RPOS and RVEL lines at that apsis or anomaly
   --batch            read rows from standard input, CSV under a header of
                      input names (body, mass, radius, peri, apo, lat, lon,
-                     frame, retrograde as 1 or 0, epoch, anomaly) or JSON lines with
+                     frame, retrograde as 1 or 0, epoch, incl, node, argp,
+                     anomaly) or JSON lines with
                      those keys; the options above are every row's defaults;
                      one JSON line per row, in order ({"row": N, "error": ...}
                      for a row that fails)
@@ -309,7 +313,10 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
     tellNotes(err, outcome, "");
     std::string buffer;
     if (o.lines) {
-        buffer = (*o.lines == "peri" ? outcome.periLines : outcome.apoLines) + '\n';
+        buffer = (*o.lines == "peri"  ? outcome.periLines
+                  : *o.lines == "apo" ? outcome.apoLines
+                                      : outcome.anomalyLines) +
+                 '\n';
     } else if (o.format == Format::Json) {
         appendJson(buffer, outcome);
         buffer += '\n';

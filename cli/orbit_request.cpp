@@ -4,7 +4,6 @@
 #include "form/controls.h"
 #include "form/form_model.h"
 #include "form/orbit_fields.h"
-#include "number/number_text.h"
 
 namespace cli {
 namespace {
@@ -25,7 +24,6 @@ const std::vector<RequestField> &requestFields() {
         std::vector<RequestField> all;
         for (const orbit::InputName &input : orbit::kInputNames)
             all.push_back({input.name, input.text});
-        all.push_back({"anomaly", &OrbitRequest::anomaly});
         return all;
     }();
     return fields;
@@ -66,16 +64,6 @@ std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitReque
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) {
     OrbitOutcome outcome;
     orbit::FormModel form(settings.separator);
-    std::optional<orbit::Extended> anomaly;
-    if (request.anomaly) {
-        anomaly = orbit::parseDecimal(*request.anomaly, settings.separator);
-        if (!anomaly || !anomaly->isFinite()) {
-            outcome.status = 2;
-            outcome.error =
-                settings.optionPrefix + "anomaly '" + *request.anomaly + "': not a number";
-            return outcome;
-        }
-    }
     Refusal refused;
     // The inputs go in as one group: the chain runs once, at its end.
     const std::string fault = orbit::faultSentenceOf([&] {
@@ -101,16 +89,7 @@ OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) 
     }
     outcome.periLines = form.fields().periDetails;
     outcome.apoLines = form.fields().apoDetails;
-    if (anomaly) {
-        const std::string fault2 = orbit::faultSentenceOf([&] {
-            outcome.texts.emplace_back("anomaly",
-                                       oneLine(orbit::anomalyStateText(form.fields(), *anomaly)));
-        });
-        if (!fault2.empty()) {
-            outcome.status = 1;
-            outcome.error = fault2;
-        }
-    }
+    outcome.anomalyLines = form.fields().anomDetails;
     return outcome;
 }
 

@@ -14,13 +14,11 @@
 
 namespace cli {
 
-// The form's named inputs, and the true anomaly of the lines a run adds.
-struct OrbitRequest : orbit::NamedInputs {
-    std::optional<std::string> anomaly;  // degrees of true anomaly
-};
+// The form's named inputs, as a command line or a batch row gives them.
+struct OrbitRequest : orbit::NamedInputs {};
 
-// A request's inputs by the names a batch row gives them (the form's, and
-// the anomaly); the command line puts "--" before each.
+// A request's inputs by the names a batch row gives them (the form's); the
+// command line puts "--" before each.
 struct RequestField {
     std::string_view key;
     std::optional<std::string> OrbitRequest::*text;
@@ -47,11 +45,11 @@ struct OrbitOutcome {
     int status = 0;                  // 0, 1 for a fault of the computation, 2 for input refused
     std::string error;               // why, for standard error
     std::vector<std::string> notes;  // what a clamp changed, for standard error
-    // The texts the window shows, by control name, in the window's order;
-    // "anomaly" last when asked for.
+    // The texts the window shows, by control name, in the window's order.
     std::vector<std::pair<std::string_view, std::string>> texts;
     std::string periLines;
     std::string apoLines;
+    std::string anomalyLines;
 };
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);

@@ -21,9 +21,11 @@ struct FieldInput {
     std::optional<std::string> NamedInputs::*text;
 };
 constexpr FieldInput kFieldInputs[] = {
-    {"mass", "rMass", &NamedInputs::mass}, {"radius", "rRadius", &NamedInputs::radius},
-    {"apo", "ApoAlt", &NamedInputs::apo},  {"peri", "PeriAlt", &NamedInputs::peri},
-    {"lat", "Lat", &NamedInputs::lat},     {"lon", "Lon", &NamedInputs::lon},
+    {"mass", "rMass", &NamedInputs::mass},   {"radius", "rRadius", &NamedInputs::radius},
+    {"apo", "ApoAlt", &NamedInputs::apo},    {"peri", "PeriAlt", &NamedInputs::peri},
+    {"lat", "Lat", &NamedInputs::lat},       {"lon", "Lon", &NamedInputs::lon},
+    {"incl", "OrbIncl", &NamedInputs::incl}, {"node", "OrbNode", &NamedInputs::node},
+    {"argp", "ArgPeri", &NamedInputs::argp}, {"anomaly", "TrueAnom", &NamedInputs::anomaly},
 };
 
 using Refusal = std::optional<std::string>;
@@ -81,8 +83,8 @@ std::string withSeparator(std::string text, char from, char to) {
 
 // One user action of an entry.
 struct Action {
-    enum class Kind { Body, Frame, Type, Leave, Sense, Date, Time } kind;
-    int index = 0;                  // Body and Frame: the list's entry
+    enum class Kind { Body, Frame, Orientation, Type, Leave, Sense, Date, Time } kind;
+    int index = 0;                  // Body, Frame and Orientation: the list's entry
     std::string_view control = {};  // Type and Leave
     std::string text = {};          // Type
     CivilDate date = {};
@@ -96,6 +98,9 @@ void perform(FormModel &form, const Action &a) {
             break;
         case Action::Kind::Frame:
             form.selectFrame(a.index);
+            break;
+        case Action::Kind::Orientation:
+            form.selectOrientation(a.index);
             break;
         case Action::Kind::Type:
             form.editText(a.control, a.text);
@@ -142,6 +147,10 @@ public:
                 return name("frame") + " '" + *in.frame + "': one of " + listOf(kFrameNames);
             if (index >= 0) act({.kind = Action::Kind::Frame, .index = index});
         }
+        if (in.incl || in.node || in.argp) {
+            if (Refusal refused = checkElements(in)) return refused;
+            act({.kind = Action::Kind::Orientation, .index = 1});
+        }
         for (const FieldInput &input : kFieldInputs) {
             if (const auto &text = in.*input.text) {
                 if (Refusal refused = typeAndLeave(input, *text)) return refused;
@@ -163,6 +172,23 @@ public:
 
 private:
     std::string name(std::string_view key) const { return rules_.prefix + std::string(key); }
+
+    // Strictly the elements come as all three, and without the point's
+    // inputs, which they replace.
+    Refusal checkElements(const NamedInputs &in) const {
+        if (!kStrict) return std::nullopt;
+        if (!in.incl || !in.node || !in.argp)
+            return name("incl") + ", " + name("node") + " and " + name("argp") +
+                   " go together: the orbit's plane by its elements";
+        for (const auto &[key, given] :
+             {std::pair{"lat", &in.lat}, {"lon", &in.lon}, {"retrograde", &in.retrograde}}) {
+            if (*given)
+                return name(key) + " and " + name("incl") +
+                       " cannot go together: the orbit is placed over a point or by its "
+                       "elements";
+        }
+        return std::nullopt;
+    }
 
     // One user action. Strictly a fault ends the entry; as typed the action
     // is an event of its own, whose fault is kept, and the entry goes on.
@@ -313,6 +339,12 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
           std::tuple{'.', t.millisecond, 3}})
         epoch.append(1, mark).append(padded(n, width));
     add("epoch", std::move(epoch));
+    if (f.orientation == Orientation::Elements) {
+        add("incl", plain(f.OrbIncl));
+        add("node", plain(f.OrbNode));
+        add("argp", plain(f.ArgPeri));
+    }
+    if (f.TrueAnom.read() != 0) add("anomaly", plain(f.TrueAnom));
     return named;
 }
 

@@ -1,9 +1,9 @@
 // An orbit's inputs by their public names, the one vocabulary that users
 // and scripts see: the command line's options and batch columns and the
 // page's link name them so (body, mass, radius, peri, apo, lat, lon, frame,
-// retrograde, epoch). The rules that enter them into the form as a user
-// would (the apoapsis before the periapsis, a mass or radius meaning
-// Custom, the epoch's own check) live here once, for every front end.
+// retrograde, epoch, and incl, node, argp and anomaly). The rules that enter them into the form as
+// a user would (the apoapsis before the periapsis, a mass or radius meaning Custom, the epoch's own
+// check) live here once, for every front end.
 #pragma once
 
 #include <optional>
@@ -30,6 +30,12 @@ struct NamedInputs {
     std::optional<std::string> frame;       // "ecliptic" or "equator", in any case
     std::optional<std::string> retrograde;  // "1" or "0"
     std::optional<std::string> epoch;       // YYYY-MM-DD[THH:MM:SS[.mmm]]
+    // The orbit by its elements instead of the point and sense (degrees, in
+    // the frame), and the true anomaly of the object at the epoch.
+    std::optional<std::string> incl;
+    std::optional<std::string> node;
+    std::optional<std::string> argp;
+    std::optional<std::string> anomaly;
 };
 
 struct InputName {
@@ -47,6 +53,10 @@ inline constexpr InputName kInputNames[] = {
     {"frame", &NamedInputs::frame},
     {"retrograde", &NamedInputs::retrograde},
     {"epoch", &NamedInputs::epoch},
+    {"incl", &NamedInputs::incl},
+    {"node", &NamedInputs::node},
+    {"argp", &NamedInputs::argp},
+    {"anomaly", &NamedInputs::anomaly},
 };
 
 // The input of that name; nullptr for a name that is not one.
@@ -75,12 +85,14 @@ struct EntryResult {
 };
 
 // Both entries put the inputs into a started form as a user would, in the
-// order that makes each bound already stand (body, frame, mass, radius,
-// apo, peri, lat, lon, sense, epoch).
+// order that makes each bound already stand (body, frame, orientation,
+// mass, radius, apo, peri, lat, lon, incl, node, argp, anomaly, sense,
+// epoch). Any of incl, node and argp orients the orbit by its elements.
 //
 // Strictly (a command line), a text the form would correct or could not
-// read is refused, and nothing after it is entered; a fault propagates, as
-// any other.
+// read is refused, and nothing after it is entered; so are incl, node and
+// argp when one of them is missing or the point's lat, lon or retrograde
+// is given too. A fault propagates, as any other.
 EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules);
 
 // As typed (a link, outside input), nothing is refused: every number text is
@@ -93,7 +105,9 @@ std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separa
 
 // The inputs that give the form's orbit again, by name, each number as its
 // field holds it with "." as the separator: the body, or for Custom the
-// mass and radius; then peri, apo, lat, lon, frame, retrograde and epoch.
+// mass and radius; then peri, apo, lat, lon, frame, retrograde and epoch;
+// then incl, node and argp when the orbit is by its elements, and the
+// anomaly when it is not 0.
 std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormModel &form);
 
 }  // namespace orbit

@@ -231,8 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "unknown option '--speed'; tarvelo-cli --help lists them"},
         RefusalCase{"a_value_missing", {"--peri"}, 2, "--peri needs a value"},
-        RefusalCase{"lines_of_nothing", {"--lines", "both"}, 2, "--lines 'both': peri or apo"},
-        RefusalCase{"anomaly_not_a_number", {"--anomaly", "x"}, 2, "--anomaly 'x': not a number"},
+        RefusalCase{
+            "lines_of_nothing", {"--lines", "both"}, 2, "--lines 'both': peri, apo or anomaly"},
+        RefusalCase{"anomaly_not_a_number",
+                    {"--anomaly", "x"},
+                    2,
+                    "--anomaly 'x': not a number from 0 to 360"},
+        RefusalCase{
+            "anomaly_beyond_a_turn", {"--anomaly", "1e20"}, 2, "--anomaly 1e20: outside 0 to 360"},
+        RefusalCase{"elements_one_of_three",
+                    {"--incl", "28.5"},
+                    2,
+                    "--incl, --node and --argp go together: the orbit's plane by its elements"},
+        RefusalCase{"elements_with_the_point",
+                    {"--incl", "28.5", "--node", "0", "--argp", "0", "--lon", "10"},
+                    2,
+                    "--lon and --incl cannot go together: the orbit is placed over a point or by "
+                    "its elements"},
         RefusalCase{"unknown_locale",
                     {"--locale", "xx_YY.nothing"},
                     2,
@@ -289,7 +304,7 @@ TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
               "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,Incl,Node,"
-              "TimePeri,edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,edtAnomDetails,anomaly");
+              "TimePeri,edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,edtAnomDetails");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
 }
 
@@ -329,7 +344,7 @@ TEST(Anomaly, zero_gives_the_periapsis_lines_exactly) {
         if (i % 2) args.push_back("--retrograde");
         const Ran r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(field(r.out, "anomaly"), field(r.out, "edtPeriDetails"));
+        EXPECT_EQ(field(r.out, "edtAnomDetails"), field(r.out, "edtPeriDetails"));
     }
 }
 
@@ -344,10 +359,10 @@ TEST(Anomaly, keeps_energy_and_angular_momentum_and_reaches_the_apoapsis) {
     // rp vp, whose gravitational parameter is h^2 / p.
     const double p = 2 * rp * ra / (rp + ra);
     const double mu = (rp * vp) * (rp * vp) / p;
-    for (const char *nu : {"45", "90", "180", "-120"}) {
+    for (const char *nu : {"45", "90", "180", "240"}) {
         std::vector<std::string> args = base;
         args.insert(args.end(), {"--anomaly", nu});
-        const std::vector<double> s = numbersOf(field(run(args).out, "anomaly"));
+        const std::vector<double> s = numbersOf(field(run(args).out, "edtAnomDetails"));
         ASSERT_EQ(s.size(), 6u);
         const double r = std::hypot(s[0], s[1], s[2]);
         const double v = std::hypot(s[3], s[4], s[5]);
@@ -362,6 +377,41 @@ TEST(Anomaly, keeps_energy_and_angular_momentum_and_reaches_the_apoapsis) {
             EXPECT_NEAR(r, ra, 1) << nu;
         }
     }
+}
+
+// On the body's equator the place along the orbit is read there too: at 0
+// it is the periapsis, as the equator's lines give it.
+TEST(Anomaly, follows_the_frame_and_the_elements) {
+    for (const std::vector<std::string> &orientation :
+         {std::vector<std::string>{"--lat", "28.5", "--lon", "-80.6"},
+          std::vector<std::string>{"--incl", "28.5", "--node", "100", "--argp", "30"}}) {
+        std::vector<std::string> args = {"--body", "Earth", "--apo", "35786", "--frame", "equator"};
+        args.insert(args.end(), orientation.begin(), orientation.end());
+        const Ran peri = run(args);
+        ASSERT_EQ(peri.status, 0) << peri.err;
+        EXPECT_EQ(field(peri.out, "edtAnomDetails"), field(peri.out, "edtPeriDetails"));
+        EXPECT_EQ(field(peri.out, "TimePeri"), "0.000");
+        args.insert(args.end(), {"--anomaly", "180", "--lines", "anomaly"});
+        const Ran half = run(args);
+        ASSERT_EQ(half.status, 0) << half.err;
+        const std::vector<double> s = numbersOf(half.out);
+        ASSERT_EQ(s.size(), 6u) << half.out;
+        EXPECT_NEAR(std::hypot(s[0], s[1], s[2]), 1000 * std::stod(field(peri.out, "ApoRad")), 1);
+    }
+}
+
+// A batch row orients its orbit by elements and places the object along it.
+TEST(Batch, rows_take_the_elements_and_the_anomaly) {
+    const Ran r = run({"--batch", "--csv", "--locale", "C", "--body", "Earth"},
+                      "apo,incl,node,argp,anomaly\n35786,28.5,0,0,90\n35786,28.5,0,0,0\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string header, first, second;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
 TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {

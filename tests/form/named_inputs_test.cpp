@@ -67,6 +67,41 @@ TEST(NamedInputs, give_the_orbit_back_to_a_fresh_form) {
     }
 }
 
+// By its elements the orbit is named by incl, node and argp (the point's
+// texts stay, for when the point comes back), and a place along it by the
+// anomaly; a fresh form opened from them shows the same lines.
+TEST(NamedInputs, give_an_orbit_by_elements_and_a_place_along_it_back) {
+    FormModel typed;
+    typed.start(kToday, kNow);
+    typed.selectBody(4);
+    typed.selectOrientation(1);
+    for (const auto &[control, text] : {std::pair{"OrbIncl", "28.5"},
+                                        {"OrbNode", "40"},
+                                        {"ArgPeri", "75.25"},
+                                        {"TrueAnom", "120"}}) {
+        typed.editText(control, text);
+        typed.leave(control);
+    }
+    const auto named = namedInputsOf(typed);
+    const std::string text = joined(named);
+    EXPECT_NE(text.find("&incl=28.5&node=40&argp=75.25&anomaly=120&"), std::string::npos) << text;
+
+    FormModel opened;
+    enterFresh(opened, inputsOf(named));
+    EXPECT_EQ(opened.listIndex("cmbOrient"), 1);
+    EXPECT_EQ(joined(namedInputsOf(opened)), text);
+    for (const TextOutput OrbitFields::*lines :
+         {&OrbitFields::periDetails, &OrbitFields::apoDetails, &OrbitFields::anomDetails})
+        EXPECT_EQ((opened.fields().*lines).text(), (typed.fields().*lines).text());
+
+    // By the point, and at the periapsis, none of them is named.
+    typed.selectOrientation(0);
+    typed.editText("TrueAnom", "0");
+    typed.leave("TrueAnom");
+    EXPECT_EQ(joined(namedInputsOf(typed)).find("incl="), std::string::npos);
+    EXPECT_EQ(joined(namedInputsOf(typed)).find("anomaly="), std::string::npos);
+}
+
 TEST(NamedInputs, name_a_custom_body_by_its_mass_and_radius) {
     FormModel typed(',');
     typed.start(kToday, kNow);
