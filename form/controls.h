@@ -71,11 +71,15 @@ struct Control {
     std::string_view aboveReason{};
     // In the band below the window's area, which the More button opens.
     bool band = false;
+    // A button's caption while the band is shown, where it differs.
+    std::string_view openCaption{};
 };
 
 // The window's client area and its caption.
 inline constexpr int kFormWidth = 472;
 inline constexpr int kFormHeight = 461;
+// The client area with the band shown below it.
+inline constexpr int kFormOpenHeight = 614;
 inline constexpr std::string_view kFormCaption = "Tarvelo";
 
 // Every control, in the order a reader meets them: the window's table, with

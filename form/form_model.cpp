@@ -122,6 +122,15 @@ void FormModel::selectOrientation(int index) {
     Recalculate();
 }
 
+void FormModel::pressMore() {
+    bandShown_ = !bandShown_;
+}
+
+bool FormModel::enabled(std::string_view control) const {
+    if (fields_.orientation == Orientation::Point) return true;
+    return control != "Lat" && control != "Lon" && control != "chbRetrograde";
+}
+
 void FormModel::toggleRetrograde() {
     fields_.retrograde = !fields_.retrograde;
     chbRetrogradeClick();

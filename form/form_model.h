@@ -65,6 +65,13 @@ public:
     void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
     // A pick from the orientation list: 0 by the point, 1 by the elements.
     void selectOrientation(int index);
+    // A press of More (or, with the band shown, Less): the band below the
+    // window's area shown or hidden. It changes no field.
+    void pressMore();
+    bool bandShown() const { return bandShown_; }
+    // Whether the control takes input: by the elements, the point's
+    // latitude, longitude and sense do not (their texts wait).
+    bool enabled(std::string_view control) const;
     void select(std::string_view list, int index);  // a pick from the list of that name
     void toggleRetrograde();                        // a click on the sense box
     void setDate(CivilDate date);
@@ -100,6 +107,7 @@ private:
     int runs_ = 0;  // recalculations so far, so that a pick can tell whether one ran
     bool FLoadingBody = false;
     bool together_ = false;  // within actTogether: recalculations rewrite bounds only
+    bool bandShown_ = false;
 };
 
 // Runs one event's work to its end or to the fault that ends it, and gives

@@ -167,6 +167,9 @@ public:
             act({.kind = Action::Kind::Date, .date = epoch->first});
             act({.kind = Action::Kind::Time, .time = epoch->second});
         }
+        // A link that names the band's inputs opens the band on them.
+        const bool band = in.incl || in.node || in.argp || in.anomaly;
+        if (!kStrict && band && !form_.bandShown()) form_.pressMore();
         return std::nullopt;
     }
 

@@ -99,8 +99,8 @@ EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const Entr
 // typed and its field left, which clamps it or marks it; a body, frame,
 // sense or epoch that is not one is left out; and each action is an event
 // of its own, so a fault is kept for the error box and the rest still go
-// in. The number texts are written with `separator`. Gives the error box's
-// sentence of the first fault, or "".
+// in. The band's inputs open the band. The number texts are written with
+// `separator`. Gives the error box's sentence of the first fault, or "".
 std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separator);
 
 // The inputs that give the form's orbit again, by name, each number as its

@@ -65,4 +65,12 @@ std::string epochInWords(const FormModel &form) {
            ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) + ".";
 }
 
+std::string orientationInWords(const FormModel &form) {
+    if (form.fields().orientation == Orientation::Elements)
+        return "Orientation by elements: the inclination, node and argument of periapsis place "
+               "the orbit; the latitude, longitude and sense are not used.";
+    return "Orientation by point: the periapsis lies over the latitude and longitude, crossed "
+           "in the sense chosen.";
+}
+
 }  // namespace orbit

@@ -30,4 +30,7 @@ std::string dayInWords(CivilDate date);
 // "Epoch Thursday 17 December 2026, 13:45:12." as the pickers show it.
 std::string epochInWords(const FormModel &form);
 
+// What a change of orientation changes, said when it is picked.
+std::string orientationInWords(const FormModel &form);
+
 }  // namespace orbit

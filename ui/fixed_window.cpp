@@ -26,6 +26,11 @@ void FixedWindow::centreOnScreen() {
                   frameOffset);
 }
 
+void FixedWindow::resizeTo(QSize size) {
+    size_ = size;
+    window_->setFixedSize(size);
+}
+
 bool FixedWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_) {
         windowEvent(event);

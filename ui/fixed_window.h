@@ -16,6 +16,8 @@ public:
     FixedWindow(QWidget *window, QSize size);
 
     void centreOnScreen();
+    // A new fixed size, the top left corner where it is.
+    void resizeTo(QSize size);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

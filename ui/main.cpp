@@ -103,13 +103,13 @@ void TfrmMain::buildControls() {
     setAutoFillBackground(true);
 
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.band) continue;  // the window has no band yet
         QWidget *w = buildControl(c);
         w->setObjectName(qText(c.name));
         if (c.input != nullptr) inputRows_.push_back(&c);
         if (c.result != nullptr || c.text != nullptr) outputs_.emplace_back(w, &c);
         w->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
         if (c.tab == 0 && c.kind == orbit::ControlKind::Text) w->setFocusPolicy(Qt::ClickFocus);
+        if (c.band) band_.push_back(w);
         if (c.captionName.empty()) continue;
         // A label takes the size of its caption; as its control's buddy it
         // names the control for screen readers. Not a picker's: a screen
@@ -121,13 +121,18 @@ void TfrmMain::buildControls() {
         label->adjustSize();
         if (c.kind != orbit::ControlKind::DatePicker && c.kind != orbit::ControlKind::TimePicker)
             label->setBuddy(w);
+        if (c.band) band_.push_back(label);
     }
+    // Closed, nothing of the band shows, takes the focus or is read out.
+    for (QWidget *w : band_) w->setVisible(false);
 
     notices_ = new NoticeStrip(imgOrbit->geometry(), this);
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
+    edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
 
-    const std::vector<const orbit::Control *> cycle = orbit::tabCycle();
+    // The band's stops follow the window's; a hidden widget is no stop.
+    const std::vector<const orbit::Control *> cycle = orbit::tabCycle(true);
     for (std::size_t k = 0; k + 1 < cycle.size(); ++k) {
         setTabOrder(findChild<QWidget *>(qText(cycle[k]->name)),
                     findChild<QWidget *>(qText(cycle[k + 1]->name)));
@@ -141,7 +146,9 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
     switch (c.kind) {
         case Kind::List: {
             auto *list = new ChoiceList(c.entries, this);
-            (c.name == "cmbFrame" ? cmbFrame : cmbReference) = list;
+            (c.name == "cmbFrame"    ? cmbFrame
+             : c.name == "cmbOrient" ? cmbOrient
+                                     : cmbReference) = list;
             return list;
         }
         case Kind::Input: {
@@ -165,6 +172,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
         case Kind::TimePicker:
             return dtpTime = new TimePicker(QTime(0, 0), this);
         case Kind::Button:
+            if (c.name == "btnMore") return btnMore = new QPushButton(qText(c.caption), this);
             return btnNow = new NowButton(qText(c.caption), this);
         case Kind::Picture:
             // In the corner no control uses; not a tab stop.
@@ -177,7 +185,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
 
 void TfrmMain::describeControls() {
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.description.empty() || c.band) continue;
+        if (c.description.empty()) continue;
         const QString tip = toolTipIn(c, orbit::Frame::Ecliptic);
         findChild<QWidget *>(qText(c.name))->setToolTip(tip);
         // A caption explains its control.
@@ -189,8 +197,7 @@ void TfrmMain::describeControls() {
 // few milliseconds that the first frame does not wait for.
 void TfrmMain::nameControlsForScreenReaders() {
     for (const orbit::Control &c : orbit::controls()) {
-        // The picture's words follow the orbit; the window has no band yet.
-        if (c.description.empty() || c.band) continue;
+        if (c.description.empty()) continue;  // the picture's words follow the orbit
         auto *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
         // A stale output's tooltip already says so.
@@ -234,6 +241,13 @@ void TfrmMain::wireEvents() {
             [this](int index) { handle([&] { model_.selectBody(index); }); });
     connect(cmbFrame, &QComboBox::activated, this,
             [this](int index) { handle([&] { model_.selectFrame(index); }); });
+    connect(cmbOrient, &QComboBox::activated, this, [this](int index) {
+        const orbit::Orientation before = model_.fields().orientation;
+        handle([&] { model_.selectOrientation(index); });
+        if (model_.fields().orientation != before) tell(qText(orbit::orientationInWords(model_)));
+    });
+    connect(btnMore, &QPushButton::clicked, this,
+            [this] { handle([this] { model_.pressMore(); }); });
     // The box has toggled itself; the model toggles with it, and the mirror
     // keeps the two together.
     connect(chbRetrograde, &QCheckBox::clicked, this,
@@ -264,6 +278,7 @@ void TfrmMain::wireEvents() {
     });
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
+    connect(edtAnomDetails, &DetailBox::entered, edtAnomDetails, &DetailBox::selectAll);
 }
 
 void TfrmMain::FormCreate() {
@@ -324,6 +339,11 @@ void TfrmMain::mirror() {
         cmbReference->setCurrentIndex(model_.itemIndex());
     const int frameIndex = f.frame == orbit::Frame::Equator ? 1 : 0;
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
+    const int orientIndex = model_.listIndex("cmbOrient");
+    if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
+    for (const char *name : {"Lat", "Lon", "chbRetrograde"})
+        findChild<QWidget *>(QLatin1String(name))->setEnabled(model_.enabled(name));
+    if (model_.bandShown() != bandShown_) showBand(model_.bandShown());
     if (f.frame != wordedFrame_) wordForFrame(f.frame);
     if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);
     const QDate date = qDateOf(f.dateValue);
@@ -342,6 +362,17 @@ void TfrmMain::mirror() {
     showNotices();
     markStale();
     mirroring_ = false;
+}
+
+// The band below the window's area, and the window's size with it; the
+// button says what a press will do.
+void TfrmMain::showBand(bool shown) {
+    bandShown_ = shown;
+    const orbit::Control &more = *orbit::controlNamed("btnMore");
+    btnMore->setText(qText(shown ? more.openCaption : more.caption));
+    if (named_) btnMore->setAccessibleName(btnMore->text());
+    fixed_->resizeTo(QSize(orbit::kFormWidth, shown ? orbit::kFormOpenHeight : orbit::kFormHeight));
+    for (QWidget *w : band_) w->setVisible(shown);
 }
 
 void TfrmMain::showNotices() {

@@ -15,6 +15,7 @@
 #include "form/form_model.h"
 
 class QCheckBox;
+class QPushButton;
 class QLineEdit;
 class ChoiceList;
 class QLabel;
@@ -74,6 +75,7 @@ private:
     // Outputs the last run did not reach are struck through and described so.
     void markStale();
     void showFault(const QString &message);
+    void showBand(bool shown);
     // The field notices over the picture, with what the window was last
     // asked to tell, until the next event.
     void showNotices();
@@ -87,6 +89,11 @@ private:
 
     ChoiceList *cmbReference = nullptr;
     ChoiceList *cmbFrame = nullptr;
+    ChoiceList *cmbOrient = nullptr;
+    QPushButton *btnMore = nullptr;
+    DetailBox *edtAnomDetails = nullptr;
+    std::vector<QWidget *> band_;  // the band's controls and captions
+    bool bandShown_ = false;
     orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;
     DetailBox *edtPeriDetails = nullptr;

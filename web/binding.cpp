@@ -127,7 +127,7 @@ public:
         orbit::JsonObject v(out);
         numbers_.clear();
         for (const orbit::Control &c : orbit::controls()) {
-            if (c.band) continue;  // the page has no band yet
+            if (c.band || c.name == "btnMore") continue;  // the page has no band yet
             std::string member;
             switch (c.kind) {
                 case orbit::ControlKind::Input: {
@@ -315,7 +315,7 @@ std::string formTable() {
     std::string out = "{\"controls\":[";
     bool first = true;
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.band) continue;  // the page has no band yet
+        if (c.band || c.name == "btnMore") continue;  // the page has no band yet
         if (!first) out += ',';
         first = false;
         const char key = orbit::accessKeyOf(c.caption);

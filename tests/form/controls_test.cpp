@@ -32,7 +32,7 @@ TEST(Controls, the_tab_cycle_numbers_its_stops_without_a_gap) {
     ASSERT_FALSE(cycle.empty());
     for (std::size_t i = 0; i < cycle.size(); ++i) EXPECT_EQ(cycle[i]->tab, int(i) + 1);
     EXPECT_EQ(cycle.front()->name, "cmbReference");
-    EXPECT_EQ(cycle.back()->name, "edtMJD");
+    EXPECT_EQ(cycle.back()->name, "btnMore");
     // The band's stops follow, in their own order, when it is shown.
     const std::vector<const Control *> withBand = tabCycle(true);
     for (std::size_t i = 0; i < withBand.size(); ++i) EXPECT_EQ(withBand[i]->tab, int(i) + 1);
@@ -63,10 +63,10 @@ TEST(Controls, places_lie_apart_inside_their_area) {
             EXPECT_LE(p.top + p.height, kFormHeight) << c.name;
         }
         boxes.push_back({c.name, p});
-        // A caption's room: from its left edge up to its control.
+        // A caption's room: one line from its left edge up to its control.
         if (!c.captionName.empty())
             boxes.push_back(
-                {c.captionName, {c.captionLeft, p.top, p.left - c.captionLeft - 1, p.height}});
+                {c.captionName, {c.captionLeft, p.top, p.left - c.captionLeft - 1, 17}});
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t k = i + 1; k < boxes.size(); ++k) {

@@ -89,6 +89,7 @@ TEST(NamedInputs, give_an_orbit_by_elements_and_a_place_along_it_back) {
     FormModel opened;
     enterFresh(opened, inputsOf(named));
     EXPECT_EQ(opened.listIndex("cmbOrient"), 1);
+    EXPECT_TRUE(opened.bandShown());
     EXPECT_EQ(joined(namedInputsOf(opened)), text);
     for (const TextOutput OrbitFields::*lines :
          {&OrbitFields::periDetails, &OrbitFields::apoDetails, &OrbitFields::anomDetails})

@@ -157,7 +157,7 @@ private Q_SLOTS:
             names << name;
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(names.size(), 29);
+        QCOMPARE(names.size(), static_cast<qsizetype>(orbit::controls().size()));
         const auto nameOf = [this](const char *control) {
             return QAccessible::queryAccessibleInterface(w_->control<QWidget>(control))
                 ->text(QAccessible::Name);
@@ -316,7 +316,7 @@ private Q_SLOTS:
             QCOMPARE(w->font().family(), layout.family());
         }
         for (const orbit::Control &c : orbit::controls()) {
-            if (c.captionName.empty() || c.band) continue;  // the window has no band yet
+            if (c.captionName.empty()) continue;
             auto *l = w_->control<QLabel>(std::string(c.captionName).c_str());
             // Up to the control it names.
             const int room = w_->control<QWidget>(std::string(c.name).c_str())->x() - l->x();

@@ -123,9 +123,10 @@ private Q_SLOTS:
 
     void tab_cycle_follows_the_table_and_skips_results() {
         const char *order[] = {
-            "cmbReference",  "rMass",   "rRadius",  "PeriAlt",       "ApoAlt",
-            "Lat",           "Lon",     "cmbFrame", "chbRetrograde", "edtPeriDetails",
-            "edtApoDetails", "dtpDate", "dtpTime",  "btnNow",        "edtMJD"};
+            "cmbReference",  "rMass",       "rRadius",  "PeriAlt",       "ApoAlt",
+            "Lat",           "Lon",         "cmbFrame", "chbRetrograde", "edtPeriDetails",
+            "edtApoDetails", "dtpDate",     "dtpTime",  "btnNow",        "edtMJD",
+            "btnMore",       "cmbReference"};
         QWidget *first = w_->control<QWidget>(order[0]);
         first->setFocus(Qt::TabFocusReason);
         for (const char *name : order) {
@@ -137,6 +138,60 @@ private Q_SLOTS:
             QCOMPARE(focused->objectName(), QLatin1String(name));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+    }
+
+    // More opens the band below the window's area, the window grows to
+    // hold it and its stops join the tab cycle; Less puts all back. By the
+    // elements the point's inputs are disabled and keep their texts.
+    void the_more_button_opens_the_band_and_the_window_grows() {
+        auto *more = w_->control<QPushButton>("btnMore");
+        QCOMPARE(more->geometry(), QRect(8, 436, 97, 21));
+        QCOMPARE(w_->window().size(), QSize(472, 461));
+        QVERIFY(!w_->control<QWidget>("cmbOrient")->isVisible());
+        QVERIFY(!w_->control<QLabel>("lblTrueAnom")->isVisible());
+        QCOMPARE(more->text(), QStringLiteral("More"));
+
+        more->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(more, Qt::Key_Space);
+        QCOMPARE(w_->window().size(), QSize(472, 614));
+        QCOMPARE(w_->window().minimumSize(), w_->window().maximumSize());
+        QCOMPARE(more->text(), QStringLiteral("Less"));
+        QCOMPARE(QApplication::focusWidget(), more);
+        for (const char *name : {"cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom",
+                                 "TimePeri", "edtAnomDetails", "lblAnomDetails"}) {
+            QWidget *c = w_->control<QWidget>(name);
+            QVERIFY2(c->isVisible(), name);
+            QVERIFY2(c->geometry().bottom() < 614, name);
+        }
+        for (const char *name :
+             {"cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "edtAnomDetails"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        }
+        QCOMPARE(details("edtAnomDetails"), details("edtPeriDetails"));
+
+        retype("Lat", QStringLiteral("20"));
+        auto *orient = w_->control<QComboBox>("cmbOrient");
+        orient->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(orient, Qt::Key_Down);
+        QCOMPARE(orient->currentText(), QStringLiteral("Elements"));
+        for (const char *name : {"Lat", "Lon", "chbRetrograde"})
+            QVERIFY2(!w_->control<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(edit("Lat")->text(), QStringLiteral("20"));
+        // The change is told, in words a screen reader meets.
+        QVERIFY(w_->control<NoticeStrip>("lblNotice")
+                    ->text()
+                    .startsWith(QStringLiteral("Orientation by elements:")));
+        retype("TrueAnom", QStringLiteral("180"));
+        QCOMPARE(details("edtAnomDetails"), details("edtApoDetails"));
+
+        QTest::keyClick(orient, Qt::Key_Up);
+        QVERIFY(edit("Lat")->isEnabled());
+        more->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(more, Qt::Key_Space);
+        QCOMPARE(w_->window().size(), QSize(472, 461));
+        QVERIFY(!w_->control<QWidget>("TrueAnom")->isVisible());
+        QCOMPARE(more->text(), QStringLiteral("More"));
     }
 
     // Leaving a field that clamps says so where no control is covered, in

@@ -115,6 +115,8 @@ hear "Now" "Epoch $today" alt+n
 # what the fault did not reach.
 # (Now leaves the focus on the time picker.)
 for _ in 1 2; do xdotool key Tab; sleep 0.2; done
+# More, the window's last stop while the band is closed, then round again.
+press Tab "More push button."
 press Tab "Reference body combo box."
 for body in Venus Mercury Sun Custom; do press Up "$body"; done
 hear "the fault" "division by zero" Tab 0
