@@ -2,6 +2,8 @@
 // values as the fields show them.
 #include "shown_picture.h"
 
+#include "orbit/elements_state.h"
+
 namespace orbit {
 namespace {
 
@@ -22,13 +24,25 @@ PictureOrbit pictureOrbitOf(const OrbitFields &fields) {
         fields.frame == Frame::Equator
             ? fields.equatorTurns.at(fields.body, epochMjdOf(fields.dateValue, fields.timeValue))
             : nullptr;
-    return {nearestDouble(fields.PeriRad.heldValue()),
-            nearestDouble(fields.ApoRad.heldValue()),
-            nearestDouble(fields.rRadius.read()),
-            fields.Lat.read(),
-            fields.Lon.read(),
-            fields.retrograde,
-            turn};
+    PictureOrbit orbit{nearestDouble(fields.PeriRad.heldValue()),
+                       nearestDouble(fields.ApoRad.heldValue()),
+                       nearestDouble(fields.rRadius.read()),
+                       fields.Lat.read(),
+                       fields.Lon.read(),
+                       fields.retrograde,
+                       turn,
+                       std::nullopt};
+    if (fields.orientation == Orientation::Elements) {
+        const PlaneBasis b =
+            planeBasisOf(fields.OrbIncl.read(), fields.OrbNode.read(), fields.ArgPeri.read());
+        std::array<std::array<double, 3>, 2> plane{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            plane[0][k] = nearestDouble(b.towardsPeriapsis[k]);
+            plane[1][k] = nearestDouble(b.alongMotion[k]);
+        }
+        orbit.plane = plane;
+    }
+    return orbit;
 }
 
 OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double height) {
@@ -38,14 +52,22 @@ OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double heig
 std::string orbitPictureDescription(const OrbitFields &fields) {
     const PictureOrbit orbit = pictureOrbitOf(fields);
     if (!drawable(orbit)) return "No orbit to show.";
-    const char *sense = fields.retrograde ? "retrograde" : "prograde";
+    const bool byElements = fields.orientation == Orientation::Elements;
+    const bool retrograde = byElements ? fields.OrbIncl.read() > 90 : fields.retrograde;
+    const char *sense = retrograde ? "retrograde" : "prograde";
     std::string text = "Seen from the ecliptic north, the orbit ";
     if (seenEdgeOn(orbit)) {
         text += std::string("is edge-on (") + sense + ")";
     } else {
-        text += std::string("runs ") + (fields.retrograde ? "clockwise" : "counter-clockwise") +
-                " (" + sense + ")";
+        const bool counter = byElements ? seenCounterClockwise(orbit) : !fields.retrograde;
+        text += std::string("runs ") + (counter ? "counter-clockwise" : "clockwise") + " (" +
+                sense + ")";
     }
+    if (byElements)
+        return text + "; inclination " + shownText(fields.OrbIncl) + ", node " +
+               shownText(fields.OrbNode) + ", argument of periapsis " + shownText(fields.ArgPeri) +
+               " degrees; periapsis " + fields.PeriRad.displayText() +
+               " km from the centre, apoapsis " + fields.ApoRad.displayText() + " km.";
     return text + "; periapsis " + fields.PeriRad.displayText() + " km from the centre at " +
            (fields.frame == Frame::Equator ? "equatorial latitude " : "latitude ") +
            withMinusSign(shownText(fields.Lat)) + ", longitude " +

@@ -51,15 +51,28 @@ struct Plane {
     Vector motion;  // horizontal, eastwards when prograde
 };
 
-Plane planeOf(const PictureOrbit &orbit) {
+Plane pointPlaneOf(const PictureOrbit &orbit) {
+    if (orbit.plane) {
+        const auto &[p, q] = *orbit.plane;
+        return {{p[0], p[1], p[2]}, {q[0], q[1], q[2]}};
+    }
     const GroundPoint g = groundPointOf(orbit.latitudeDeg, orbit.longitudeDeg);
     const double sinLat = nearestDouble(g.sinLatitude);
     const double cosLat = nearestDouble(g.cosLatitude);
     const double sinLon = nearestDouble(g.sinLongitude);
     const double cosLon = nearestDouble(g.cosLongitude);
     const double sense = orbit.retrograde ? -1 : 1;
-    const Plane plane{{cosLat * cosLon, sinLat, cosLat * sinLon},
-                      {-sinLon * sense, 0, cosLon * sense}};
+    return {{cosLat * cosLon, sinLat, cosLat * sinLon}, {-sinLon * sense, 0, cosLon * sense}};
+}
+
+// The turn of the motion about the north, seen from it: positive
+// counter-clockwise (x to the right, z upward).
+double seenTurnOf(const Plane &plane) {
+    return plane.up.x * plane.motion.z - plane.up.z * plane.motion.x;
+}
+
+Plane planeOf(const PictureOrbit &orbit) {
+    const Plane plane = pointPlaneOf(orbit);
     const FrameTurn *turn = orbit.equatorTurn;
     if (turn == nullptr) return plane;
     // The point and the motion on the body's equator, seen in the ecliptic.
@@ -148,7 +161,12 @@ OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double heig
 }
 
 bool seenEdgeOn(const PictureOrbit &orbit) {
-    return std::abs(planeOf(orbit).up.y) > 1 - 1e-15;  // over a pole
+    if (orbit.plane) return std::abs(seenTurnOf(planeOf(orbit))) < 1e-12;  // upright
+    return std::abs(planeOf(orbit).up.y) > 1 - 1e-15;                      // over a pole
+}
+
+bool seenCounterClockwise(const PictureOrbit &orbit) {
+    return seenTurnOf(planeOf(orbit)) > 0;
 }
 
 }  // namespace orbit

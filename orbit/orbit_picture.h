@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "body_frame.h"
@@ -22,6 +23,10 @@ struct PictureOrbit {
     Extended longitudeDeg;
     bool retrograde = false;
     const FrameTurn *equatorTurn = nullptr;  // nullptr: the point is on the ecliptic
+    // By the elements instead of the point: the unit directions towards the
+    // periapsis and along the motion there, in the lines' axes of the frame
+    // the point would be read in.
+    std::optional<std::array<std::array<double, 3>, 2>> plane;
 };
 
 // Picture coordinates: x to the right and y downward from the top left
@@ -51,7 +56,10 @@ bool drawable(const PictureOrbit &orbit);
 OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double height);
 
 // Whether the orbit is seen edge-on from the ecliptic north: its periapsis
-// over a pole of the ecliptic.
+// over a pole of the ecliptic, or by the elements its plane upright.
 bool seenEdgeOn(const PictureOrbit &orbit);
+
+// Whether, seen from the ecliptic north, the orbit runs counter-clockwise.
+bool seenCounterClockwise(const PictureOrbit &orbit);
 
 }  // namespace orbit

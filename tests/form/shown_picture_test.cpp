@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 #include "form/form_model.h"
 #include "support/case_name.h"
@@ -161,6 +163,45 @@ TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
     EXPECT_NE(orbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
         << orbitPictureDescription(f);
     EXPECT_NE(orbitPictureDescription(f).find("is edge-on (prograde)"), std::string::npos);
+}
+
+// By the elements the picture draws the elements' plane: its apsis marks lie
+// where the lines put them, it turns as the inclination says, and the words
+// name the elements.
+TEST_F(OrbitWordsTest, by_elements_the_picture_draws_their_plane) {
+    form.selectBody(kEarth);
+    f.ApoAlt.setText("35786");
+    f.PeriAlt.setText("200");
+    form.selectOrientation(1);
+    for (const auto &[incl, node, argp] :
+         {std::tuple{"28.5", "40", "75"}, {"150", "300", "10"}, {"90", "0", "0"}}) {
+        f.OrbIncl.setText(incl);
+        f.OrbNode.setText(node);
+        f.ArgPeri.setText(argp);
+        const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty);
+        const double k = picture.kmPerPixel;
+        const Position peri = rposOf(f.periDetails);
+        EXPECT_NEAR(picture.periapsis.x - picture.bodyCentre.x, peri.x / k, 0.01) << incl;
+        EXPECT_NEAR(picture.periapsis.y - picture.bodyCentre.y, -peri.z / k, 0.01) << incl;
+        const Position apo = rposOf(f.apoDetails);  // the orbit's own apoapsis
+        EXPECT_NEAR(picture.apoapsis.x - picture.bodyCentre.x, apo.x / k, 0.01) << incl;
+        EXPECT_NEAR(picture.apoapsis.y - picture.bodyCentre.y, -apo.z / k, 0.01) << incl;
+        const double area = signedArea(picture.orbit);
+        const std::string words = orbitPictureDescription(f);
+        if (std::string(incl) == "90") {
+            EXPECT_NE(words.find("is edge-on (prograde)"), std::string::npos) << words;
+        } else if (std::string(incl) == "150") {
+            EXPECT_LT(area, 0);
+            EXPECT_NE(words.find("runs clockwise (retrograde)"), std::string::npos) << words;
+        } else {
+            EXPECT_GT(area, 0);
+            EXPECT_NE(words.find("runs counter-clockwise (prograde); inclination 28.5, node 40, "
+                                 "argument of periapsis 75 degrees; periapsis 6571 km"),
+                      std::string::npos)
+                << words;
+        }
+    }
 }
 
 // Over the Earth's pole on its equator the orbit is no longer edge-on from
