@@ -127,7 +127,6 @@ public:
         orbit::JsonObject v(out);
         numbers_.clear();
         for (const orbit::Control &c : orbit::controls()) {
-            if (c.band || c.name == "btnMore") continue;  // the page has no band yet
             std::string member;
             switch (c.kind) {
                 case orbit::ControlKind::Input: {
@@ -192,10 +191,19 @@ public:
         std::string stale;
         orbit::JsonObject s(stale);
         for (const orbit::Control &c : orbit::controls()) {
-            if (!c.band && model_.stale(c)) s.boolean(c.name, true);
+            if (model_.stale(c)) s.boolean(c.name, true);
         }
         s.close();
         v.raw("stale", stale);
+        // The band, and the point's inputs that the elements leave unused.
+        v.boolean("bandShown", model_.bandShown());
+        std::string disabled = "[";
+        for (const char *name : {"Lat", "Lon", "chbRetrograde"}) {
+            if (model_.enabled(name)) continue;
+            if (disabled.size() > 1) disabled += ',';
+            orbit::appendJsonString(disabled, name);
+        }
+        v.raw("disabled", disabled + "]");
         v.close();
         return out;
     }
@@ -211,6 +219,8 @@ public:
     // box's informative line for a fault while that control had the focus.
     std::string summary() const { return orbit::resultsSummary(model_); }
     std::string epochWords() const { return orbit::epochInWords(model_); }
+    std::string orientationWords() const { return orbit::orientationInWords(model_); }
+    void pressMore() { model_.pressMore(); }
     std::string faultCause(const std::string &control) const {
         return orbit::faultCause(model_, control);
     }
@@ -315,7 +325,6 @@ std::string formTable() {
     std::string out = "{\"controls\":[";
     bool first = true;
     for (const orbit::Control &c : orbit::controls()) {
-        if (c.band || c.name == "btnMore") continue;  // the page has no band yet
         if (!first) out += ',';
         first = false;
         const char key = orbit::accessKeyOf(c.caption);
@@ -337,7 +346,9 @@ std::string formTable() {
             .text("accessibleName", orbit::accessibleName(c))
             .text("description", c.description)
             .boolean("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer)
-            .raw("entries", entriesJson(c.entries));
+            .raw("entries", entriesJson(c.entries))
+            .boolean("band", c.band)
+            .text("openCaption", c.openCaption);
         if (orbit::wordedByFrame(c)) {
             // The words with the latitude and longitude on the body's equator.
             std::string words;
@@ -354,6 +365,7 @@ std::string formTable() {
     orbit::JsonObject(out)
         .number("width", orbit::kFormWidth)
         .number("height", orbit::kFormHeight)
+        .number("openHeight", orbit::kFormOpenHeight)
         .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
         .number("repeatMs", orbit::kSpinRepeatMs)
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
@@ -390,6 +402,8 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("inputNumbers", &Form::inputNumbers)
         .function("summary", &Form::summary)
         .function("epochWords", &Form::epochWords)
+        .function("orientationWords", &Form::orientationWords)
+        .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture);
     emscripten::function("formTable", &formTable);

@@ -26,7 +26,8 @@ export function placesSheet() {
   const place = (id, left, top, width, height) =>
     `#${id}{--left:${left}px;--top:${top}px` +
     (width ? `;--width:${width}px;--height:${height}px}` : "}");
-  const rules = [`#frmMain{--form-width:${state.measures.width}px;--form-height:${state.measures.height}px}`];
+  const rules = [`#frmMain{--form-width:${state.measures.width}px;--form-height:${state.measures.height}px}`,
+                 `#frmMain.bandShown{--form-height:${state.measures.openHeight}px}`];
   // The notices lie over the top of the picture, where they cover no control.
   const picture = state.controls.find((c) => c.kind === "picture");
   rules.push(place("notices", picture.left, picture.top));
@@ -71,7 +72,7 @@ export const BUILD = {
                                         max: state.measures.lastDate, required: "" }),
   timePicker: (c) => element("input", { id: c.name, type: "time", step: "1", required: "" }),
   button: (c) => {
-    const at = c.caption.indexOf(c.accessKey);
+    const at = c.accessKey ? c.caption.indexOf(c.accessKey) : -1;
     const caption = at < 0 ? [c.caption]
         : [c.caption.slice(0, at), element("u", {}, c.accessKey), c.caption.slice(at + 1)];
     return element("button", { id: c.name, type: "button",
@@ -99,11 +100,15 @@ export function buildControls() {
   document.head.append(placesSheet());
   const built = document.createDocumentFragment();
   for (const c of state.controls) {
-    if (c.captionName) built.append(element("label", { id: c.captionName, for: c.name }, c.caption));
+    // The band's parts show only while the band is shown (More).
+    const parts = [];
+    if (c.captionName) parts.push(element("label", { id: c.captionName, for: c.name }, c.caption));
     // In one column an input's range stands under its caption, where a
     // finger user sees it (the window's layout keeps it in the tooltip).
-    if (c.kind === "input") built.append(element("span", { id: `${c.name}Range`, class: "range" }));
-    built.append(BUILD[c.kind](c));
+    if (c.kind === "input") parts.push(element("span", { id: `${c.name}Range`, class: "range" }));
+    parts.push(BUILD[c.kind](c));
+    if (c.band) for (const part of parts) part.classList.add("band");
+    built.append(...parts);
   }
   // Each input's notice: under the picture's top in the window's layout,
   // under its field in one column (placeNotices).

@@ -106,7 +106,8 @@ function bindSpinButton(el, id) {
   };
   for (const half of el.parentElement.querySelectorAll(".spin > span")) {
     half.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0 || pressed) return;  // one press at a time
+      // One press at a time; a disabled field's spin button does nothing.
+      if (event.button !== 0 || pressed || el.disabled) return;
       event.preventDefault();
       if (event.pointerType === "mouse") {
         if (document.activeElement !== el) el.focus();
@@ -168,7 +169,17 @@ export function bindDetails(id) {
 export function bindList(id) {
   const el = $(id);
   for (const name of state.controls.find((c) => c.name === id).entries) el.add(new Option(name));
-  el.addEventListener("change", () => commit(() => state.form.select(id, el.selectedIndex)));
+  el.addEventListener("change", () => {
+    commit(() => state.form.select(id, el.selectedIndex));
+    // A change of orientation says what it changes.
+    if (id === "cmbOrient") announce(state.form.orientationWords());
+  });
+}
+
+// More shows the band below the window's area, and Less hides it; the
+// button keeps the focus.
+export function bindMore(id) {
+  $(id).addEventListener("click", () => act(() => state.form.pressMore()));
 }
 
 export function bindRetrograde(id) {
@@ -213,11 +224,13 @@ export function bindTabCycle() {
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" && event.code !== "Tab") return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    const at = state.tabCycle.indexOf(document.activeElement?.id);
+    // The band's stops while it is shown.
+    const cycle = state.tabCycle.filter((id) => state.bandShown || !$(id).closest(".band"));
+    const at = cycle.indexOf(document.activeElement?.id);
     if (at < 0) return;
     event.preventDefault();
-    const next = (at + (event.shiftKey ? -1 : 1) + state.tabCycle.length) % state.tabCycle.length;
-    $(state.tabCycle[next]).focus();
+    const next = (at + (event.shiftKey ? -1 : 1) + cycle.length) % cycle.length;
+    $(cycle[next]).focus();
   });
 }
 

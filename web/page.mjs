@@ -18,6 +18,7 @@ export const state = {
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [],
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
+  bandShown: false,
 };
 
 // The one-column layout for a finger (the primary pointer is coarse: phones

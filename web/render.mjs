@@ -1,7 +1,7 @@
 // Rendering: the form's texts and states shown again after each event, the
 // latitude and longitude worded for their frame, and the orbit picture.
 
-import { $, pad, state, viewOf } from "./page.mjs";
+import { $, frame, pad, state, viewOf } from "./page.mjs";
 import { tipOf } from "./build.mjs";
 
 // Whether a part of an input now holds another value than the mirror last
@@ -84,6 +84,12 @@ export function mirror() {
     if ($(id).selectedIndex !== view[id]) $(id).selectedIndex = view[id];
   }
   if (view.cmbFrame !== state.wordedFrame) wordForFrame(view.cmbFrame);
+  if (view.bandShown !== state.bandShown) showBand(view.bandShown);
+  // By the elements the point's inputs wait, their texts kept.
+  for (const id of ["Lat", "Lon", "chbRetrograde"]) {
+    const off = view.disabled.includes(id);
+    if ($(id).disabled !== off) $(id).disabled = off;
+  }
   const sense = $("chbRetrograde");
   if (sense.checked !== view.chbRetrograde) sense.checked = view.chbRetrograde;
   const d = view.dtpDate;
@@ -93,6 +99,17 @@ export function mirror() {
   const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}`;
   if ($("dtpTime").value !== time) $("dtpTime").value = time;
   if (!state.orbitFrame) state.orbitFrame = requestAnimationFrame(drawOrbit);
+}
+
+// The band below the window's area, shown or hidden, and More's caption
+// and name, which say what a press will do.
+export function showBand(shown) {
+  state.bandShown = shown;
+  frame.classList.toggle("bandShown", shown);
+  const more = state.controls.find((c) => c.name === "btnMore");
+  const caption = shown ? more.openCaption : more.caption;
+  $("btnMore").textContent = caption;
+  $("btnMore").setAttribute("aria-label", caption);
 }
 
 // The captions, names and descriptions that say which frame the latitude

@@ -71,6 +71,12 @@ public:
             in >> index;
             return guarded([&] { model_.selectFrame(index); });
         }
+        if (verb == "orient") {
+            int index = 0;
+            in >> index;
+            return guarded([&] { model_.selectOrientation(index); });
+        }
+        if (verb == "more") return guarded([&] { model_.pressMore(); });
         if (verb == "retrograde") return guarded([&] { model_.toggleRetrograde(); });
         if (verb == "date") {
             orbit::CivilDate d{};

@@ -8,7 +8,9 @@ import json
 ONE_COLUMN_ORDER = ["cmbReference", "rMass", "rRadius", "PeriAlt", "PeriRad", "ApoAlt", "ApoRad",
                     "SemiMajor", "Eccen", "Energy", "Period", "edtPeriod", "p", "h", "PeriVel",
                     "ApoVel", "imgOrbit", "Lat", "Lon", "chbRetrogradeBox", "edtPeriDetails",
-                    "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD"]
+                    "edtApoDetails", "dtpDate", "dtpTime", "btnNow", "edtMJD", "btnMore",
+                    "cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "TimePeri",
+                    "edtAnomDetails"]
 
 # The page's targets, text sizes, what sticks out sideways and where each
 # control of the column sits.
@@ -17,9 +19,13 @@ const root = document.documentElement;
 const frame = document.getElementById("frmMain");
 const box = (el) => el.getBoundingClientRect();
 const name = (el) => el.id || el.closest(".numeric, .details").id + " " + el.classList[0];
+// What is rendered: the band's parts only while it is shown.
+const rendered = (el) => el.getClientRects().length > 0;
 const targets = [...frame.querySelectorAll(
-    "input:not([type=checkbox]), select, textarea, button, .spin > span, #chbRetrogradeBox")];
-const texts = [...frame.querySelectorAll("label, input, select, textarea, button, .spin > span")];
+    "input:not([type=checkbox]), select, textarea, button, .spin > span, #chbRetrogradeBox")]
+    .filter(rendered);
+const texts = [...frame.querySelectorAll("label, input, select, textarea, button, .spin > span")]
+    .filter(rendered);
 return {
   scrollWidth: root.scrollWidth, clientWidth: root.clientWidth,
   targets: targets.map((el) => [name(el), box(el).width, box(el).height]),
@@ -27,7 +33,7 @@ return {
   outside: [...frame.querySelectorAll("*")].filter(
       (el) => box(el).width > 0 && (box(el).left < 0 || box(el).right > root.clientWidth + 0.5))
       .map(name),
-  tops: %s.map((id) => box(document.getElementById(id)).top),
+  tops: %s.map((id) => document.getElementById(id)).filter(rendered).map((el) => box(el).top),
   picture: [box(document.getElementById("imgOrbit")).width,
             box(frame).width - parseFloat(getComputedStyle(frame).paddingLeft) -
             parseFloat(getComputedStyle(frame).paddingRight)],

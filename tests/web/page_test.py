@@ -22,7 +22,8 @@ from selenium.webdriver.support.ui import Select
 
 import looks
 import reference
-from reference import DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SHOWN_JS, TAB_CYCLE, TEXTS
+from reference import (BAND_CYCLE, DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SHOWN_JS,
+                       TAB_CYCLE, TEXTS)
 
 PAGE = ""
 REFERENCE = ""
@@ -330,7 +331,9 @@ class Layout(PageCase):
         self.assertEqual(self.driver.find_elements(By.ID, "frmMain"), [])
 
     def test_every_control_has_a_unique_accessible_name(self):
-        names = {c: self.el(c).accessible_name for c in INPUTS + RESULTS + TEXTS + TAB_CYCLE}
+        self.el("btnMore").click()  # the band's controls are named while it is shown
+        names = {c: self.el(c).accessible_name
+                 for c in INPUTS + RESULTS + TEXTS + TAB_CYCLE + BAND_CYCLE}
         self.assertTrue(all(names.values()), names)
         self.assertEqual(len(set(names.values())), len(names), names)
         self.assertEqual(names["PeriRad"], "Periapsis radius (km)")
@@ -607,7 +610,8 @@ class Mouse(PageCase):
                          ["Period:staleWords", "edtPeriod:staleWords", "p:staleWords",
                           "h:staleWords", "PeriVel:staleWords", "ApoVel:staleWords",
                           "Incl:staleWords", "Node:staleWords", "edtPeriDetails:staleWords",
-                          "edtApoDetails:staleWords"])
+                          "edtApoDetails:staleWords", "TimePeri:staleWords",
+                          "edtAnomDetails:staleWords"])
         self.assertEqual(self.el("staleWords").get_attribute("textContent"),
                          "Not updated: the last change ended in a fault.")
         self.keys(Keys.END, "5")
@@ -710,6 +714,53 @@ class OrbitPicture(PageCase):
         self.open_link(self.EARLIER_STATION + "&cmbFrame=Equator")
         self.assertEqual(self.el("cmbFrame").get_attribute("value"), "Equator")
 
+    def test_more_opens_the_band_of_any_orbit(self):
+        frame = self.el("frmMain")
+        self.assertEqual(frame.size["height"], 461)
+        for control in BAND_CYCLE + ["TimePeri", "lblOrient"]:
+            self.assertFalse(self.el(control).is_displayed(), control)
+        more = self.el("btnMore")
+        self.assertEqual(more.text, "More")
+        more.click()
+        self.assertEqual(frame.size["height"], 614)
+        self.assertEqual((more.text, more.accessible_name), ("Less", "Less"))
+        for control in BAND_CYCLE + ["TimePeri", "lblOrient"]:
+            self.assertTrue(self.el(control).is_displayed(), control)
+        # Its stops follow the window's, from More.
+        for name in BAND_CYCLE + ["cmbReference"]:
+            self.keys(Keys.TAB)
+            self.assertEqual(self.focused(), name)
+        # By elements: the point's inputs wait, the change is told, and the
+        # digits are the native core's.
+        Select(self.el("cmbReference")).select_by_index(4)
+        Select(self.el("cmbOrient")).select_by_index(1)
+        said = lambda: self.el("announcement").get_attribute("textContent")  # noqa: E731
+        self.wait_until(lambda: said().startswith("Orientation by elements:"), message=said)
+        for control in ["Lat", "Lon", "chbRetrograde"]:
+            self.assertFalse(self.el(control).is_enabled(), control)
+        for control, text in [("OrbIncl", "28.5"), ("OrbNode", "40"), ("ArgPeri", "75"),
+                              ("TrueAnom", "120")]:
+            self.type_into(control, text)
+        faults, expected = native(["body 4", "more", "orient 1", "type OrbIncl 28.5",
+                                   "leave OrbIncl", "type OrbNode 40", "leave OrbNode",
+                                   "type ArgPeri 75", "leave ArgPeri", "type TrueAnom 120",
+                                   "leave TrueAnom"])
+        self.assertEqual(faults, [])
+        self.assert_shows(expected)
+        # The link carries the band and opens it again.
+        self.wait_until(lambda: "&incl=28.5&node=40&argp=75&anomaly=120" in self.link(),
+                        message=self.link)
+        link = self.link()
+        self.open_link(link)
+        self.assertEqual(self.el("frmMain").size["height"], 614)
+        self.assertEqual(self.el("cmbOrient").get_attribute("value"), "Elements")
+        self.assert_shows(expected)
+        # Less hides it, and the cycle closes at More again.
+        self.el("btnMore").click()
+        self.assertEqual(self.el("frmMain").size["height"], 461)
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focused(), "cmbReference")
+
     def test_the_link_follows_a_typed_change_without_adding_history(self):
         length = self.driver.execute_script("return history.length")
         self.type_into("Lat", "12.5")
@@ -751,6 +802,8 @@ class Phone(PageCase):
                     driver.get("file://" + PAGE)
                     self.wait_until(lambda: driver.execute_script(
                         "return document.getElementById('frmMain').classList.contains('ready')"))
+                    # With the band shown, after the epoch.
+                    driver.find_element(By.ID, "btnMore").click()
                     m = driver.execute_script(looks.ONE_COLUMN_JS)
                 finally:
                     driver.quit()
@@ -864,6 +917,7 @@ class Phone(PageCase):
                 "type": kind, "touchPoints": points})
 
     def test_each_input_shows_its_range_under_its_caption(self):
+        self.el("btnMore").click()
         Select(self.el("cmbReference")).select_by_index(4)
         self.type_into("ApoAlt", "400")
         ranges = self.driver.execute_script(
@@ -962,7 +1016,9 @@ class Phone(PageCase):
     def test_keyboards_fit_what_each_field_accepts(self):
         modes = {c: self.el(c).get_attribute("inputmode") for c in INPUTS}
         self.assertEqual(modes, {"rMass": "text", "rRadius": "numeric", "PeriAlt": "numeric",
-                                 "ApoAlt": "numeric", "Lat": "text", "Lon": "text"})
+                                 "ApoAlt": "numeric", "Lat": "text", "Lon": "text",
+                                 "OrbIncl": "text", "OrbNode": "text", "ArgPeri": "text",
+                                 "TrueAnom": "text"})
         for control in INPUTS:
             for attribute, value in [("enterkeyhint", "done"), ("autocapitalize", "none"),
                                      ("autocorrect", "off"), ("spellcheck", "false")]:

@@ -3,14 +3,16 @@ list of actions (the form_texts program), the controls the page mirrors, and
 the fixed clock the page is given so the native core can be given the same."""
 import subprocess
 
-INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon"]
+INPUTS = ["rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon", "OrbIncl", "OrbNode", "ArgPeri",
+          "TrueAnom"]
 RESULTS = ["PeriRad", "ApoRad", "SemiMajor", "Eccen", "Energy", "Period", "p", "h",
-           "PeriVel", "ApoVel", "Incl", "Node"]
-DETAILS = ["edtPeriDetails", "edtApoDetails"]
+           "PeriVel", "ApoVel", "Incl", "Node", "TimePeri"]
+DETAILS = ["edtPeriDetails", "edtApoDetails", "edtAnomDetails"]
 TEXTS = ["edtPeriod", "edtMJD", *DETAILS]
 TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon", "cmbFrame",
              "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
-             "btnNow", "edtMJD"]
+             "btnNow", "edtMJD", "btnMore"]
+BAND_CYCLE = ["cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "edtAnomDetails"]
 
 CLOCK = (2024, 3, 5, 14, 7, 9, 250)
 FIXED_CLOCK_JS = """
@@ -32,6 +34,7 @@ const out = {};
 for (const id of %s) out[id] = document.getElementById(id).value.replace(/\\r\\n/g, "\\n");
 out.cmbReference = String(document.getElementById("cmbReference").selectedIndex);
 out.cmbFrame = String(document.getElementById("cmbFrame").selectedIndex);
+out.cmbOrient = String(document.getElementById("cmbOrient").selectedIndex);
 out.chbRetrograde = String(document.getElementById("chbRetrograde").checked);
 return out;
 """ % (INPUTS + RESULTS + TEXTS)
