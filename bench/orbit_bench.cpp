@@ -37,6 +37,20 @@ void BM_Recalculate(benchmark::State &state) {
 }
 BENCHMARK(BM_Recalculate);
 
+// The same with the object a third of the way along the orbit, where the
+// anomaly lines and the time from periapsis are worked out in full (at 0
+// they are the periapsis's own).
+void BM_RecalculateAlongTheOrbit(benchmark::State &state) {
+    orbit::FormModel &form = earthForm();
+    form.fields().TrueAnom.setText("120");
+    for (auto _ : state) {
+        form.Recalculate();
+        benchmark::DoNotOptimize(form.fields().anomDetails.text().data());
+    }
+    form.fields().TrueAnom.setText("0");
+}
+BENCHMARK(BM_RecalculateAlongTheOrbit);
+
 // The same on the body's equator, and the worst case: a new epoch each run,
 // so that the pole is worked out again (the Moon's, with eight periodic
 // terms).

@@ -96,7 +96,11 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
     if (rewrite) {
         f.periDetails = stateTextOf(inEcliptic(onEquator, peri));
         f.apoDetails = stateTextOf(inEcliptic(onEquator, place.apoapsis()));
-        f.anomDetails = stateTextOf(inEcliptic(onEquator, place.atAnomaly(f.TrueAnom.read())));
+        // At 0 the place is the periapsis itself, whose lines those are, to
+        // the bit (the anomaly's parts there are exactly rp and vp).
+        const Extended anomaly = f.TrueAnom.read();
+        f.anomDetails = anomaly == 0 ? f.periDetails.text()
+                                     : stateTextOf(inEcliptic(onEquator, place.atAnomaly(anomaly)));
     }
 
     // Elements typed on the equator are the plane's own there.

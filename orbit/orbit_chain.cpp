@@ -52,6 +52,8 @@ Extended apsisSpeedOf(Extended angularMomentum, Extended radiusKm) {
 Extended timeFromPeriapsisOf(Extended eccentricity, Extended periodS, Extended anomalyDeg) {
     const Extended e = eccentricity;
     const Extended nu = anomalyDeg >= 360 ? sub(anomalyDeg, 360) : anomalyDeg;
+    // The periapsis itself: E and M are exactly 0 there.
+    if (nu == 0) return 0;
     const SineCosine half = sineCosine(radiansOf(div(nu, 2)));
     // Half of v lies from 0 up to 180 degrees, so E / 2 does too: sin(v/2)
     // is never negative, and atan2 gives it in its upper half.

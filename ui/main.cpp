@@ -130,6 +130,7 @@ void TfrmMain::buildControls() {
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
+    for (auto &[name, widget] : pointInputs_) widget = findChild<QWidget *>(QLatin1String(name));
 
     // The band's stops follow the window's; a hidden widget is no stop.
     const std::vector<const orbit::Control *> cycle = orbit::tabCycle(true);
@@ -333,17 +334,25 @@ void TfrmMain::handle(const std::function<void()> &work) {
 void TfrmMain::mirror() {
     mirroring_ = true;
     const orbit::OrbitFields &f = model_.fields();
-    for (NumericEdit *edit : inputs_) edit->mirror();
-    for (ResultEdit *edit : results_) edit->mirror();
+    // The band first: a hidden widget is brought up to date when it is shown,
+    // not on every key (a detail box lays its text out again each time).
+    if (model_.bandShown() != bandShown_) showBand(model_.bandShown());
+    for (NumericEdit *edit : inputs_) {
+        if (!edit->isHidden()) edit->mirror();
+    }
+    for (ResultEdit *edit : results_) {
+        if (!edit->isHidden()) edit->mirror();
+    }
     if (cmbReference->currentIndex() != model_.itemIndex())
         cmbReference->setCurrentIndex(model_.itemIndex());
     const int frameIndex = f.frame == orbit::Frame::Equator ? 1 : 0;
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
-    for (const char *name : {"Lat", "Lon", "chbRetrograde"})
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(model_.enabled(name));
-    if (model_.bandShown() != bandShown_) showBand(model_.bandShown());
+    for (const auto &[name, widget] : pointInputs_) {
+        const bool enabled = model_.enabled(name);
+        if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
+    }
     if (f.frame != wordedFrame_) wordForFrame(f.frame);
     if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);
     const QDate date = qDateOf(f.dateValue);
@@ -357,7 +366,9 @@ void TfrmMain::mirror() {
             edit->setCursorPosition(0);  // a long period shows its day count
         }
     }
-    for (const auto &[box, text] : details_) box->mirror(*text);
+    for (const auto &[box, text] : details_) {
+        if (!box->isHidden()) box->mirror(*text);
+    }
     imgOrbit->mirror(f);
     showNotices();
     markStale();

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -93,6 +94,9 @@ private:
     QPushButton *btnMore = nullptr;
     DetailBox *edtAnomDetails = nullptr;
     std::vector<QWidget *> band_;  // the band's controls and captions
+    // The point's inputs, which the elements leave unused.
+    std::array<std::pair<const char *, QWidget *>, 3> pointInputs_{
+        {{"Lat", nullptr}, {"Lon", nullptr}, {"chbRetrograde", nullptr}}};
     bool bandShown_ = false;
     orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;
