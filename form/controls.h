@@ -38,6 +38,8 @@ struct Place {
 struct Control {
     std::string_view name{};
     ControlKind kind = ControlKind::Text;
+    // In the band below the window's area, which the More button opens.
+    bool band = false;
     // The caption beside the control, or the text a check box or button
     // carries; empty for none.
     std::string_view caption{};
@@ -69,8 +71,6 @@ struct Control {
     std::string_view lowest{};
     std::string_view belowReason{};
     std::string_view aboveReason{};
-    // In the band below the window's area, which the More button opens.
-    bool band = false;
     // A button's caption while the band is shown, where it differs.
     std::string_view openCaption{};
 };
