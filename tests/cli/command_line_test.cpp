@@ -51,22 +51,25 @@ struct Inputs {
     int body = 0;
     std::string mass, radius, apo, peri, lat, lon;
     bool retrograde = false;
-    // By the elements when incl is given; on the body's equator when asked.
+};
+// The band's: by the elements when incl is given; on the body's equator
+// when asked.
+struct Band {
     std::string incl, node, argp, anomaly;
     bool equator = false;
 };
 
-std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in) {
+std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in, const Band &band) {
     orbit::FormModel form;
     form.start(kToday, kNow);
     if (in.body > 0) form.selectBody(in.body);
-    if (in.equator) form.selectFrame(1);
-    if (!in.incl.empty()) form.selectOrientation(1);
+    if (band.equator) form.selectFrame(1);
+    if (!band.incl.empty()) form.selectOrientation(1);
     const std::pair<const char *, const std::string *> typed[] = {
-        {"rMass", &in.mass},      {"rRadius", &in.radius}, {"ApoAlt", &in.apo},
-        {"PeriAlt", &in.peri},    {"Lat", &in.lat},        {"Lon", &in.lon},
-        {"OrbIncl", &in.incl},    {"OrbNode", &in.node},   {"ArgPeri", &in.argp},
-        {"TrueAnom", &in.anomaly}};
+        {"rMass", &in.mass},        {"rRadius", &in.radius}, {"ApoAlt", &in.apo},
+        {"PeriAlt", &in.peri},      {"Lat", &in.lat},        {"Lon", &in.lon},
+        {"OrbIncl", &band.incl},    {"OrbNode", &band.node}, {"ArgPeri", &band.argp},
+        {"TrueAnom", &band.anomaly}};
     for (const auto &[control, text] : typed) {
         if (text->empty()) continue;
         form.editText(control, *text);
@@ -87,31 +90,34 @@ std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in) {
     return texts;
 }
 
-std::vector<std::string> argsOf(const Inputs &in) {
+std::vector<std::string> argsOf(const Inputs &in, const Band &band) {
     std::vector<std::string> args = {"--epoch", "2026-12-16T12:00:00"};
     if (in.body > 0) args.insert(args.end(), {"--body", std::string(orbit::kBodyNames[in.body])});
     const std::pair<const char *, const std::string *> options[] = {
-        {"--mass", &in.mass}, {"--radius", &in.radius},  {"--apo", &in.apo},   {"--peri", &in.peri},
-        {"--lat", &in.lat},   {"--lon", &in.lon},        {"--incl", &in.incl}, {"--node", &in.node},
-        {"--argp", &in.argp}, {"--anomaly", &in.anomaly}};
+        {"--mass", &in.mass},        {"--radius", &in.radius}, {"--apo", &in.apo},
+        {"--peri", &in.peri},        {"--lat", &in.lat},       {"--lon", &in.lon},
+        {"--incl", &band.incl},      {"--node", &band.node},   {"--argp", &band.argp},
+        {"--anomaly", &band.anomaly}};
     for (const auto &[option, text] : options) {
         if (!text->empty()) args.insert(args.end(), {option, *text});
     }
     if (in.retrograde) args.push_back("--retrograde");
-    if (in.equator) args.insert(args.end(), {"--frame", "equator"});
+    if (band.equator) args.insert(args.end(), {"--frame", "equator"});
     return args;
 }
 
-void expectSameTexts(const Inputs &in) {
-    const Ran r = run(argsOf(in));
+void expectSameTexts(const Inputs &in, const Band &band) {
+    const Ran r = run(argsOf(in, band));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    for (const auto &[name, text] : windowTexts(in)) EXPECT_EQ(field(r.out, name), text) << name;
+    for (const auto &[name, text] : windowTexts(in, band))
+        EXPECT_EQ(field(r.out, name), text) << name;
 }
 
 struct TextCase {
     const char *name;
     Inputs inputs;
+    Band band;
 };
 void PrintTo(const TextCase &c, std::ostream *os) {
     *os << c.name;
@@ -120,25 +126,28 @@ void PrintTo(const TextCase &c, std::ostream *os) {
 class SameTextsAsTheWindow : public testing::TestWithParam<TextCase> {};
 
 TEST_P(SameTextsAsTheWindow, for_the_same_inputs) {
-    expectSameTexts(GetParam().inputs);
+    expectSameTexts(GetParam().inputs, GetParam().band);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SameTextsAsTheWindow,
-    testing::Values(
-        TextCase{"start_up_custom", {}},
-        TextCase{"earth_leo", {4, "", "", "300", "200", "51.60", "-80.00", false}},
-        TextCase{"earth_retrograde", {4, "", "", "420", "400", "-30", "120", true}},
-        TextCase{"moon_polar", {5, "", "", "100", "100", "90", "0", false}},
-        TextCase{"sun_far", {1, "", "", "1000000000", "0", "", "", false}},
-        TextCase{"custom_small", {0, "0.5", "300", "1000", "10", "-90", "180", false}},
-        TextCase{"pluto", {18, "", "", "500", "250", "12.34", "-0.5", true}},
-        TextCase{"point_and_anomaly",
-                 {4, "", "", "4000", "400", "30", "45", true, "", "", "", "240"}},
-        TextCase{"transfer_on_the_equator",
-                 {4, "", "", "35786", "185", "", "", false, "28.5", "0", "0", "", true}},
-        TextCase{"elements_retrograde_far_along",
-                 {6, "", "", "20000", "300", "", "", false, "150", "300.5", "10", "359.99"}}),
+    testing::Values(TextCase{"start_up_custom", {}, {}},
+                    TextCase{"earth_leo", {4, "", "", "300", "200", "51.60", "-80.00", false}, {}},
+                    TextCase{"earth_retrograde", {4, "", "", "420", "400", "-30", "120", true}, {}},
+                    TextCase{"moon_polar", {5, "", "", "100", "100", "90", "0", false}, {}},
+                    TextCase{"sun_far", {1, "", "", "1000000000", "0", "", "", false}, {}},
+                    TextCase{
+                        "custom_small", {0, "0.5", "300", "1000", "10", "-90", "180", false}, {}},
+                    TextCase{"pluto", {18, "", "", "500", "250", "12.34", "-0.5", true}, {}},
+                    TextCase{"point_and_anomaly",
+                             {4, "", "", "4000", "400", "30", "45", true},
+                             {"", "", "", "240", false}},
+                    TextCase{"transfer_on_the_equator",
+                             {4, "", "", "35786", "185", "", "", false},
+                             {"28.5", "0", "0", "", true}},
+                    TextCase{"elements_retrograde_far_along",
+                             {6, "", "", "20000", "300", "", "", false},
+                             {"150", "300.5", "10", "359.99", false}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
@@ -159,19 +168,20 @@ TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
         in.lat = std::to_string(pick(-9000, 9000) / 100.0).substr(0, 6);
         in.lon = std::to_string(pick(-18000, 18000) / 100.0).substr(0, 7);
         // A third by the elements, on either frame, anywhere along the orbit.
+        Band band;
         if (i % 3 == 0) {
             in.lat.clear();
             in.lon.clear();
-            in.incl = std::to_string(pick(0, 18000) / 100.0).substr(0, 6);
-            in.node = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
-            in.argp = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
+            band.incl = std::to_string(pick(0, 18000) / 100.0).substr(0, 6);
+            band.node = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
+            band.argp = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
         } else {
             in.retrograde = pick(0, 1) == 1;
         }
-        in.anomaly = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
-        in.equator = pick(0, 1) == 1;
-        SCOPED_TRACE(testing::PrintToString(argsOf(in)));
-        expectSameTexts(in);
+        band.anomaly = std::to_string(pick(0, 36000) / 100.0).substr(0, 6);
+        band.equator = pick(0, 1) == 1;
+        SCOPED_TRACE(testing::PrintToString(argsOf(in, band)));
+        expectSameTexts(in, band);
     }
 }
 
