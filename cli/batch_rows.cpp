@@ -264,11 +264,11 @@ bool BatchRows::readHeader(const std::string &line) {
     // NOLINTNEXTLINE(readability-use-anyofallof): the loop also collects the columns
     for (const std::string &field : *fields) {
         const std::string name = trimmed(field);
-        const RequestField *input = requestField(name);
+        const orbit::InputName *input = orbit::inputNamed(name);
         if (input == nullptr) {
             std::string names;
-            for (const RequestField &known : requestFields())
-                names += (names.empty() ? "" : ", ") + std::string(known.key);
+            for (const orbit::InputName &known : orbit::kInputNames)
+                names += (names.empty() ? "" : ", ") + std::string(known.name);
             failure_ = "the header names '" + name + "', not an input; the inputs are " + names;
             return false;
         }
@@ -305,7 +305,7 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
             const auto members = jsonMembers(line_, error);
             if (!members) return true;
             for (const auto &[key, value] : *members) {
-                const RequestField *input = requestField(key);
+                const orbit::InputName *input = orbit::inputNamed(key);
                 if (input == nullptr) {
                     error = "'" + key + "' is not an input";
                     return true;

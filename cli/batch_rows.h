@@ -31,7 +31,7 @@ private:
     bool tooLong_ = false;
     bool started_ = false;
     bool json_ = false;
-    std::vector<const RequestField *> columns_;
+    std::vector<const orbit::InputName *> columns_;
     std::string failure_;
 };
 

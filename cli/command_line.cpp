@@ -109,8 +109,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             const auto separator = separatorOfLocale(name);
             if (!separator) return arg + " '" + name + "': no such locale on this system";
             o.settings.separator = *separator;
-        } else if (const RequestField *field =
-                       key.empty() || key == "retrograde" ? nullptr : requestField(key)) {
+        } else if (const orbit::InputName *field =
+                       key.empty() || key == "retrograde" ? nullptr : orbit::inputNamed(key)) {
             std::string v;
             if (!value(v)) return arg + " needs a value";
             o.request.*field->text = std::move(v);
@@ -127,7 +127,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
 
 // A batch row's inputs over the command line's, which stand for a row's defaults.
 OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
-    for (const RequestField &field : requestFields()) {
+    for (const orbit::InputName &field : orbit::kInputNames) {
         if (!(row.*field.text)) row.*field.text = defaults.*field.text;
     }
     return row;
@@ -137,11 +137,6 @@ void appendJson(std::string &out, const OrbitOutcome &outcome) {
     orbit::JsonObject object(out);
     for (const auto &[name, text] : outcome.texts) object.text(name, text);
     object.close();
-}
-
-// The CSV columns of a batch: every text the window shows.
-std::vector<std::string_view> csvColumns() {
-    return shownControls();
 }
 
 void appendCsvField(std::string &out, std::string_view text) {
@@ -174,7 +169,7 @@ int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream
     BatchRows rows(in);
     RunSettings settings = o.settings;
     settings.optionPrefix.clear();
-    const std::vector<std::string_view> columns = csvColumns();
+    const std::vector<std::string_view> &columns = shownControls();
     std::string buffer;
     if (o.format == Format::Csv) {
         for (std::size_t i = 0; i < columns.size(); ++i) {

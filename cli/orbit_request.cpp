@@ -19,23 +19,6 @@ using Refusal = std::optional<std::string>;
 
 }  // namespace
 
-const std::vector<RequestField> &requestFields() {
-    static const std::vector<RequestField> fields = [] {
-        std::vector<RequestField> all;
-        for (const orbit::InputName &input : orbit::kInputNames)
-            all.push_back({input.name, input.text});
-        return all;
-    }();
-    return fields;
-}
-
-const RequestField *requestField(std::string_view key) {
-    for (const RequestField &field : requestFields()) {
-        if (field.key == key) return &field;
-    }
-    return nullptr;
-}
-
 const std::vector<std::string_view> &shownControls() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> shown;

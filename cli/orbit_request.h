@@ -14,19 +14,10 @@
 
 namespace cli {
 
-// The form's named inputs, as a command line or a batch row gives them.
-struct OrbitRequest : orbit::NamedInputs {};
-
-// A request's inputs by the names a batch row gives them (the form's); the
-// command line puts "--" before each.
-struct RequestField {
-    std::string_view key;
-    std::optional<std::string> OrbitRequest::*text;
-};
-const std::vector<RequestField> &requestFields();
-
-// The input of that name; nullptr for a name that is not one.
-const RequestField *requestField(std::string_view key);
+// The form's named inputs, as a command line or a batch row gives them: a
+// batch row names them as the form does (orbit::kInputNames, looked up with
+// orbit::inputNamed), and the command line puts "--" before each.
+using OrbitRequest = orbit::NamedInputs;
 
 // The controls whose texts a run gives, in the window's order: the results,
 // then the texts, then the detail boxes, each in the table's order.

@@ -128,7 +128,7 @@ void FormModel::pressMore() {
 
 bool FormModel::enabled(std::string_view control) const {
     if (fields_.orientation == Orientation::Point) return true;
-    return control != "Lat" && control != "Lon" && control != "chbRetrograde";
+    return std::find(kPointControls.begin(), kPointControls.end(), control) == kPointControls.end();
 }
 
 void FormModel::toggleRetrograde() {

@@ -4,6 +4,7 @@
 // same user actions and binds its widgets to what it holds.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "orbit_fields.h"
 
 namespace orbit {
+
+// The point's controls, which an orbit by its elements leaves unused.
+inline constexpr std::array<std::string_view, 3> kPointControls = {"Lat", "Lon", "chbRetrograde"};
 
 // What an output that the last run did not reach is called, seen and
 // spoken beside its own words.
@@ -70,7 +74,7 @@ public:
     void pressMore();
     bool bandShown() const { return bandShown_; }
     // Whether the control takes input: by the elements, the point's
-    // latitude, longitude and sense do not (their texts wait).
+    // controls do not (their texts wait).
     bool enabled(std::string_view control) const;
     void select(std::string_view list, int index);  // a pick from the list of that name
     void toggleRetrograde();                        // a click on the sense box

@@ -69,14 +69,6 @@ private:
     std::optional<PlaneBasis> plane_;
 };
 
-// The turn into the ecliptic when the orientation is read on the body's
-// equator; nullptr when it is read on the ecliptic. The body's pole is
-// worked out again only for a new body or epoch.
-const FrameTurn *equatorTurnOf(const OrbitFields &f, Extended mjd) {
-    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
-    return f.frame == Frame::Equator ? turn : nullptr;
-}
-
 StateComponents inEcliptic(const FrameTurn *turn, const StateComponents &state) {
     return turn != nullptr ? turnedIntoEcliptic(*turn, state) : state;
 }
@@ -90,7 +82,11 @@ void writeNode(ResultField &node, Extended nodeDeg) {
 // The last steps: the state lines (when asked to) and the periapsis orbit's
 // inclination and node to the body's equator.
 void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
-    const FrameTurn *onEquator = equatorTurnOf(f, mjd);
+    // The body's equator (nullptr for Custom, whose equator is the
+    // ecliptic), its pole worked out again only for a new body or epoch;
+    // and the turn into the ecliptic when the orientation is read on it.
+    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
+    const FrameTurn *onEquator = f.frame == Frame::Equator ? turn : nullptr;
     const Placement place(f);
     const StateComponents peri = place.periapsis();
     if (rewrite) {
@@ -110,8 +106,7 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
         return;
     }
     // The periapsis orbit's plane to the equator.
-    const EquatorOrientation o =
-        orientationOf(peri, onEquator != nullptr ? nullptr : f.equatorTurns.at(f.body, mjd));
+    const EquatorOrientation o = orientationOf(peri, onEquator != nullptr ? nullptr : turn);
     f.Incl.write(o.inclinationDeg);
     if (o.hasNode) {
         writeNode(f.Node, o.nodeDeg);
@@ -135,11 +130,6 @@ OrbitFields::OrbitFields(const NumberLocale &locale_)
       OrbNode(decimalSettings(0, 360, 5, 2, 0), locale_),
       ArgPeri(decimalSettings(0, 360, 5, 2, 0), locale_),
       TrueAnom(decimalSettings(0, 360, 5, 2, 0), locale_) {}
-
-std::string anomalyStateText(const OrbitFields &f, Extended anomalyDeg) {
-    const FrameTurn *onEquator = equatorTurnOf(f, epochMjdOf(f.dateValue, f.timeValue));
-    return stateTextOf(inEcliptic(onEquator, Placement(f).atAnomaly(anomalyDeg)));
-}
 
 void rewriteBounds(OrbitFields &f) {
     f.PeriAlt.setUpper(f.ApoAlt.read());

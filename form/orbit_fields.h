@@ -85,11 +85,6 @@ struct OrbitFields {
 // 100 km. Only the bounds change, not the texts; reading raises no fault.
 void rewriteBounds(OrbitFields &fields);
 
-// The state lines at that true anomaly (degrees) of the orbit the fields
-// show, oriented as they say, in the ecliptic frame: 0 gives the periapsis
-// lines.
-std::string anomalyStateText(const OrbitFields &fields, Extended anomalyDeg);
-
 // The steps that read the body's equator alone, for a pick of another body
 // that changes no field: the inclination and node, and on the equator the
 // state lines. The ecliptic lines stay as the last run left them.

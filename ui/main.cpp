@@ -130,7 +130,8 @@ void TfrmMain::buildControls() {
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
-    for (auto &[name, widget] : pointInputs_) widget = findChild<QWidget *>(QLatin1String(name));
+    for (std::size_t i = 0; i < pointControls_.size(); ++i)
+        pointControls_[i] = findChild<QWidget *>(qText(orbit::kPointControls[i]));
 
     // The band's stops follow the window's; a hidden widget is no stop.
     const std::vector<const orbit::Control *> cycle = orbit::tabCycle(true);
@@ -349,9 +350,9 @@ void TfrmMain::mirror() {
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
-    for (const auto &[name, widget] : pointInputs_) {
-        const bool enabled = model_.enabled(name);
-        if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
+    for (std::size_t i = 0; i < pointControls_.size(); ++i) {
+        const bool enabled = model_.enabled(orbit::kPointControls[i]);
+        if (pointControls_[i]->isEnabled() != enabled) pointControls_[i]->setEnabled(enabled);
     }
     if (f.frame != wordedFrame_) wordForFrame(f.frame);
     if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);

@@ -94,9 +94,9 @@ private:
     QPushButton *btnMore = nullptr;
     DetailBox *edtAnomDetails = nullptr;
     std::vector<QWidget *> band_;  // the band's controls and captions
-    // The point's inputs, which the elements leave unused.
-    std::array<std::pair<const char *, QWidget *>, 3> pointInputs_{
-        {{"Lat", nullptr}, {"Lon", nullptr}, {"chbRetrograde", nullptr}}};
+    // The point's controls (orbit::kPointControls), which the elements
+    // leave unused, in that order.
+    std::array<QWidget *, orbit::kPointControls.size()> pointControls_{};
     bool bandShown_ = false;
     orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;

@@ -195,15 +195,14 @@ public:
         }
         s.close();
         v.raw("stale", stale);
-        // The band, and the point's inputs that the elements leave unused.
+        // The band, and whether each of the point's controls takes input.
         v.boolean("bandShown", model_.bandShown());
-        std::string disabled = "[";
-        for (const char *name : {"Lat", "Lon", "chbRetrograde"}) {
-            if (model_.enabled(name)) continue;
-            if (disabled.size() > 1) disabled += ',';
-            orbit::appendJsonString(disabled, name);
-        }
-        v.raw("disabled", disabled + "]");
+        std::string enabled;
+        orbit::JsonObject e(enabled);
+        for (const std::string_view name : orbit::kPointControls)
+            e.boolean(name, model_.enabled(name));
+        e.close();
+        v.raw("enabled", enabled);
         v.close();
         return out;
     }

@@ -85,10 +85,9 @@ export function mirror() {
   }
   if (view.cmbFrame !== state.wordedFrame) wordForFrame(view.cmbFrame);
   if (view.bandShown !== state.bandShown) showBand(view.bandShown);
-  // By the elements the point's inputs wait, their texts kept.
-  for (const id of ["Lat", "Lon", "chbRetrograde"]) {
-    const off = view.disabled.includes(id);
-    if ($(id).disabled !== off) $(id).disabled = off;
+  // By the elements the point's controls wait, their texts kept.
+  for (const [id, enabled] of Object.entries(view.enabled)) {
+    if ($(id).disabled === enabled) $(id).disabled = !enabled;
   }
   const sense = $("chbRetrograde");
   if (sense.checked !== view.chbRetrograde) sense.checked = view.chbRetrograde;
