@@ -1,6 +1,8 @@
 // JSON strings and flat objects.
 #include "json_text.h"
 
+#include "input_echo.h"
+
 namespace orbit {
 
 void appendJsonString(std::string &out, std::string_view text) {
@@ -11,7 +13,22 @@ void appendJsonString(std::string &out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') continue;
+        if (byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\') continue;
+        if (byte >= 0x80) {
+            // A byte that starts no UTF-8 sequence would make the whole line
+            // unreadable as JSON: it is written as the text "\xff".
+            const std::size_t length = utf8SequenceAt(text, i);
+            if (length > 0) {
+                i += length - 1;
+                continue;
+            }
+            out.append(text, run, i - run);
+            run = i + 1;
+            out += "\\\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+            continue;
+        }
         out.append(text, run, i - run);
         run = i + 1;
         out += '\\';
@@ -70,6 +87,31 @@ JsonObject &JsonObject::raw(std::string_view name, std::string_view json) {
     key(name);
     out_ += json;
     return *this;
+}
+
+bool isJsonNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at - from;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (at >= text.size() || text[at] < '1' || text[at] > '9' || digits() == 0) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digits() == 0) return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
 }
 
 }  // namespace orbit

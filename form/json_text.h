@@ -9,7 +9,12 @@ namespace orbit {
 
 // The text as a JSON string, quotes included: the quote, the backslash and
 // control characters escaped; other characters, UTF-8 included, as they are.
+// A byte that is not UTF-8 goes in as the four characters "\xff", so the
+// string is valid whatever the text.
 void appendJsonString(std::string &out, std::string_view text);
+
+// Whether the text is a number as JSON writes one ("-30.101", "0.007552").
+bool isJsonNumber(std::string_view text);
 
 // One JSON object written member by member, in the order given.
 class JsonObject {
