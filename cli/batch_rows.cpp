@@ -1,10 +1,17 @@
 // Reading CSV and JSON-lines rows into requests.
 #include "batch_rows.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "form/input_echo.h"
 
 namespace cli {
 namespace {
+
+using orbit::quoted;
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool blank(const std::string &line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
@@ -40,8 +47,8 @@ class JsonReader {
 public:
     JsonReader(const std::string &text, std::string &error) : s_(text), error_(error) {}
 
-    std::optional<std::vector<std::pair<std::string, std::string>>> object() {
-        std::vector<std::pair<std::string, std::string>> members;
+    std::optional<std::vector<JsonMember>> object() {
+        std::vector<JsonMember> members;
         space();
         if (!take('{')) return fail("not a JSON object");
         space();
@@ -51,12 +58,13 @@ public:
             std::string key;
             if (!string(key)) return fail("a member's name is not a string");
             space();
-            if (!take(':')) return fail("no ':' after \"" + key + "\"");
+            if (!take(':')) return fail("no ':' after " + quoted(key));
             space();
-            std::string value;
-            if (!scalar(value))
-                return fail("the value of \"" + key + "\" is not a string, number or boolean");
-            members.emplace_back(std::move(key), std::move(value));
+            JsonMember member{.key = std::move(key), .text = {}, .kind = JsonKind::String};
+            if (!scalar(member))
+                return fail("the value of " + quoted(member.key) +
+                            " is not a string, number or boolean");
+            members.push_back(std::move(member));
             space();
             if (take('}')) return end(std::move(members));
             if (!take(',')) return fail("no ',' or '}' after a member");
@@ -64,7 +72,7 @@ public:
     }
 
 private:
-    using Members = std::vector<std::pair<std::string, std::string>>;
+    using Members = std::vector<JsonMember>;
 
     std::optional<Members> fail(std::string why) {
         error_ = std::move(why);
@@ -185,17 +193,22 @@ private:
         out = s_.substr(start, at_ - start);
         return true;
     }
-    bool scalar(std::string &out) {
-        if (at_ < s_.size() && s_[at_] == '"') return string(out);
+    bool scalar(JsonMember &member) {
+        if (at_ < s_.size() && s_[at_] == '"') {
+            member.kind = JsonKind::String;
+            return string(member.text);
+        }
+        member.kind = JsonKind::Boolean;
         if (word("true")) {
-            out = "1";
+            member.text = "1";
             return true;
         }
         if (word("false")) {
-            out = "0";
+            member.text = "0";
             return true;
         }
-        return number(out);
+        member.kind = JsonKind::Number;
+        return number(member.text);
     }
 
     const std::string &s_;
@@ -231,9 +244,43 @@ std::optional<std::vector<std::string>> csvFields(const std::string &line) {
     return fields;
 }
 
-std::optional<std::vector<std::pair<std::string, std::string>>> jsonMembers(const std::string &line,
-                                                                            std::string &error) {
+std::optional<std::vector<JsonMember>> jsonMembers(const std::string &line, std::string &error) {
     return JsonReader(line, error).object();
+}
+
+std::optional<std::string> integralText(std::string_view number) {
+    std::string digits;
+    long long exponent = 0;
+    std::size_t at = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (negative) ++at;
+    for (; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at) digits += number[at];
+    if (at < number.size() && number[at] == '.') {
+        for (++at; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at) {
+            digits += number[at];
+            --exponent;
+        }
+    }
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        ++at;
+        const bool down = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
+        long long e = 0;
+        for (; at < number.size() && number[at] >= '0' && number[at] <= '9'; ++at)
+            e = std::min(e * 10 + (number[at] - '0'), 1000000LL);
+        exponent += down ? -e : e;
+    }
+    if (at != number.size() || digits.empty()) return std::nullopt;
+    // The digits below the units must all be zeros.
+    while (exponent < 0 && !digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) return "0";
+    if (exponent < 0 || static_cast<long long>(digits.size()) + exponent > 40) return std::nullopt;
+    digits.append(static_cast<std::size_t>(exponent), '0');
+    return negative ? "-" + digits : digits;
 }
 
 bool readLine(std::istream &in, std::string &line, bool &tooLong) {
@@ -269,7 +316,11 @@ bool BatchRows::readHeader(const std::string &line) {
             std::string names;
             for (const orbit::InputName &known : orbit::kInputNames)
                 names += (names.empty() ? "" : ", ") + std::string(known.name);
-            failure_ = "the header names '" + name + "', not an input; the inputs are " + names;
+            failure_ = "the header names " + quoted(name) + ", not an input; the inputs are " + names;
+            return false;
+        }
+        if (std::find(columns_.begin(), columns_.end(), input) != columns_.end()) {
+            failure_ = "the header names " + quoted(name) + " twice";
             return false;
         }
         columns_.push_back(input);
@@ -289,6 +340,9 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
             error = "longer than " + std::to_string(kLineLimit) + " characters";
             return true;
         }
+        // A byte-order mark, as some editors save CSV, is no part of the header.
+        if (!started_ && line_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
+            line_.erase(0, kByteOrderMark.size());
         if (blank(line_)) continue;
         if (!started_) {
             started_ = true;
@@ -302,15 +356,29 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
         request = OrbitRequest{};
         error.clear();
         if (json_) {
-            const auto members = jsonMembers(line_, error);
+            auto members = jsonMembers(line_, error);
             if (!members) return true;
-            for (const auto &[key, value] : *members) {
-                const orbit::InputName *input = orbit::inputNamed(key);
+            for (JsonMember &member : *members) {
+                const orbit::InputName *input = orbit::inputNamed(member.key);
                 if (input == nullptr) {
-                    error = "'" + key + "' is not an input";
+                    error = quoted(member.key) + " is not an input";
                     return true;
                 }
-                request.*input->text = value;
+                std::optional<std::string> &text = request.*input->text;
+                if (text) {
+                    error = quoted(member.key) + " is given twice";
+                    return true;
+                }
+                if (member.kind == JsonKind::Boolean && input->name != "retrograde") {
+                    error = quoted(member.key) + " is " + (member.text == "1" ? "true" : "false") +
+                            ": it takes a number or a text, not a boolean";
+                    return true;
+                }
+                // An integral number fills a whole field however it is written (400.0, 4.2e2).
+                if (member.kind == JsonKind::Number) {
+                    if (auto whole = integralText(member.text)) member.text = std::move(*whole);
+                }
+                text = std::move(member.text);
             }
             return true;
         }

@@ -1,11 +1,14 @@
 // The rows of a batch, read one line at a time so that memory stays flat:
 // CSV under a header row of input names, or JSON lines, one flat object a
 // line, with values as strings or numbers (retrograde also true or false).
+// A byte-order mark before the first line is skipped; an input named twice,
+// in the header or in an object, is refused.
 #pragma once
 
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orbit_request.h"
@@ -45,10 +48,20 @@ bool readLine(std::istream &in, std::string &line, bool &tooLong);
 // when a quote is left open.
 std::optional<std::vector<std::string>> csvFields(const std::string &line);
 
-// The members of one flat JSON object, each value as its text (strings
-// unescaped, numbers as written, true as "1" and false as "0"); none, with
-// the reason, when the line is not such an object.
-std::optional<std::vector<std::pair<std::string, std::string>>> jsonMembers(const std::string &line,
-                                                                            std::string &error);
+enum class JsonKind { String, Number, Boolean };
+struct JsonMember {
+    std::string key;
+    std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
+    JsonKind kind = JsonKind::String;
+};
+
+// The members of one flat JSON object, in order; none, with the reason,
+// when the line is not such an object.
+std::optional<std::vector<JsonMember>> jsonMembers(const std::string &line, std::string &error);
+
+// A JSON number's value in decimal digits when it is integral ("4.2e2" is
+// "420", "-0.0" is "0"); none when it has a fraction, or more than 40
+// digits.
+std::optional<std::string> integralText(std::string_view number);
 
 }  // namespace cli

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <tuple>
 
+#include "arguments.h"
 #include "batch_rows.h"
+#include "checked_output.h"
 #include "elements_command.h"
-#include "form/json_text.h"
-#include "number/number_text.h"
+#include "form/form_model.h"
+#include "form/input_echo.h"
+#include "output_forms.h"
 #include "orbit_request.h"
 
 #ifndef TARVELO_VERSION
@@ -20,6 +23,8 @@
 
 namespace cli {
 namespace {
+
+using orbit::quoted;
 
 constexpr std::string_view kProgram = "tarvelo-cli";
 
@@ -32,10 +37,183 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
-    std::optional<std::string> lines;  // "peri", "apo" or "anomaly"
+    std::optional<std::string> lines;  // an output's name: "periapsis_lines", ...
 };
 
-// The decimal separator of a locale of this system, by its name.
+// The options: the outputs' and modes' flags, then one per input, the
+// sense a flag of its own.
+const std::vector<OptionSpec> &optionSpecs() {
+    static const std::vector<OptionSpec> specs = [] {
+        std::vector<OptionSpec> all = {
+            {.name = "help", .shortName = 'h'},
+            {.name = "version", .shortName = 'V'},
+            {.name = "json"},
+            {.name = "csv"},
+            {.name = "batch"},
+            {.name = "clamp"},
+            {.name = "lines", .takesValue = true},
+            {.name = "locale", .takesValue = true},
+        };
+        for (const orbit::InputName &input : orbit::kInputNames)
+            all.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
+        return all;
+    }();
+    return specs;
+}
+
+// Which lines --lines names.
+constexpr std::pair<std::string_view, std::string_view> kLinesNames[] = {
+    {"peri", "periapsis_lines"}, {"apo", "apoapsis_lines"}, {"anomaly", "anomaly_lines"}};
+
+// Reads the arguments; the refusal when they cannot be read.
+std::optional<std::string> parse(const std::vector<std::string> &args, Options &o) {
+    GivenOptions given;
+    if (auto refusal = readArguments(args, optionSpecs(), kProgram, given)) return refusal;
+    for (auto &[name, value] : given) {
+        if (name == "help") {
+            o.help = true;
+        } else if (name == "version") {
+            o.version = true;
+        } else if (name == "json") {
+            o.format = Format::Json;
+        } else if (name == "csv") {
+            o.format = Format::Csv;
+        } else if (name == "batch") {
+            o.batch = true;
+        } else if (name == "clamp") {
+            o.settings.clamp = true;
+        } else if (name == "retrograde") {
+            o.request.retrograde.emplace(1, '1');
+        } else if (name == "lines") {
+            o.lines.reset();
+            for (const auto &[word, output] : kLinesNames) {
+                if (value == word) o.lines = std::string(output);
+            }
+            if (!o.lines) return "--lines " + quoted(value) + ": peri, apo or anomaly";
+        } else if (name == "locale") {
+            const auto separator = separatorOfLocale(value);
+            if (!separator) return "--locale " + quoted(value) + ": no such locale on this system";
+            o.settings.separator = *separator;
+        } else {
+            o.request.*orbit::inputNamed(name)->text = std::move(value);
+        }
+    }
+    if (o.help || o.version) return std::nullopt;
+    if (o.lines && o.format != Format::Lines) return "--lines goes without --json or --csv";
+    if (o.lines && o.batch) return "--lines goes without --batch";
+    if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
+    return std::nullopt;
+}
+
+// A batch row's inputs over the command line's, which stand for a row's defaults.
+OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
+    for (const orbit::InputName &field : orbit::kInputNames) {
+        if (!(row.*field.text)) row.*field.text = defaults.*field.text;
+    }
+    return row;
+}
+
+void tellNotes(std::ostream &err, const OrbitOutcome &outcome, const std::string &where) {
+    for (const std::string &note : outcome.notes) err << kProgram << ": " << where << note << '\n';
+}
+
+int cannotWrite(std::ostream &err, const CheckedOutput &output) {
+    err << kProgram << ": " << output.failure() << '\n';
+    return 1;
+}
+
+int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream &err) {
+    RunSettings settings = o.settings;
+    // The defaults are checked once, before any row: a text that no row
+    // could make readable would otherwise fail every row alike.
+    const orbit::EntryRules rules{.clamp = false, .separator = settings.separator, .prefix = "--"};
+    if (const auto refusal = orbit::unreadableInput(o.request, rules)) {
+        err << kProgram << ": " << *refusal << '\n';
+        return 2;
+    }
+    settings.optionPrefix.clear();
+    BatchRows rows(in);
+    CheckedOutput output(out);
+    std::string &text = output.text();
+    bool headerDue = o.format == Format::Csv;
+    int status = 0;
+    OrbitRequest row;
+    std::string error;
+    for (long long n = 1;; ++n) {
+        const bool more = rows.next(row, error);
+        // Nothing goes out before the input's header has been read.
+        if (!rows.failure().empty()) break;
+        if (headerDue) {
+            appendCsvHeader(text);
+            headerDue = false;
+        }
+        if (!more) break;
+        OrbitOutcome outcome;
+        if (error.empty()) outcome = runOrbit(overDefaults(o.request, std::move(row)), settings);
+        if (!error.empty() || outcome.status != 0) {
+            status = 1;
+            const std::string &why = error.empty() ? outcome.error : error;
+            if (o.format == Format::Csv) {
+                appendCsvError(text, n, why);
+            } else {
+                appendJsonError(text, n, why);
+                text += '\n';
+            }
+        } else {
+            tellNotes(err, outcome, "row " + std::to_string(n) + ": ");
+            if (o.format == Format::Csv) {
+                appendCsvRow(text, n, outcome);
+            } else {
+                appendJsonObject(text, outcome, settings.separator, n);
+                text += '\n';
+            }
+        }
+        if (!output.pass()) return cannotWrite(err, output);
+    }
+    if (!rows.failure().empty()) {
+        err << kProgram << ": " << rows.failure() << '\n';
+        return 2;
+    }
+    if (!output.finish()) return cannotWrite(err, output);
+    return status;
+}
+
+// The help's column of names, then its words wrapped under the column.
+void appendOption(std::string &out, std::string_view name, std::string_view words) {
+    constexpr std::size_t kColumn = 21;
+    constexpr std::size_t kWidth = 79;
+    out += "  ";
+    out += name;
+    std::size_t at = 2 + name.size();
+    if (at + 1 > kColumn) {
+        out += '\n';
+        at = 0;
+    }
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string_view::npos) end = words.size();
+        const std::string_view word = words.substr(start, end - start);
+        if (at > kColumn && at + 1 + word.size() > kWidth) {
+            out += '\n';
+            at = 0;
+        }
+        if (at < kColumn) {
+            out.append(kColumn - at, ' ');
+            at = kColumn;
+        } else {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += word.size();
+        start = end + 1;
+    }
+    out += '\n';
+}
+
+}  // namespace
+
 std::optional<char> separatorOfLocale(const std::string &name) {
     const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
     if (locale == nullptr) return std::nullopt;
@@ -53,249 +231,121 @@ std::optional<char> separatorOfLocale(const std::string &name) {
     return orbit::decimalSeparatorFor(c);
 }
 
-// Reads the arguments; the refusal when they cannot be read.
-std::optional<std::string> parse(const std::vector<std::string> &args, Options &o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0) {
-            const std::size_t eq = arg.find('=');
-            if (eq != std::string::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg.resize(eq);
-            }
-        }
-        const std::string key = arg.rfind("--", 0) == 0 ? arg.substr(2) : std::string();
-        const auto value = [&](std::string &out) -> bool {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        const auto flag = [&](bool &out) -> std::optional<std::string> {
-            if (inlineValue) return arg + " takes no value";
-            out = true;
-            return std::nullopt;
-        };
-        if (key == "help") {
-            if (auto e = flag(o.help)) return e;
-        } else if (key == "version") {
-            if (auto e = flag(o.version)) return e;
-        } else if (key == "json") {
-            if (inlineValue) return arg + " takes no value";
-            o.format = Format::Json;
-        } else if (key == "csv") {
-            if (inlineValue) return arg + " takes no value";
-            o.format = Format::Csv;
-        } else if (key == "batch") {
-            if (auto e = flag(o.batch)) return e;
-        } else if (key == "clamp") {
-            if (auto e = flag(o.settings.clamp)) return e;
-        } else if (key == "retrograde") {
-            if (inlineValue) return arg + " takes no value";
-            o.request.retrograde = "1";
-        } else if (key == "lines") {
-            std::string which;
-            if (!value(which)) return arg + " needs peri, apo or anomaly";
-            if (which != "peri" && which != "apo" && which != "anomaly")
-                return arg + " '" + which + "': peri, apo or anomaly";
-            o.lines = which;
-        } else if (key == "locale") {
-            std::string name;
-            if (!value(name)) return arg + " needs a locale's name";
-            const auto separator = separatorOfLocale(name);
-            if (!separator) return arg + " '" + name + "': no such locale on this system";
-            o.settings.separator = *separator;
-        } else if (const orbit::InputName *field =
-                       key.empty() || key == "retrograde" ? nullptr : orbit::inputNamed(key)) {
-            std::string v;
-            if (!value(v)) return arg + " needs a value";
-            o.request.*field->text = std::move(v);
-        } else {
-            return "unknown option '" + args[i] + "'; " + std::string(kProgram) +
-                   " --help lists them";
-        }
-    }
-    if (o.lines && o.format != Format::Lines) return "--lines goes without --json or --csv";
-    if (o.lines && o.batch) return "--lines goes without --batch";
-    if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
-    return std::nullopt;
+std::string versionText() {
+    return TARVELO_VERSION;
 }
-
-// A batch row's inputs over the command line's, which stand for a row's defaults.
-OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
-    for (const orbit::InputName &field : orbit::kInputNames) {
-        if (!(row.*field.text)) row.*field.text = defaults.*field.text;
-    }
-    return row;
-}
-
-void appendJson(std::string &out, const OrbitOutcome &outcome) {
-    orbit::JsonObject object(out);
-    for (const auto &[name, text] : outcome.texts) object.text(name, text);
-    object.close();
-}
-
-void appendCsvField(std::string &out, std::string_view text) {
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-// The texts come in the columns' order.
-void appendCsvRow(std::string &out, std::size_t columns, const OrbitOutcome &outcome) {
-    for (std::size_t i = 0; i < columns; ++i) {
-        if (i > 0) out += ',';
-        if (i < outcome.texts.size()) appendCsvField(out, outcome.texts[i].second);
-    }
-    out += '\n';
-}
-
-void tellNotes(std::ostream &err, const OrbitOutcome &outcome, const std::string &where) {
-    for (const std::string &note : outcome.notes) err << kProgram << ": " << where << note << '\n';
-}
-
-int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream &err) {
-    BatchRows rows(in);
-    RunSettings settings = o.settings;
-    settings.optionPrefix.clear();
-    const std::vector<std::string_view> &columns = shownControls();
-    std::string buffer;
-    if (o.format == Format::Csv) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (i > 0) buffer += ',';
-            buffer += columns[i];
-        }
-        buffer += '\n';
-    }
-    int status = 0;
-    OrbitRequest row;
-    std::string error;
-    for (long long n = 1; rows.next(row, error); ++n) {
-        OrbitOutcome outcome;
-        if (error.empty()) outcome = runOrbit(overDefaults(o.request, std::move(row)), settings);
-        if (!error.empty() || outcome.status != 0) {
-            status = 1;
-            const std::string &why = error.empty() ? outcome.error : error;
-            if (o.format == Format::Csv) {
-                err << kProgram << ": row " << n << ": " << why << '\n';
-            } else {
-                orbit::JsonObject(buffer).number("row", n).text("error", why).close();
-                buffer += '\n';
-            }
-        } else {
-            tellNotes(err, outcome, "row " + std::to_string(n) + ": ");
-            if (o.format == Format::Csv) {
-                appendCsvRow(buffer, columns.size(), outcome);
-            } else {
-                appendJson(buffer, outcome);
-                buffer += '\n';
-            }
-        }
-        // Written in blocks: memory stays flat whatever the number of rows.
-        if (buffer.size() >= (1u << 16)) {
-            out << buffer;
-            buffer.clear();
-        }
-    }
-    out << buffer;
-    if (!rows.failure().empty()) {
-        err << kProgram << ": " << rows.failure() << '\n';
-        return 2;
-    }
-    return status;
-}
-
-}  // namespace
 
 std::string usageText() {
-    return R"(Usage: tarvelo-cli [OPTION...]
+    // The defaults are the window's start-up texts.
+    const orbit::FormModel form;
+    const orbit::OrbitFields &f = form.fields();
+    const auto field = [](std::string_view words, const orbit::NumericField &value) {
+        return std::string(words) + " (default " + value.text() + ")";
+    };
+    std::string bodies;
+    for (const std::string_view body : orbit::kBodyNames) {
+        bodies += bodies.empty() ? "" : ", ";
+        bodies += body;
+    }
+    std::string out = R"(Usage: tarvelo-cli [OPTION...]
        tarvelo-cli --batch [--csv] [OPTION...] < rows
-       tarvelo-cli elements [--body NAME | --mass M [--radius R]] [--json] < lines
+       tarvelo-cli elements [OPTION...] < lines
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
-fields: one "name<TAB>text" line per result, then the period, the epoch and
-the two detail boxes (their two lines joined by " / ").
+fields and left: one "name<TAB>value" line per output (the names below),
+with a detail box's two lines joined by " / ".
 
-Inputs (texts with "." as the decimal separator, unless --locale):
-  --body NAME        a reference body, by name in any case (Earth, Moon, ...)
-  --mass M           a Custom body's mass, in 10^23 kg
-  --radius R         a Custom body's radius, in km
-  --peri KM          the periapsis altitude, in km
-  --apo KM           the apoapsis altitude, in km (at least 100 and the periapsis)
-  --lat DEG          the latitude of the point over which the orbit starts
-  --lon DEG          its longitude
-  --retrograde       move westwards over the point
-  --incl DEG         instead of the point and sense, the orbit's plane by its
-  --node DEG         elements, all three: inclination (0 to 180), ascending
-  --argp DEG         node and argument of periapsis (0 to 360)
-  --frame NAME       ecliptic (the default) or equator: the point or the
-                     elements on the body's equator at the epoch; the lines
-                     stay ecliptic
-  --anomaly DEG      where the object is along the orbit at the epoch, 0 to
-                     360 degrees of true anomaly (default 0, the periapsis):
-                     the anomaly lines and the time from periapsis
-  --epoch YYYY-MM-DDTHH:MM:SS[.mmm]
-                     the epoch, local time (default: now)
-
-Output:
-  --json             one JSON object with the same names as keys
-  --lines peri|apo|anomaly
-                     only the RPOS and RVEL lines at that apsis or anomaly
-  --batch            read rows from standard input, CSV under a header of
-                     input names (body, mass, radius, peri, apo, lat, lon,
-                     frame, retrograde as 1 or 0, epoch, incl, node, argp,
-                     anomaly) or JSON lines with
-                     those keys; the options above are every row's defaults;
-                     one JSON line per row, in order ({"row": N, "error": ...}
-                     for a row that fails)
-  --csv              with --batch: CSV rows under a header instead
-
-  --clamp            correct a value outside its field's range as the window
-                     does when the field is left, and say so on standard
-                     error, instead of refusing it
-  --locale NAME      read and write numbers with that locale's separator
-  --help             this text
-  --version          the version
-
-tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
---lines gives them) and prints the orbit they describe around the body:
-radii, altitudes, semi-major axis, eccentricity, energy, period, inclination,
-ascending node, argument of periapsis and true anomaly (to the ecliptic),
-and where the state is at an apsis moving due east or west, the inputs that
-give it back.
-
-Exit status: 0 success, 1 a fault of the computation or a failed batch row,
-2 bad usage or input.
+Inputs, each defaulting to the window's start-up value (numbers with "." as
+the decimal separator, unless --locale):
 )";
+    appendOption(out, "--body NAME",
+                 "the reference body, by name in any case: " + bodies +
+                     " (default Custom, with the mass and radius below)");
+    appendOption(out, "--mass M", field("a Custom body's mass, in 10^23 kg", f.rMass));
+    appendOption(out, "--radius R", field("a Custom body's radius, in km", f.rRadius));
+    appendOption(out, "--peri KM",
+                 field("the periapsis altitude, a whole number of km, at most the apoapsis",
+                       f.PeriAlt));
+    appendOption(out, "--apo KM",
+                 field("the apoapsis altitude, a whole number of km from 100", f.ApoAlt));
+    appendOption(out, "--lat DEG",
+                 field("the latitude of the point over which the orbit starts at periapsis",
+                       f.Lat));
+    appendOption(out, "--lon DEG", field("its longitude", f.Lon));
+    appendOption(out, "--retrograde", "move westwards over the point (default eastwards)");
+    appendOption(out, "--incl DEG",
+                 field("instead of the point and sense, the orbit's plane by its elements, all "
+                       "three: the inclination, 0 to 180",
+                       f.OrbIncl));
+    appendOption(out, "--node DEG", field("the ascending node, 0 to 360", f.OrbNode));
+    appendOption(out, "--argp DEG", field("the argument of periapsis, 0 to 360", f.ArgPeri));
+    appendOption(out, "--frame NAME",
+                 "ecliptic (the default) or equator: the point or the elements on the body's "
+                 "equator at the epoch; the lines stay ecliptic");
+    appendOption(out, "--anomaly DEG",
+                 field("where the object is along the orbit at the epoch, 0 to 360 degrees of "
+                       "true anomaly: the anomaly lines and the time from periapsis",
+                       f.TrueAnom));
+    appendOption(out, "--epoch YYYY-MM-DD[THH:MM:SS[.mmm]][Z]",
+                 "the epoch (default: now, on the local clock; a date alone is its "
+                 "midnight). The MJD takes the date and time as UTC, as the window does, so a "
+                 "trailing Z changes nothing");
+    out += R"(
+Output:
+)";
+    appendOption(out, "--json", "one JSON object, numbers as numbers");
+    appendOption(out, "--lines peri|apo|anomaly",
+                 "only the RPOS and RVEL lines at that apsis or anomaly");
+    appendOption(out, "--batch",
+                 "read rows from standard input, CSV under a header of input names (body, "
+                 "mass, ..., retrograde as 1 or 0) or JSON lines with those keys; the options "
+                 "above are every row's defaults; one JSON line per row, in order, with its "
+                 "\"row\" from 1, or {\"row\": N, \"error\": \"...\"} for a row that fails");
+    appendOption(out, "--csv",
+                 "with --batch: CSV rows under a header instead, a row and an error column "
+                 "around the outputs");
+    appendOption(out, "--clamp",
+                 "correct a value outside its field's range as the window does when the "
+                 "field is left, and say so on standard error, instead of refusing it");
+    appendOption(out, "--locale NAME", "read and write numbers with that locale's separator");
+    appendOption(out, "-h, --help", "this text");
+    appendOption(out, "-V, --version", "the version");
+    out += "\nThe outputs, in text, JSON and CSV alike:\n";
+    std::string names;
+    for (const OutputName &name : outputNames()) {
+        names += names.empty() ? "" : " ";
+        names += name.name;
+    }
+    appendOption(out, "", names);
+    out += R"(
+tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
+--lines gives them) and prints the orbit they describe around a body
+(tarvelo-cli elements --help says how).
+
+Exit status: 0 success; 1 a fault of the computation, a failed batch row or
+a failed write; 2 bad usage or input.
+)";
+    return out;
 }
 
 int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
                    std::ostream &err, const Clock &clock) {
-    if (!args.empty() && args.front() == "elements")
+    if (args.empty()) {
+        err << "Usage: " << kProgram << " [OPTION...]; " << kProgram
+            << " --help lists the options\n";
+        return 2;
+    }
+    if (args.front() == "elements")
         return runElements({args.begin() + 1, args.end()}, in, out, err, clock);
     Options o;
     if (const auto refusal = parse(args, o)) {
         err << kProgram << ": " << *refusal << '\n';
         return 2;
     }
-    if (o.help) {
-        out << usageText();
-        return 0;
-    }
-    if (o.version) {
-        out << kProgram << ' ' << TARVELO_VERSION << '\n';
-        return 0;
+    CheckedOutput output(out);
+    if (o.help || o.version) {
+        output.text() = o.help ? usageText() : std::string(kProgram) + ' ' + versionText() + '\n';
+        return output.finish() ? 0 : cannotWrite(err, output);
     }
     std::tie(o.settings.today, o.settings.now) = clock();
     if (o.batch) return runBatch(o, in, out, err);
@@ -306,25 +356,16 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         return outcome.status;
     }
     tellNotes(err, outcome, "");
-    std::string buffer;
+    std::string &text = output.text();
     if (o.lines) {
-        buffer = (*o.lines == "peri"  ? outcome.periLines
-                  : *o.lines == "apo" ? outcome.apoLines
-                                      : outcome.anomalyLines) +
-                 '\n';
+        text = *outputText(outcome, *o.lines) + '\n';
     } else if (o.format == Format::Json) {
-        appendJson(buffer, outcome);
-        buffer += '\n';
+        appendJsonObject(text, outcome, o.settings.separator);
+        text += '\n';
     } else {
-        for (const auto &[name, text] : outcome.texts) {
-            buffer += name;
-            buffer += '\t';
-            buffer += text;
-            buffer += '\n';
-        }
+        appendTextLines(text, outcome);
     }
-    out << buffer;
-    return 0;
+    return output.finish() ? 0 : cannotWrite(err, output);
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -22,7 +23,12 @@ using Clock = std::function<std::pair<orbit::CivilDate, orbit::TimeOfDay>()>;
 int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
                    std::ostream &err, const Clock &clock);
 
-// What --help prints.
+// What --help prints, and --version after the program's name.
 std::string usageText();
+std::string versionText();
+
+// The decimal separator of a locale of this system, by its name; none when
+// the system has no such locale.
+std::optional<char> separatorOfLocale(const std::string &name);
 
 }  // namespace cli

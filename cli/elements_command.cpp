@@ -5,8 +5,11 @@
 #include <string_view>
 #include <tuple>
 
+#include "arguments.h"
 #include "batch_rows.h"
+#include "checked_output.h"
 #include "form/form_model.h"
+#include "form/input_echo.h"
 #include "form/json_text.h"
 #include "number/number_text.h"
 #include "orbit/orbit_chain.h"
@@ -16,7 +19,19 @@
 namespace cli {
 namespace {
 
+using orbit::quoted;
+
 constexpr std::string_view kProgram = "tarvelo-cli elements";
+
+constexpr OptionSpec kOptions[] = {
+    {.name = "help", .shortName = 'h'},
+    {.name = "version", .shortName = 'V'},
+    {.name = "json"},
+    {.name = "body", .takesValue = true},
+    {.name = "mass", .takesValue = true},
+    {.name = "radius", .takesValue = true},
+    {.name = "locale", .takesValue = true},
+};
 
 // Each shape's name, and for one with no ellipse the words that say why.
 struct ShapeText {
@@ -29,7 +44,11 @@ ShapeText shapeText(orbit::OrbitShape shape) {
         case orbit::OrbitShape::Elliptic:
             return {"elliptic", {}};
         case orbit::OrbitShape::Escape:
-            return {"escape", "not bound: the speed reaches escape, no ellipse"};
+            return {"escape", "not bound: the speed is past escape, no ellipse"};
+        case orbit::OrbitShape::Parabolic:
+            return {"parabolic",
+                    "at the escape speed within the lines' whole metres per second: not bound, "
+                    "no ellipse"};
         case orbit::OrbitShape::Radial:
             return {"radial", "moving straight towards or away from the centre"};
         case orbit::OrbitShape::AtRest:
@@ -70,12 +89,12 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
         const std::size_t first = line.find_first_not_of(" \t");
         const std::string_view word = std::string_view(line).substr(first, 4);
         if (word != "RPOS" && word != "RVEL") {
-            error = "not an RPOS or RVEL line: '" + line + "'";
+            error = "not an RPOS or RVEL line: " + quoted(line);
             return std::nullopt;
         }
         std::optional<std::string> &slot = word == "RPOS" ? rpos : rvel;
         if (slot) {
-            error = "a second " + std::string(word) + " line: '" + line + "'";
+            error = "a second " + std::string(word) + " line: " + quoted(line);
             return std::nullopt;
         }
         slot = line;
@@ -84,7 +103,34 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
         error = std::string("no ") + (!rpos ? "RPOS" : "RVEL") + " line on standard input";
         return std::nullopt;
     }
-    return orbit::stateOfLines(*rpos, *rvel, error);
+    auto state = orbit::stateOfLines(*rpos, *rvel, error);
+    if (!state) error += ": " + quoted(error.find("RPOS") != std::string::npos ? *rpos : *rvel);
+    return state;
+}
+
+std::string helpText() {
+    return R"(Usage: tarvelo-cli elements [--body NAME | --mass M [--radius R]] [--json]
+                            [--locale NAME] < lines
+
+Reads an RPOS and an RVEL line (in metres and metres per second, in the
+ecliptic frame, as a detail box or tarvelo-cli --lines gives them; on two
+lines or one, joined by " / ") and prints the orbit they describe around the
+body: its shape, energy, and for an ellipse the radii, the altitudes, the
+semi-major axis, eccentricity, period, inclination, ascending node, argument
+of periapsis and true anomaly (to the ecliptic), and, where the state is at
+an apsis moving due east or west, the inputs that give it back. A state
+inside the body is told on standard error.
+
+  --body NAME        a reference body, by name in any case (default Custom)
+  --mass M           a Custom body's mass, in 10^23 kg
+  --radius R         a Custom body's radius, in km; without it no altitudes
+  --json             one JSON object, numbers as numbers
+  --locale NAME      read and write numbers with that locale's separator
+  -h, --help         this text
+  -V, --version      the version
+
+Exit status: 0 success; 1 a failed write; 2 bad usage or input.
+)";
 }
 
 }  // namespace
@@ -93,31 +139,47 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                 std::ostream &err, const Clock &clock) {
     OrbitRequest body;
     bool json = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (arg == "--json") {
+    bool help = false;
+    bool version = false;
+    RunSettings settings;
+    GivenOptions given;
+    if (auto refusal = readArguments(args, kOptions, kProgram, given)) {
+        err << kProgram << ": " << *refusal << '\n';
+        return 2;
+    }
+    for (auto &[name, value] : given) {
+        if (name == "json") {
             json = true;
-            continue;
+        } else if (name == "help") {
+            help = true;
+        } else if (name == "version") {
+            version = true;
+        } else if (name == "locale") {
+            const auto separator = separatorOfLocale(value);
+            if (!separator) {
+                err << kProgram << ": --locale " << quoted(value)
+                    << ": no such locale on this system\n";
+                return 2;
+            }
+            settings.separator = *separator;
+        } else {
+            (name == "body" ? body.body : name == "mass" ? body.mass : body.radius) =
+                std::move(value);
         }
-        std::optional<std::string> *text = arg == "--body"     ? &body.body
-                                           : arg == "--mass"   ? &body.mass
-                                           : arg == "--radius" ? &body.radius
-                                                               : nullptr;
-        if (text == nullptr) {
-            err << kProgram << ": unknown option '" << arg << "'; it takes --body NAME, or "
-                << "--mass M and --radius R, and --json\n";
-            return 2;
-        }
-        if (i + 1 >= args.size()) {
-            err << kProgram << ": " << arg << " needs a value\n";
-            return 2;
-        }
-        *text = args[++i];
+    }
+    CheckedOutput output(out);
+    const auto finish = [&] {
+        if (output.finish()) return 0;
+        err << "tarvelo-cli: " << output.failure() << '\n';
+        return 1;
+    };
+    if (help || version) {
+        output.text() = help ? helpText() : "tarvelo-cli " + versionText() + '\n';
+        return finish();
     }
     // The body's mass and radius as the form holds them once entered.
-    RunSettings settings;
     std::tie(settings.today, settings.now) = clock();
-    orbit::FormModel form;
+    orbit::FormModel form(settings.separator);
     std::vector<std::string> notes;
     std::optional<std::string> refused;
     const std::string fault = orbit::faultSentenceOf([&] {
@@ -143,44 +205,64 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     const orbit::OrbitElements e = orbit::elementsOf(
         *state, orbit::Extended(orbit::gravitationalParameterOf(f.rMass.read())), radius);
 
-    const auto fixed = [](orbit::Extended x, int decimals) {
-        return orbit::formatFixed(x, decimals);
+    const char separator = settings.separator;
+    // Numbers in text with the locale's separator, in JSON with ".".
+    const auto fixed = [separator](orbit::Extended x, int decimals, bool inJson) {
+        return orbit::formatFixed(x, decimals, inJson ? '.' : separator);
     };
-    std::vector<std::pair<std::string, std::string>> rows;  // name, number text
-    rows.emplace_back("energy_km2_s2", fixed(e.energyKm2S2, 3));
-    if (e.shape == orbit::OrbitShape::Elliptic) {
-        rows.emplace_back("semi_major_axis_km", fixed(e.semiMajorKm, 3));
-        rows.emplace_back("eccentricity", fixed(e.eccentricity, 6));
-        rows.emplace_back("periapsis_radius_km", fixed(e.periRadiusKm, 3));
-        rows.emplace_back("apoapsis_radius_km", fixed(e.apoRadiusKm, 3));
-        if (radiusKnown) {
-            rows.emplace_back("periapsis_altitude_km", fixed(e.periRadiusKm - radius, 3));
-            rows.emplace_back("apoapsis_altitude_km", fixed(e.apoRadiusKm - radius, 3));
-        }
-        rows.emplace_back("period_s", fixed(e.periodS, 3));
-        rows.emplace_back("inclination_deg", fixed(e.inclinationDeg, 4));
-        rows.emplace_back("node_deg", e.nodeDeg ? fixed(*e.nodeDeg, 4) : "null");
-        rows.emplace_back("argument_of_periapsis_deg",
-                          e.periapsisDeg ? fixed(*e.periapsisDeg, 4) : "null");
-        rows.emplace_back("true_anomaly_deg", fixed(e.trueAnomalyDeg, 4));
+    struct Row {
+        std::string_view name;
+        orbit::Extended value;
+        int decimals;
+        bool present = true;  // false for a null: no node in the ecliptic, ...
+    };
+    std::vector<Row> rows;
+    const orbit::Extended distanceKm =
+        orbit::squareRoot(state->x * state->x + state->y * state->y + state->z * state->z) / 1000;
+    std::string warning;
+    if (radiusKnown) {
+        rows.push_back({"altitude_km", distanceKm - radius, 3});
+        if (distanceKm < radius)
+            warning = "inside the body: altitude " + fixed(distanceKm - radius, 0, false) + " km";
     }
+    rows.push_back({"energy_km2_s2", e.energyKm2S2, 3});
+    const bool elliptic = e.shape == orbit::OrbitShape::Elliptic;
+    if (elliptic) {
+        rows.push_back({"semi_major_axis_km", e.semiMajorKm, 3});
+        rows.push_back({"eccentricity", e.eccentricity, 6});
+        rows.push_back({"periapsis_radius_km", e.periRadiusKm, 3});
+        rows.push_back({"apoapsis_radius_km", e.apoRadiusKm, 3});
+        if (radiusKnown) {
+            rows.push_back({"periapsis_altitude_km", e.periRadiusKm - radius, 3});
+            rows.push_back({"apoapsis_altitude_km", e.apoRadiusKm - radius, 3});
+        }
+        rows.push_back({"period_s", e.periodS, 3});
+        rows.push_back({"inclination_deg", e.inclinationDeg, 4});
+        rows.push_back({"node_deg", e.nodeDeg.value_or(0), 4, e.nodeDeg.has_value()});
+        rows.push_back({"argument_of_periapsis_deg", e.periapsisDeg.value_or(0), 4,
+                        e.periapsisDeg.has_value()});
+        rows.push_back({"true_anomaly_deg", e.trueAnomalyDeg, 4});
+    }
+    const std::string periodText =
+        elliptic ? orbit::periodTextOf(orbit::nearestDouble(e.periodS), separator) : "";
     const bool inputs = e.inputs.has_value() && radiusKnown;
-    std::string buffer;
+    if (!warning.empty()) err << kProgram << ": " << warning << '\n';
+    std::string &buffer = output.text();
     if (json) {
         orbit::JsonObject object(buffer);
         object.text("shape", shapeText(e.shape).name);
-        for (const auto &[name, number] : rows) object.raw(name, number);
-        if (e.shape == orbit::OrbitShape::Elliptic) {
-            object.text("period", orbit::periodTextOf(orbit::nearestDouble(e.periodS)));
-        }
+        for (const Row &row : rows)
+            object.raw(row.name, row.present ? fixed(row.value, row.decimals, true) : "null");
+        if (elliptic) object.text("period_text", periodText);
+        if (!warning.empty()) object.text("warning", warning);
         if (inputs) {
             std::string in;
             orbit::JsonObject(in)
-                .raw("lat", fixed(e.inputs->latitudeDeg, 2))
-                .raw("lon", fixed(e.inputs->longitudeDeg, 2))
+                .raw("lat", fixed(e.inputs->latitudeDeg, 2, true))
+                .raw("lon", fixed(e.inputs->longitudeDeg, 2, true))
                 .boolean("retrograde", e.inputs->retrograde)
-                .raw("peri", fixed(e.inputs->periAltitudeKm, 0))
-                .raw("apo", fixed(e.inputs->apoAltitudeKm, 0))
+                .raw("peri", fixed(e.inputs->periAltitudeKm, 0, true))
+                .raw("apo", fixed(e.inputs->apoAltitudeKm, 0, true))
                 .text("lines", e.inputs->atPeriapsis ? "peri" : "apo")
                 .close();
             object.raw("inputs", in);
@@ -197,23 +279,24 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
             buffer += ')';
         }
         buffer += '\n';
-        for (const auto &[name, number] : rows) {
-            buffer += name + '\t' + (number == "null" ? "none" : number) + '\n';
-            if (name == "period_s")
-                buffer += "period\t" + orbit::periodTextOf(orbit::nearestDouble(e.periodS)) + '\n';
+        for (const Row &row : rows) {
+            buffer += row.name;
+            buffer += '\t';
+            if (row.present) buffer += fixed(row.value, row.decimals, false);
+            buffer += '\n';
+            if (row.name == "period_s") buffer += "period_text\t" + periodText + '\n';
         }
         if (inputs) {
-            buffer += "inputs\t--lat " + fixed(e.inputs->latitudeDeg, 2) + " --lon " +
-                      fixed(e.inputs->longitudeDeg, 2) + " --peri " +
-                      fixed(e.inputs->periAltitudeKm, 0) + " --apo " +
-                      fixed(e.inputs->apoAltitudeKm, 0) +
+            buffer += "inputs\t--lat " + fixed(e.inputs->latitudeDeg, 2, false) + " --lon " +
+                      fixed(e.inputs->longitudeDeg, 2, false) + " --peri " +
+                      fixed(e.inputs->periAltitudeKm, 0, false) + " --apo " +
+                      fixed(e.inputs->apoAltitudeKm, 0, false) +
                       (e.inputs->retrograde ? " --retrograde" : "") + " (the " +
                       (e.inputs->atPeriapsis ? "periapsis" : "apoapsis") + " lines)\n";
         }
     }
-    out << buffer;
     (void)fault;  // entering a body raises no fault: its values are in bounds
-    return 0;
+    return finish();
 }
 
 }  // namespace cli

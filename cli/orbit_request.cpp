@@ -8,29 +8,49 @@
 namespace cli {
 namespace {
 
-// Two-line texts (a detail box's) on one line, joined by " / ".
-std::string oneLine(std::string text) {
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-        text.replace(at, 1, " / ");
-    return text;
-}
-
 using Refusal = std::optional<std::string>;
 
-}  // namespace
-
-const std::vector<std::string_view> &shownControls() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> shown;
+// The controls that give the outputs, in outputNames()' order.
+const std::vector<const orbit::Control *> &outputControls() {
+    static const std::vector<const orbit::Control *> shown = [] {
+        std::vector<const orbit::Control *> controls;
         using Kind = orbit::ControlKind;
         for (const Kind kind : {Kind::Result, Kind::Text, Kind::Details}) {
             for (const orbit::Control &c : orbit::controls()) {
-                if (c.kind == kind) shown.push_back(c.name);
+                if (c.kind == kind && !c.output.empty()) controls.push_back(&c);
             }
         }
-        return shown;
+        return controls;
+    }();
+    return shown;
+}
+
+constexpr std::string_view kMjdMark = "MJD ";
+
+}  // namespace
+
+const std::vector<OutputName> &outputNames() {
+    static const std::vector<OutputName> names = [] {
+        std::vector<OutputName> all;
+        for (const orbit::Control *c : outputControls()) {
+            const OutputForm form = c->kind == orbit::ControlKind::Details ? OutputForm::Lines
+                                    : c->kind == orbit::ControlKind::Result ||
+                                            c->text == &orbit::OrbitFields::epochText
+                                        ? OutputForm::Number
+                                        : OutputForm::Text;
+            all.push_back({c->output, form});
+        }
+        return all;
     }();
     return names;
+}
+
+const std::string *outputText(const OrbitOutcome &outcome, std::string_view name) {
+    const std::vector<OutputName> &names = outputNames();
+    for (std::size_t i = 0; i < names.size() && i < outcome.texts.size(); ++i) {
+        if (names[i].name == name) return &outcome.texts[i];
+    }
+    return nullptr;
 }
 
 std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
@@ -63,16 +83,17 @@ OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) 
         return outcome;
     }
 
-    for (const std::string_view name : shownControls()) {
-        if (const orbit::ResultField *result = form.result(name)) {
-            outcome.texts.emplace_back(name, result->displayText());
-        } else {
-            outcome.texts.emplace_back(name, oneLine(*form.text(name)));
+    const orbit::OrbitFields &f = form.fields();
+    outcome.texts.reserve(outputControls().size());
+    for (const orbit::Control *c : outputControls()) {
+        if (c->result != nullptr) {
+            outcome.texts.push_back((f.*c->result).displayText());
+            continue;
         }
+        std::string_view text = (f.*c->text).text();
+        if (text.substr(0, kMjdMark.size()) == kMjdMark) text.remove_prefix(kMjdMark.size());
+        outcome.texts.emplace_back(text);
     }
-    outcome.periLines = form.fields().periDetails;
-    outcome.apoLines = form.fields().apoDetails;
-    outcome.anomalyLines = form.fields().anomDetails;
     return outcome;
 }
 

@@ -19,9 +19,18 @@ namespace cli {
 // orbit::inputNamed), and the command line puts "--" before each.
 using OrbitRequest = orbit::NamedInputs;
 
-// The controls whose texts a run gives, in the window's order: the results,
-// then the texts, then the detail boxes, each in the table's order.
-const std::vector<std::string_view> &shownControls();
+// How an output is written: a number (in JSON a number, with the window's
+// digits), a text, or the two lines of a detail box.
+enum class OutputForm { Number, Text, Lines };
+
+struct OutputName {
+    std::string_view name;  // the public name, as the control table gives it
+    OutputForm form;
+};
+
+// What a run gives, in the window's order: the results, then the texts,
+// then the detail boxes, each in the table's order.
+const std::vector<OutputName> &outputNames();
 
 struct RunSettings {
     char separator = '.';
@@ -36,12 +45,14 @@ struct OrbitOutcome {
     int status = 0;                  // 0, 1 for a fault of the computation, 2 for input refused
     std::string error;               // why, for standard error
     std::vector<std::string> notes;  // what a clamp changed, for standard error
-    // The texts the window shows, by control name, in the window's order.
-    std::vector<std::pair<std::string_view, std::string>> texts;
-    std::string periLines;
-    std::string apoLines;
-    std::string anomalyLines;
+    // The texts the window shows, in outputNames()' order: a number without
+    // the epoch's "MJD ", empty where the window's box is; the lines with a
+    // line break between them.
+    std::vector<std::string> texts;
 };
+
+// The text of the output of that public name; nullptr for none.
+const std::string *outputText(const OrbitOutcome &outcome, std::string_view name);
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);
 

@@ -37,6 +37,9 @@ struct Place {
 
 struct Control {
     std::string_view name{};
+    // The name scripts read the control's result by, with its unit: the
+    // command line's output names; empty for a control that gives none.
+    std::string_view output{};
     ControlKind kind = ControlKind::Text;
     // In the band below the window's area, which the More button opens.
     bool band = false;

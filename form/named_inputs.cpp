@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "form_model.h"
+#include "input_echo.h"
 #include "number/number_text.h"
 
 namespace orbit {
@@ -81,6 +82,35 @@ std::string withSeparator(std::string text, char from, char to) {
     return text;
 }
 
+// A whole field takes decimal digits only: its parse would also read a
+// hexadecimal pattern ("0x1000" as 4096), which a command line means as no
+// number at all. Spaces may lead, as the parse allows.
+bool decimalDigitsOnly(std::string_view text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos) return false;
+    if (text[at] == '+' || text[at] == '-') ++at;
+    if (at == text.size()) return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a text reads as a number of the field's kind, as the window
+// would read it, and in decimal digits for a whole field.
+bool readsAs(FieldKind kind, std::string_view text, char separator) {
+    if (kind == FieldKind::Integer) return decimalDigitsOnly(text) && parseInteger(text);
+    return parseDecimal(text, separator).has_value();
+}
+
+// What a field takes, for a refusal: "a whole number" or "a number".
+std::string_view numberWords(FieldKind kind) {
+    return kind == FieldKind::Integer ? "not a whole number" : "not a number";
+}
+
+std::string epochRefusal(std::string_view name, std::string_view text) {
+    return std::string(name) + " " + quoted(text) +
+           ": not a date and time YYYY-MM-DD[THH:MM:SS[.mmm]][Z] from 1601 to 9999";
+}
+
 // One user action of an entry.
 struct Action {
     enum class Kind { Body, Frame, Orientation, Type, Leave, Sense, Date, Time } kind;
@@ -134,9 +164,7 @@ public:
         std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
         if (in.epoch) {
             epoch = epochOfText(*in.epoch);
-            if (kStrict && !epoch)
-                return name("epoch") + " '" + *in.epoch +
-                       "': not a date and time YYYY-MM-DDTHH:MM:SS[.mmm] from 1601 to 9999";
+            if (kStrict && !epoch) return epochRefusal(name("epoch"), *in.epoch);
         }
         if (in.body) {
             if (Refusal refused = enterBody(in)) return refused;
@@ -144,7 +172,7 @@ public:
         if (in.frame) {
             const int index = entryIndexOf(kFrameNames, *in.frame);
             if (index < 0 && kStrict)
-                return name("frame") + " '" + *in.frame + "': one of " + listOf(kFrameNames);
+                return name("frame") + " " + quoted(*in.frame) + ": one of " + listOf(kFrameNames);
             if (index >= 0) act({.kind = Action::Kind::Frame, .index = index});
         }
         if (in.incl || in.node || in.argp) {
@@ -159,7 +187,7 @@ public:
         if (in.retrograde) {
             const bool one = *in.retrograde == "1";
             if (!one && *in.retrograde != "0" && kStrict)
-                return name("retrograde") + " '" + *in.retrograde + "': 1 or 0";
+                return name("retrograde") + " " + quoted(*in.retrograde) + ": 1 or 0";
             if ((one || *in.retrograde == "0") && one != form_.fields().retrograde)
                 act({.kind = Action::Kind::Sense});
         }
@@ -211,11 +239,12 @@ private:
         const bool custom = in.mass || in.radius;
         if (kStrict) {
             if (index < 0)
-                return name("body") + " '" + *in.body + "': not a body; one of " +
+                return name("body") + " " + quoted(*in.body) + ": not a body; one of " +
                        listOf(kBodyNames);
             if (index > 0 && custom)
                 return name("mass") + " and " + name("radius") +
-                       " give a Custom body; they cannot go with " + name("body") + " " + *in.body;
+                       " give a Custom body; they cannot go with " + name("body") + " " +
+                       echoed(*in.body);
         }
         if (index >= 0 && !custom) act({.kind = Action::Kind::Body, .index = index});
         return std::nullopt;
@@ -239,17 +268,18 @@ private:
             return formatGeneral(field.lower(), separator) + " to " +
                    formatGeneral(field.upper(), separator);
         };
-        if (!field.parses())
-            return name(input.name) + " '" + given + "': not a number from " + range();
+        if (!field.parses() || !readsAs(field.kind(), given, rules_.separator))
+            return name(input.name) + " " + quoted(given) + ": " +
+                   std::string(numberWords(field.kind())) + " from " + range();
         const Extended value = field.read();
         const bool outside = value < field.lower() || value > field.upper();
         if (outside && !rules_.clamp)
-            return name(input.name) + " " + given + ": outside " + range();
+            return name(input.name) + " " + echoed(given) + ": outside " + range();
         const std::string bounds = outside ? range() : std::string();
         form_.leave(input.control);
         if (outside)
-            result_.notes.push_back(name(input.name) + " " + given + " is outside " + bounds +
-                                    ": taken as " + field.text());
+            result_.notes.push_back(name(input.name) + " " + echoed(given) + " is outside " +
+                                    bounds + ": taken as " + field.text());
         return std::nullopt;
     }
 
@@ -273,6 +303,8 @@ std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text
     const auto day = digitsAt(text, 8, 2);
     if (!year || !month || !day || text[4] != '-' || text[7] != '-') return std::nullopt;
     TimeOfDay time{0, 0, 0, 0};
+    // A trailing Z says the time is UTC, which is how the MJD takes it.
+    if (text.size() > 19 && text.back() == 'Z') text.remove_suffix(1);
     if (text.size() > 10) {
         const auto hour = digitsAt(text, 11, 2);
         const auto minute = digitsAt(text, 14, 2);
@@ -302,6 +334,28 @@ EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const Entr
     EntryResult result;
     result.refusal = Entry<true>(form, rules, result).enter(inputs);
     return result;
+}
+
+std::optional<std::string> unreadableInput(const NamedInputs &inputs, const EntryRules &rules) {
+    const auto name = [&rules](std::string_view key) { return rules.prefix + std::string(key); };
+    if (inputs.epoch && !epochOfText(*inputs.epoch))
+        return epochRefusal(name("epoch"), *inputs.epoch);
+    if (inputs.body && entryIndexOf(kBodyNames, *inputs.body) < 0)
+        return name("body") + " " + quoted(*inputs.body) + ": not a body; one of " +
+               listOf(kBodyNames);
+    if (inputs.frame && entryIndexOf(kFrameNames, *inputs.frame) < 0)
+        return name("frame") + " " + quoted(*inputs.frame) + ": one of " + listOf(kFrameNames);
+    if (inputs.retrograde && *inputs.retrograde != "1" && *inputs.retrograde != "0")
+        return name("retrograde") + " " + quoted(*inputs.retrograde) + ": 1 or 0";
+    // The kinds of the fields, from the form's own.
+    static const FormModel kinds;
+    for (const FieldInput &input : kFieldInputs) {
+        const auto &text = inputs.*input.text;
+        const FieldKind kind = kinds.input(input.control)->kind();
+        if (text && !readsAs(kind, *text, rules.separator))
+            return name(input.name) + " " + quoted(*text) + ": " + std::string(numberWords(kind));
+    }
+    return std::nullopt;
 }
 
 std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separator) {

@@ -74,7 +74,7 @@ struct EntryRules {
     std::string prefix;
 };
 
-// YYYY-MM-DD, optionally THH:MM:SS and .mmm, within the date picker's
+// YYYY-MM-DD, optionally THH:MM:SS, .mmm and Z, within the date picker's
 // days; a date alone is its midnight.
 std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
 
@@ -94,6 +94,11 @@ struct EntryResult {
 // argp when one of them is missing or the point's lat, lon or retrograde
 // is given too. A fault propagates, as any other.
 EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules);
+
+// The refusal of the first text that no other input could make readable:
+// a body, frame, sense or epoch that is none, or a number text its field
+// cannot read. A batch checks its defaults so, once, before any row.
+std::optional<std::string> unreadableInput(const NamedInputs &inputs, const EntryRules &rules);
 
 // As typed (a link, outside input), nothing is refused: every number text is
 // typed and its field left, which clamps it or marks it; a body, frame,

@@ -1,18 +1,34 @@
-// tarvelo-cli on any bytes: a batch of CSV or JSON-lines rows, a state for
+// tarvelo-cli on any bytes: a batch of CSV or JSON-lines rows (control
+// bytes, byte-order marks and keys named twice among them), a state for
 // elements, or options split at NUL bytes. It never crashes or hangs; the
-// exit status is 0, 1 or 2; a refused command line writes nothing to
-// standard output; and each line a JSON batch writes is one object.
+// exit status is 0, 1 or 2; a refusal writes nothing to standard output;
+// everything written is UTF-8 with no control character but the line break
+// and the tab; and each line a JSON batch writes is one object, numbered
+// from 1 in order.
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "form/input_echo.h"
 #include "fuzz_input.h"
 
 namespace {
 
 std::pair<orbit::CivilDate, orbit::TimeOfDay> fixedClock() {
     return {{2026, 12, 16}, {12, 0, 0, 0}};
+}
+
+// Whether a text is UTF-8 throughout, with no control character but the
+// line break and the tab.
+bool printable(const std::string &text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = orbit::utf8SequenceAt(text, at);
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (length == 0 || ((c < 0x20 || c == 0x7f) && c != '\n' && c != '\t')) return false;
+        at += length;
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,12 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::ostringstream out, err;
     const int status = cli::runCommandLine(args, stdinStream, out, err, fixedClock);
     FUZZ_CHECK(status >= 0 && status <= 2, "status %d", status);
-    if (mode == 3 && status == 2) FUZZ_CHECK(out.str().empty(), "output with a refusal");
+    if (status == 2) FUZZ_CHECK(out.str().empty(), "output with a refusal");
+    FUZZ_CHECK(printable(out.str()), "raw bytes on standard output");
+    FUZZ_CHECK(printable(err.str()), "raw bytes on standard error: [%s]", err.str().c_str());
     if (mode == 0) {
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
+        long long row = 0;
+        for (std::string line; std::getline(lines, line);) {
             FUZZ_CHECK(line.size() >= 2 && line.front() == '{' && line.back() == '}',
                        "not one object: [%s]", line.c_str());
+            const std::string mark = "{\"row\":" + std::to_string(++row) + ",";
+            FUZZ_CHECK(line.compare(0, mark.size(), mark) == 0, "row %lld out of place: [%s]",
+                       row, line.c_str());
+        }
     }
     return 0;
 }

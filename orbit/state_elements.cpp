@@ -49,12 +49,12 @@ std::optional<StateVector> stateOfLines(std::string_view rpos, std::string_view 
                                         std::string &error) {
     const auto r = numbersAfter(rpos, "RPOS");
     if (!r) {
-        error = "not an RPOS line with three numbers: '" + std::string(rpos) + "'";
+        error = "not an RPOS line with three numbers";
         return std::nullopt;
     }
     const auto v = numbersAfter(rvel, "RVEL");
     if (!v) {
-        error = "not an RVEL line with three numbers: '" + std::string(rvel) + "'";
+        error = "not an RVEL line with three numbers";
         return std::nullopt;
     }
     return StateVector{(*r)[0], (*r)[1], (*r)[2], (*v)[0], (*v)[1], (*v)[2]};
@@ -78,10 +78,24 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     }
     const Vector3 h = cross(r, v);
     const Extended hNorm = norm(h);
-    // Radial within the lines' whole metres: the angular momentum is no more
-    // than their rounding makes of a straight-line motion.
-    if (hNorm <= (rNorm + vNorm) * Extended(0.001) * 2) {
+    // What the lines' whole numbers leave open: each component is within
+    // half a metre, or half a metre per second, of the state meant.
+    const Extended positionSlackKm = squareRoot(Extended(3)) / 2000;
+    const Extended speedSlackKmS = positionSlackKm;
+    // Radial when the velocity points along the position, within the angle
+    // the position's rounding leaves open: sin(angle) = |h| / (|r| |v|). A
+    // slow state moving sideways is not radial, however small |h|.
+    if (hNorm / (rNorm * vNorm) <= positionSlackKm / rNorm) {
         e.shape = OrbitShape::Radial;
+        return e;
+    }
+    // At the escape speed within the lines' rounding (of the speed, and of
+    // the distance it depends on) the state is a parabola as far as the
+    // lines can say: no ellipse, however long, is claimed.
+    const Extended escapeKmS = squareRoot(2 * mu / rNorm);
+    const Extended escapeSlack = speedSlackKmS + escapeKmS * positionSlackKm / (2 * rNorm);
+    if (abs(vNorm - escapeKmS) <= escapeSlack) {
+        e.shape = OrbitShape::Parabolic;
         return e;
     }
     if (!(e.energyKm2S2 < 0)) {

@@ -21,14 +21,15 @@ struct StateVector {
 };
 
 // The numbers of an "RPOS x y z" and an "RVEL vx vy vz" line; none, with
-// the reason naming the line, when a line is not such a line.
+// the reason naming the kind of line, when a line is not such a line.
 std::optional<StateVector> stateOfLines(std::string_view rpos, std::string_view rvel,
                                         std::string &error);
 
 enum class OrbitShape {
     Elliptic,
-    Escape,    // not bound: the energy is zero or more
-    Radial,    // moving straight towards or away from the centre
+    Escape,     // not bound: faster than escape
+    Parabolic,  // at the escape speed, within what the lines' rounding leaves open
+    Radial,     // moving straight towards or away from the centre
     AtRest,    // no speed
     AtCentre,  // no distance from the centre
 };

@@ -76,15 +76,19 @@ std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in, c
         form.leave(control);
     }
     if (in.retrograde) form.toggleRetrograde();
+    // Under the public names: the epoch's number without its "MJD ", and a
+    // detail box's lines joined by " / ".
     std::vector<std::pair<std::string, std::string>> texts;
     for (const orbit::Control &c : orbit::controls()) {
+        if (c.output.empty()) continue;
         if (const orbit::ResultField *r = form.result(c.name)) {
-            texts.emplace_back(c.name, r->displayText());
+            texts.emplace_back(c.output, r->displayText());
         } else if (const std::string *t = form.text(c.name)) {
             std::string shown = *t;
             if (const auto at = shown.find('\n'); at != std::string::npos)
                 shown.replace(at, 1, " / ");
-            texts.emplace_back(c.name, shown);
+            if (shown.rfind("MJD ", 0) == 0) shown.erase(0, 4);
+            texts.emplace_back(c.output, shown);
         }
     }
     return texts;
@@ -185,22 +189,42 @@ TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
     }
 }
 
-TEST(Output, json_has_the_same_names_and_texts) {
-    const Ran lines = run({"--body", "Earth", "--peri", "200", "--apo", "300"});
-    const Ran json = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--json"});
-    ASSERT_EQ(json.status, 0);
-    EXPECT_EQ(json.out.front(), '{');
-    EXPECT_NE(json.out.find("\"SemiMajor\":\"" + field(lines.out, "SemiMajor") + "\""),
-              std::string::npos);
-    EXPECT_NE(json.out.find("\"edtApoDetails\":\"" + field(lines.out, "edtApoDetails") + "\""),
-              std::string::npos);
+// JSON has the text output's names and digits: numbers as numbers, the
+// node null where its box is empty, the lines with a line break.
+TEST(Output, json_has_the_same_names_and_digits) {
+    const std::vector<std::string> args = {"--body", "Earth", "--peri",  "200", "--apo",
+                                           "300",    "--lon", "-30.101", "--frame", "equator",
+                                           "--lat",  "0",     "--epoch", "2026-12-16T12:00:00"};
+    const Ran lines = run(args);
+    std::vector<std::string> withJson = args;
+    withJson.push_back("--json");
+    const Ran json = run(withJson);
+    ASSERT_EQ(json.status, 0) << json.err;
+    std::string expected = "{";
+    std::istringstream in(lines.out);
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = line.substr(0, line.find('\t'));
+        std::string text = line.substr(name.size() + 1);
+        if (name == "period_text") {
+            text = "\"" + text + "\"";
+        } else if (name.size() > 6 && name.substr(name.size() - 6) == "_lines") {
+            text = "\"" + text.replace(text.find(" / "), 3, "\\n") + "\"";
+        } else if (text.empty()) {
+            text = "null";
+        }
+        expected += (expected.size() > 1 ? ",\"" : "\"") + name + "\":" + text;
+    }
+    EXPECT_EQ(json.out, expected + "}\n");
+    EXPECT_NE(json.out.find("\"node_deg\":null"), std::string::npos);
+    EXPECT_NE(json.out.find("\"eccentricity\":0.007552,"), std::string::npos);
+    EXPECT_NE(json.out.find("\"mjd\":61390.5,"), std::string::npos);
 }
 
 TEST(Output, lines_give_one_apsis_as_a_scenario_file_takes_it) {
     const Ran all = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lat", "10"});
     const Ran peri =
         run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lat", "10", "--lines", "peri"});
-    const std::string shown = field(all.out, "edtPeriDetails");
+    const std::string shown = field(all.out, "periapsis_lines");
     const std::size_t at = shown.find(" / ");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(peri.out, shown.substr(0, at) + "\n" + shown.substr(at + 3) + "\n");
@@ -209,7 +233,7 @@ TEST(Output, lines_give_one_apsis_as_a_scenario_file_takes_it) {
 TEST(Output, a_locale_reads_and_writes_its_own_separator) {
     const Ran r = run({"--locale", "C", "--body", "Earth", "--peri", "200", "--apo", "300"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(field(r.out, "Eccen"), "0.007552");
+    EXPECT_EQ(field(r.out, "eccentricity"), "0.007552");
 }
 
 struct RefusalCase {
@@ -247,7 +271,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a_fraction_in_a_whole_field",
                     {"--peri", "1.5"},
                     2,
-                    "--peri '1.5': not a number from 0 to 100"},
+                    "--peri '1.5': not a whole number from 0 to 100"},
+        RefusalCase{"an_exponent_in_a_whole_field",
+                    {"--apo", "5e2"},
+                    2,
+                    "--apo '5e2': not a whole number from 100 to 1000000000"},
+        RefusalCase{"hexadecimal_in_a_whole_field",
+                    {"--apo", "0x1000"},
+                    2,
+                    "--apo '0x1000': not a whole number from 100 to 1000000000"},
         RefusalCase{"unknown_body",
                     {"--body", "Vulcan"},
                     2,
@@ -262,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--epoch", "2026-02-30T10:00:00"},
                     2,
                     "--epoch '2026-02-30T10:00:00': not a date and time "
-                    "YYYY-MM-DDTHH:MM:SS[.mmm] from 1601 to 9999"},
+                    "YYYY-MM-DD[THH:MM:SS[.mmm]][Z] from 1601 to 9999"},
         RefusalCase{"unknown_option",
                     {"--speed", "7"},
                     2,
@@ -295,7 +327,7 @@ TEST(Clamp, corrects_as_the_window_does_and_says_so) {
     const Ran r = run({"--body", "Earth", "--apo", "300", "--peri", "500", "--clamp"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "tarvelo-cli: --peri 500 is outside 0 to 300: taken as 300\n");
-    EXPECT_EQ(field(r.out, "PeriRad"), field(r.out, "ApoRad"));
+    EXPECT_EQ(field(r.out, "periapsis_radius_km"), field(r.out, "apoapsis_radius_km"));
 }
 
 TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
@@ -314,9 +346,10 @@ TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
     ASSERT_EQ(lines.size(), 4u);
     const Ran first = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lon", "0",
                            "--json", "--epoch", "2026-12-16T12:00:00"});
-    EXPECT_EQ(lines[0] + "\n", first.out);
+    EXPECT_EQ(lines[0] + "\n", "{\"row\":1," + first.out.substr(1));
     EXPECT_EQ(lines[1], R"({"row":2,"error":"peri 500: outside 0 to 300"})");
-    EXPECT_NE(lines[2].find("\"SemiMajor\":\"6621\""), std::string::npos);
+    EXPECT_EQ(lines[2].substr(0, 8), R"({"row":3)");
+    EXPECT_NE(lines[2].find("\"semi_major_axis_km\":6621,"), std::string::npos);
     EXPECT_EQ(lines[3], R"({"row":4,"error":"1 fields under a header of 3"})");
 }
 
@@ -331,18 +364,39 @@ TEST(Batch, reads_json_lines_with_strings_numbers_and_booleans) {
     EXPECT_EQ(r.status, 1);
     const Ran single =
         run({"--body", "Earth", "--peri", "200", "--apo", "300", "--retrograde", "--json"});
-    EXPECT_EQ(r.out.substr(0, single.out.size()), single.out);
+    EXPECT_EQ(r.out.substr(0, single.out.size() + 8), "{\"row\":1," + single.out.substr(1));
     EXPECT_NE(r.out.find(R"({"row":2,"error":"'speed' is not an input"})"), std::string::npos);
     EXPECT_NE(r.out.find(R"({"row":3,"error":)"), std::string::npos);
 }
 
-TEST(Batch, csv_out_has_a_header_and_quotes_what_needs_it) {
-    const Ran r = run({"--batch", "--csv", "--locale", "C"}, "body,apo\nEarth,300\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "PeriRad,ApoRad,SemiMajor,Eccen,Energy,Period,p,h,PeriVel,ApoVel,Incl,Node,"
-              "TimePeri,edtPeriod,edtMJD,edtPeriDetails,edtApoDetails,edtAnomDetails");
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+// Each input row gives one output line in its place, a failed one too, with
+// its error in the last column, quoted where it holds a comma.
+TEST(Batch, csv_out_keeps_every_row_in_its_place_under_a_header) {
+    const Ran r = run({"--batch", "--csv", "--locale", "C", "--epoch", "2026-12-16"},
+                      "body,apo\nEarth,300\nVulcan,300\nEarth,400\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    std::istringstream in(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_EQ(lines[0],
+              "row,periapsis_radius_km,apoapsis_radius_km,semi_major_axis_km,eccentricity,"
+              "energy_km2_s2,period_s,semi_latus_rectum_km,angular_momentum_km2_s,"
+              "periapsis_speed_km_s,apoapsis_speed_km_s,inclination_deg,node_deg,"
+              "time_from_periapsis_s,period_text,mjd,periapsis_lines,apoapsis_lines,"
+              "anomaly_lines,error");
+    const Ran one = run({"--body", "Earth", "--apo", "300", "--epoch", "2026-12-16"});
+    std::string expected = "1";
+    std::istringstream shown(one.out);
+    for (std::string line; std::getline(shown, line);)
+        expected += "," + line.substr(line.find('\t') + 1);
+    EXPECT_EQ(lines[1], expected + ",");
+    EXPECT_EQ(lines[2], "2" + std::string(18, ',') +
+                            ",\"body 'Vulcan': not a body; one of Custom, Sun, Mercury, Venus, "
+                            "Earth, Moon, Mars, Jupiter, Io, Europa, Ganymede, Callisto, Saturn, "
+                            "Dione, Rhea, Titan, Uranus, Neptune, Pluto, Charon\"");
+    EXPECT_EQ(lines[3].substr(0, 7), "3,6371,");
 }
 
 TEST(Batch, a_line_too_long_for_a_row_fails_that_row_alone) {
@@ -381,7 +435,7 @@ TEST(Anomaly, zero_gives_the_periapsis_lines_exactly) {
         if (i % 2) args.push_back("--retrograde");
         const Ran r = run(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(field(r.out, "edtAnomDetails"), field(r.out, "edtPeriDetails"));
+        EXPECT_EQ(field(r.out, "anomaly_lines"), field(r.out, "periapsis_lines"));
     }
 }
 
@@ -389,9 +443,9 @@ TEST(Anomaly, keeps_energy_and_angular_momentum_and_reaches_the_apoapsis) {
     const std::vector<std::string> base = {"--body", "Earth", "--peri", "400",   "--apo",
                                            "4000",   "--lat", "30",     "--lon", "45"};
     const Ran peri = run(base);
-    const double rp = std::stod(field(peri.out, "PeriRad")) * 1000;
-    const double ra = std::stod(field(peri.out, "ApoRad")) * 1000;
-    const double vp = std::stod(field(peri.out, "PeriVel")) * 1000;
+    const double rp = std::stod(field(peri.out, "periapsis_radius_km")) * 1000;
+    const double ra = std::stod(field(peri.out, "apoapsis_radius_km")) * 1000;
+    const double vp = std::stod(field(peri.out, "periapsis_speed_km_s")) * 1000;
     // The lines trace the conic through both apsides with angular momentum
     // rp vp, whose gravitational parameter is h^2 / p.
     const double p = 2 * rp * ra / (rp + ra);
@@ -399,7 +453,7 @@ TEST(Anomaly, keeps_energy_and_angular_momentum_and_reaches_the_apoapsis) {
     for (const char *nu : {"45", "90", "180", "240"}) {
         std::vector<std::string> args = base;
         args.insert(args.end(), {"--anomaly", nu});
-        const std::vector<double> s = numbersOf(field(run(args).out, "edtAnomDetails"));
+        const std::vector<double> s = numbersOf(field(run(args).out, "anomaly_lines"));
         ASSERT_EQ(s.size(), 6u);
         const double r = std::hypot(s[0], s[1], s[2]);
         const double v = std::hypot(s[3], s[4], s[5]);
@@ -426,29 +480,27 @@ TEST(Anomaly, follows_the_frame_and_the_elements) {
         args.insert(args.end(), orientation.begin(), orientation.end());
         const Ran peri = run(args);
         ASSERT_EQ(peri.status, 0) << peri.err;
-        EXPECT_EQ(field(peri.out, "edtAnomDetails"), field(peri.out, "edtPeriDetails"));
-        EXPECT_EQ(field(peri.out, "TimePeri"), "0.000");
+        EXPECT_EQ(field(peri.out, "anomaly_lines"), field(peri.out, "periapsis_lines"));
+        EXPECT_EQ(field(peri.out, "time_from_periapsis_s"), "0.000");
         args.insert(args.end(), {"--anomaly", "180", "--lines", "anomaly"});
         const Ran half = run(args);
         ASSERT_EQ(half.status, 0) << half.err;
         const std::vector<double> s = numbersOf(half.out);
         ASSERT_EQ(s.size(), 6u) << half.out;
-        EXPECT_NEAR(std::hypot(s[0], s[1], s[2]), 1000 * std::stod(field(peri.out, "ApoRad")), 1);
+        EXPECT_NEAR(std::hypot(s[0], s[1], s[2]), 1000 * std::stod(field(peri.out, "apoapsis_radius_km")), 1);
     }
 }
 
 // A batch row orients its orbit by elements and places the object along it.
 TEST(Batch, rows_take_the_elements_and_the_anomaly) {
-    const Ran r = run({"--batch", "--csv", "--locale", "C", "--body", "Earth"},
+    const Ran r = run({"--batch", "--body", "Earth", "--epoch", "2026-12-16"},
                       "apo,incl,node,argp,anomaly\n35786,28.5,0,0,90\n35786,28.5,0,0,0\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    std::istringstream lines(r.out);
-    std::string header, first, second;
-    std::getline(lines, header);
-    std::getline(lines, first);
-    std::getline(lines, second);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+    const Ran ninety = run({"--body", "Earth", "--epoch", "2026-12-16", "--apo", "35786", "--incl",
+                            "28.5", "--node", "0", "--argp", "0", "--anomaly", "90", "--json"});
+    const Ran zero = run({"--body", "Earth", "--epoch", "2026-12-16", "--apo", "35786", "--incl",
+                          "28.5", "--node", "0", "--argp", "0", "--json"});
+    EXPECT_EQ(r.out, "{\"row\":1," + ninety.out.substr(1) + "{\"row\":2," + zero.out.substr(1));
 }
 
 TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {
@@ -456,9 +508,12 @@ TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {
     const auto members = jsonMembers(R"({"a": "x\"y\u00e9\n", "b": -1.50e3, "c": false})", error);
     ASSERT_TRUE(members) << error;
     ASSERT_EQ(members->size(), 3u);
-    EXPECT_EQ((*members)[0].second, "x\"y\xc3\xa9\n");
-    EXPECT_EQ((*members)[1].second, "-1.50e3");
-    EXPECT_EQ((*members)[2].second, "0");
+    EXPECT_EQ((*members)[0].text, "x\"y\xc3\xa9\n");
+    EXPECT_EQ((*members)[0].kind, JsonKind::String);
+    EXPECT_EQ((*members)[1].text, "-1.50e3");
+    EXPECT_EQ((*members)[1].kind, JsonKind::Number);
+    EXPECT_EQ((*members)[2].text, "0");
+    EXPECT_EQ((*members)[2].kind, JsonKind::Boolean);
     for (const char *bad : {"[1]", R"({"a": })", R"({"a": 1} x)", R"({"a": "\x"})", "{a: 1}"}) {
         EXPECT_FALSE(jsonMembers(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
@@ -546,9 +601,9 @@ TEST(Elements, read_the_programs_own_lines_back_into_its_inputs) {
         // (1 + e) / (1 - e) at periapsis, and the other apsis by twice that.
         const Ran shown =
             run({"--body", body, "--apo", std::to_string(apo), "--peri", std::to_string(peri)});
-        const double a = std::stod(field(shown.out, "SemiMajor"));
-        const double e = std::stod(field(shown.out, "Eccen"));
-        const double v = std::stod(field(shown.out, atApo ? "ApoVel" : "PeriVel")) * 1000;
+        const double a = std::stod(field(shown.out, "semi_major_axis_km"));
+        const double e = std::stod(field(shown.out, "eccentricity"));
+        const double v = std::stod(field(shown.out, atApo ? "apoapsis_speed_km_s" : "periapsis_speed_km_s")) * 1000;
         const double slack = 4 * a * (1.21 / v) * (atApo ? 1 : (1 + e) / (1 - e)) + 1;
         EXPECT_NEAR(other, atApo ? peri : apo, slack);
     }
@@ -579,9 +634,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KnownStates,
     testing::Values(
         ElementsCase{"circular_in_the_ecliptic_prograde", "RPOS 7000000 0 0\nRVEL 0 0 7546\n",
-                     "shape\telliptic\ninclination_deg\t0.0000\nnode_deg\tnone\n"},
+                     "shape\telliptic\ninclination_deg\t0.0000\nnode_deg\t\n"},
         ElementsCase{"retrograde_in_the_ecliptic", "RPOS 7000000 0 0\nRVEL 0 0 -7546\n",
-                     "inclination_deg\t180.0000\nnode_deg\tnone\n"},
+                     "inclination_deg\t180.0000\nnode_deg\t\n"},
         ElementsCase{"polar_over_the_x_axis", "RPOS 7000000 0 0\nRVEL 0 7546 0\n",
                      "inclination_deg\t90.0000\nnode_deg\t0.0000\n"},
         ElementsCase{"inclined_45_degrees", "RPOS 7000000 0 0\nRVEL 0 5335.9 5335.9\n",
@@ -591,8 +646,21 @@ INSTANTIATE_TEST_SUITE_P(
             "argument_of_periapsis_deg\t90.0000\ntrue_anomaly_deg\t0.0000\n"
             "periapsis_radius_km\t7000.000\n"
             "inputs\t--lat 0.00 --lon 90.00 --peri 629 --apo 2610 (the periapsis lines)\n"},
-        ElementsCase{"escape", "RPOS 7000000 0 0\nRVEL 0 0 10672\n",
-                     "shape\tescape (not bound: the speed reaches escape, no ellipse)\n"},
+        ElementsCase{"escape", "RPOS 7000000 0 0\nRVEL 0 0 10673\n",
+                     "shape\tescape (not bound: the speed is past escape, no ellipse)\n"},
+        // 10671.73 m/s is escape: 10671 and 10672 are it as far as whole metres
+        // per second can say, though their energies differ in sign.
+        ElementsCase{"parabolic_below", "RPOS 7000000 0 0\nRVEL 0 0 10671\n",
+                     "shape\tparabolic (at the escape speed within the lines' whole metres per "
+                     "second: not bound, no ellipse)\nenergy_km2_s2\t-0.007\n"},
+        ElementsCase{"parabolic_above", "RPOS 7000000 0 0\nRVEL 0 0 10672\n",
+                     "shape\tparabolic (at the escape speed within the lines' whole metres per "
+                     "second: not bound, no ellipse)\nenergy_km2_s2\t0.004\n"},
+        // Slow, but sideways: an ellipse, not a fall.
+        ElementsCase{"slow_and_sideways", "RPOS 7000000 0 0\nRVEL 0 0 1\n",
+                     "shape\telliptic\ntrue_anomaly_deg\t180.0000\n"},
+        ElementsCase{"inside_the_body", "RPOS 1000000 0 0\nRVEL 0 0 100\n",
+                     "altitude_km\t-5371.000\n"},
         ElementsCase{"radial", "RPOS 7000000 0 0\nRVEL 3000 0 0\n",
                      "shape\tradial (moving straight towards or away from the centre)\n"},
         ElementsCase{"at_rest", "RPOS 7000000 0 0\nRVEL 0 0 0\n",

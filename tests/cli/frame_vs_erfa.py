@@ -117,13 +117,13 @@ out = subprocess.run([program, "--batch", "--locale", "C"],
 failures = []
 for row, line in zip(rows, out, strict=True):
     shown = json.loads(line)
-    mjd = float(shown["edtMJD"].split()[1])
+    mjd = float(shown["mjd"])
     pole = pole_at(row["body"], mjd)
     node, east_axis = equator_axes(pole)
-    r_lines = lines_vector(shown["edtPeriDetails"], "RPOS")
-    v_lines = lines_vector(shown["edtPeriDetails"], "RVEL")
-    radius = float(shown["PeriRad"]) * 1000
-    speed = float(shown["PeriVel"]) * 1000
+    r_lines = lines_vector(shown["periapsis_lines"], "RPOS")
+    v_lines = lines_vector(shown["periapsis_lines"], "RVEL")
+    radius = float(shown["periapsis_radius_km"]) * 1000
+    speed = float(shown["periapsis_speed_km_s"]) * 1000
     phi, lam = math.radians(float(row["lat"])), math.radians(float(row["lon"]))
     sense = -1 if row["retrograde"] == "1" else 1
     if row["frame"] == "equator":
@@ -146,12 +146,12 @@ for row, line in zip(rows, out, strict=True):
         r_icrs = erfa.trxp(ECLIPTIC, radius * up)
         v_icrs = erfa.trxp(ECLIPTIC, speed * ahead)
     incl, longitude = plane(r_icrs, v_icrs, pole, node, east_axis)
-    if abs(incl - float(shown["Incl"])) > 0.006:
-        failures.append("%s Incl %s, expected %.4f" % (row, shown["Incl"], incl))
+    if abs(incl - float(shown["inclination_deg"])) > 0.006:
+        failures.append("%s Incl %s, expected %.4f" % (row, shown["inclination_deg"], incl))
     if 0.01 < incl < 179.99:
-        turn = (float(shown["Node"]) - longitude + 180) % 360 - 180
+        turn = (float(shown["node_deg"]) - longitude + 180) % 360 - 180
         if abs(turn) > 0.006 + 1e-4 / math.sin(math.radians(incl)):
-            failures.append("%s Node %s, expected %.4f" % (row, shown["Node"], longitude))
+            failures.append("%s Node %s, expected %.4f" % (row, shown["node_deg"], longitude))
 
 print("%d orbits of %d bodies compared" % (len(rows), len(POLES)))
 for failure in failures[:20]:

@@ -163,9 +163,9 @@ TEST(StateOfLines, reads_the_numbers_and_names_a_line_that_is_not_one) {
     EXPECT_EQ(d(s->vz), 7818);
 
     EXPECT_FALSE(stateOfLines("RPOS 1 2", "RVEL 0 0 0", error).has_value());
-    EXPECT_EQ(error, "not an RPOS line with three numbers: 'RPOS 1 2'");
+    EXPECT_EQ(error, "not an RPOS line with three numbers");
     EXPECT_FALSE(stateOfLines("RPOS 1 2 3", "RVEL 0 0 x", error).has_value());
-    EXPECT_EQ(error, "not an RVEL line with three numbers: 'RVEL 0 0 x'");
+    EXPECT_EQ(error, "not an RVEL line with three numbers");
     EXPECT_FALSE(stateOfLines("RPOS 1 2 3 4", "RVEL 0 0 0", error).has_value());
 }
 

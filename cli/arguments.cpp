@@ -1,0 +1,60 @@
+// Reading options by their specs.
+#include "arguments.h"
+
+#include "form/input_echo.h"
+
+namespace cli {
+
+std::optional<std::string> readArguments(const std::vector<std::string> &args,
+                                         std::span<const OptionSpec> specs,
+                                         std::string_view command, GivenOptions &given) {
+    using orbit::quoted;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            return "unexpected argument " + quoted(arg) + "; " + std::string(command) +
+                   " --help lists the options";
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const OptionSpec *spec = nullptr;
+        std::optional<std::string> inlineValue;
+        std::string_view shown = arg;  // how a refusal names the option
+        if (arg[1] == '-') {
+            std::string_view name = std::string_view(arg).substr(2);
+            if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
+                inlineValue = std::string(name.substr(eq + 1));
+                name = name.substr(0, eq);
+                shown = std::string_view(arg).substr(0, eq + 2);
+            }
+            for (const OptionSpec &s : specs) {
+                if (s.name == name) spec = &s;
+            }
+        } else if (arg.size() == 2) {
+            for (const OptionSpec &s : specs) {
+                if (s.shortName != 0 && s.shortName == arg[1]) spec = &s;
+            }
+        }
+        if (spec == nullptr) {
+            return "unknown option " + quoted(shown) + "; " + std::string(command) +
+                   " --help lists them";
+        }
+        const std::string name = "--" + std::string(spec->name);
+        if (!spec->takesValue) {
+            if (inlineValue) return name + " takes no value";
+            given.emplace_back(spec->name, std::string());
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return name + " needs a value";
+            inlineValue = args[++i];
+        }
+        given.emplace_back(spec->name, std::move(*inlineValue));
+    }
+    return std::nullopt;
+}
+
+}  // namespace cli
