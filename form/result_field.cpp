@@ -55,7 +55,31 @@ void ResultField::clear() {
 
 std::string ResultField::displayText() const {
     if (cleared_) return {};
-    return formatPattern(value_, displayPattern(decimals_), locale_->decimalSeparator);
+    // The held text is the same digits with the trailing zeros dropped, so
+    // the display pads it again; the held value goes through the pattern
+    // where the held text is in the general form, or empty for a zero, or
+    // longer than the 18 digits the extended type carries there and back.
+    const char separator = locale_->decimalSeparator;
+    const std::size_t point = text_.find(separator);
+    const std::string_view integer = std::string_view(text_).substr(0, point);
+    const std::string_view fraction =
+        point == std::string::npos ? std::string_view() : std::string_view(text_).substr(point + 1);
+    const auto digitsOnly = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view unsignedInteger =
+        !integer.empty() && integer[0] == '-' ? integer.substr(1) : integer;
+    const int shownDecimals = static_cast<int>(fraction.size());
+    const bool plain = !unsignedInteger.empty() && digitsOnly(unsignedInteger) &&
+                       digitsOnly(fraction) && shownDecimals <= decimals_;
+    const auto digits = static_cast<int>(unsignedInteger.size()) + decimals_;
+    if (!plain || digits > 18) return formatPattern(value_, displayPattern(decimals_), separator);
+    std::string shown = text_;
+    if (decimals_ > shownDecimals) {
+        if (point == std::string::npos) shown += separator;
+        shown.append(static_cast<std::size_t>(decimals_ - shownDecimals), '0');
+    }
+    return shown;
 }
 
 }  // namespace orbit

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "support/case_name.h"
 #include "support/extended_literal.h"
 
@@ -50,6 +53,34 @@ TEST(ResultField, display_shows_the_unrounded_value_until_read) {
     field.write(-0.0004_x);
     EXPECT_EQ(field.heldValue(), -0.0004_x);
     EXPECT_EQ(field.displayText(), "0.000");
+}
+
+// The display is the value at exactly N decimals, whether written or read
+// back, in any magnitude: checked against the number text's own pattern.
+TEST(ResultField, display_is_the_value_at_exactly_its_decimals) {
+    std::mt19937_64 rng(34);
+    std::uniform_real_distribution<double> exponent(-8, 21);
+    for (const char separator : {'.', ','}) {
+        NumberLocale locale{separator};
+        for (const int decimals : {0, 2, 3, 6}) {
+            ResultField field(decimals, locale);
+            for (int i = 0; i < 40000; ++i) {
+                const double magnitude = std::pow(10.0, exponent(rng));
+                // Halves at the last decimal and near-integers as well.
+                const double x = i % 7 == 0   ? std::round(magnitude) + 0.5 * std::pow(10, -decimals)
+                                 : i % 11 == 0 ? std::round(magnitude)
+                                               : magnitude;
+                // A quotient fills the whole 64-bit significand, as the chain's values do.
+                const Extended value = i % 5 == 0 ? Extended(x) : Extended(x) / Extended(7) * Extended(7.000001);
+                field.write(i % 2 ? -value : value);
+                if (i % 3 != 0) field.read();
+                const NumberPattern display{1, decimals, false};
+                ASSERT_EQ(field.displayText(),
+                          formatPattern(field.heldValue(), display, separator))
+                    << x << " at " << decimals << " held " << field.heldText();
+            }
+        }
+    }
 }
 
 TEST(ResultField, uses_the_locale_separator) {
