@@ -2,6 +2,7 @@
 #include "numeric_field.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace orbit {
 namespace {
@@ -15,6 +16,10 @@ bool equalIgnoringCase(const std::string &a, const std::string &b) {
     });
 }
 
+bool sameBits(Extended a, Extended b) {
+    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+}
+
 }  // namespace
 
 NumericField::NumericField(const NumericFieldSettings &settings, const NumberLocale &locale)
@@ -24,7 +29,28 @@ NumericField::NumericField(const NumericFieldSettings &settings, const NumberLoc
       step_(settings.step),
       decimals_(settings.decimals),
       locale_(&locale) {
+    // Every fresh form writes the same few first texts (a batch makes one
+    // form an orbit), so the last ones written on this thread are kept, by
+    // everything the text follows from.
+    struct First {
+        FieldKind kind;
+        int decimals;
+        Extended lower, upper, initial;
+        char separator;
+        std::string text;
+    };
+    thread_local std::vector<First> firsts;
+    for (const First &f : firsts) {
+        if (f.kind == kind_ && f.decimals == decimals_ && f.separator == separator() &&
+            sameBits(f.lower, lower_) && sameBits(f.upper, upper_) &&
+            sameBits(f.initial, settings.initial)) {
+            text_ = f.text;
+            return;
+        }
+    }
     text_ = textOf(settings.initial);
+    if (firsts.size() >= 32) firsts.erase(firsts.begin());
+    firsts.push_back({kind_, decimals_, lower_, upper_, settings.initial, separator(), text_});
 }
 
 void NumericField::setText(std::string text) {

@@ -89,14 +89,27 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
 
 const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
     if (poleModelOf(itemIndex) == nullptr) return nullptr;
-    const bool sameEpoch =
-        mjd_.signExponent() == mjd.signExponent() && mjd_.significand() == mjd.significand();
-    if (!known_ || itemIndex != itemIndex_ || !sameEpoch) {
-        turn_ = equatorTurnAt(itemIndex, mjd);
-        itemIndex_ = itemIndex;
-        mjd_ = mjd;
-        known_ = true;
+    const auto same = [&](int index, Extended epoch) {
+        return index == itemIndex && epoch.signExponent() == mjd.signExponent() &&
+               epoch.significand() == mjd.significand();
+    };
+    if (known_ && same(itemIndex_, mjd_)) return &turn_;
+    // The last turn worked out on this thread, for a fresh form: a batch of
+    // orbits about one body at one epoch works it out once.
+    struct Last {
+        bool known = false;
+        int itemIndex = 0;
+        Extended mjd;
+        FrameTurn turn{};
+    };
+    thread_local Last last;
+    if (!last.known || !same(last.itemIndex, last.mjd)) {
+        last = {true, itemIndex, mjd, equatorTurnAt(itemIndex, mjd)};
     }
+    turn_ = last.turn;
+    itemIndex_ = itemIndex;
+    mjd_ = mjd;
+    known_ = true;
     return &turn_;
 }
 
