@@ -1,11 +1,14 @@
 // The command-line program's batch throughput: JSON lines in, JSON lines
-// out, in-process on one core, in orbits per second, beside one bare
-// recalculation for the ratio.
+// out, in-process on one core, in orbits per second, beside the bare
+// recalculation of the same orbits (and of the start-up one) for the ratio.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "form/form_model.h"
@@ -44,6 +47,37 @@ void BM_BatchJsonLines(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_BatchJsonLines)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The bare recalculation of the batch's own orbits: forms entered with the
+// same rows, each recalculated in turn, with nothing read or written.
+void BM_RecalculateTheRows(benchmark::State &state) {
+    constexpr int kForms = 1000;
+    std::istringstream lines(rows(kForms));
+    std::vector<std::unique_ptr<orbit::FormModel>> forms;
+    for (std::string line; std::getline(lines, line);) {
+        auto form = std::make_unique<orbit::FormModel>();
+        form->start({2026, 12, 16}, {12, 0, 0, 0});
+        form->selectBody(4);
+        // The row's numbers, in the order its keys give them.
+        for (const char *key : {"\"apo\":", "\"peri\":", "\"lat\":", "\"lon\":"}) {
+            const std::size_t at = line.find(key) + std::strlen(key);
+            const std::string text = line.substr(at, line.find_first_of(",}", at) - at);
+            const char *control = key[1] == 'a' ? "ApoAlt" : key[1] == 'p' ? "PeriAlt"
+                                  : key[2] == 'a'                 ? "Lat"
+                                                                  : "Lon";
+            form->editText(control, text);
+            form->leave(control);
+        }
+        forms.push_back(std::move(form));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        forms[next]->Recalculate();
+        next = next + 1 == forms.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RecalculateTheRows);
 
 void BM_Recalculate(benchmark::State &state) {
     orbit::FormModel form;

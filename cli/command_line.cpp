@@ -138,6 +138,7 @@ int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream
     bool headerDue = o.format == Format::Csv;
     int status = 0;
     OrbitRequest row;
+    OrbitOutcome outcome;
     std::string error;
     for (long long n = 1;; ++n) {
         const bool more = rows.next(row, error);
@@ -148,8 +149,7 @@ int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream
             headerDue = false;
         }
         if (!more) break;
-        OrbitOutcome outcome;
-        if (error.empty()) outcome = runOrbit(overDefaults(o.request, std::move(row)), settings);
+        if (error.empty()) runOrbit(overDefaults(o.request, std::move(row)), settings, outcome);
         if (!error.empty() || outcome.status != 0) {
             status = 1;
             const std::string &why = error.empty() ? outcome.error : error;

@@ -64,8 +64,10 @@ std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitReque
     return entered.refusal;
 }
 
-OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) {
-    OrbitOutcome outcome;
+void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOutcome &outcome) {
+    outcome.status = 0;
+    outcome.error.clear();
+    outcome.notes.clear();
     orbit::FormModel form(settings.separator);
     Refusal refused;
     // The inputs go in as one group: the chain runs once, at its end.
@@ -75,25 +77,32 @@ OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) 
     if (refused) {
         outcome.status = 2;
         outcome.error = std::move(*refused);
-        return outcome;
+        return;
     }
     if (!fault.empty()) {
         outcome.status = 1;
         outcome.error = fault;
-        return outcome;
+        return;
     }
-
+    // Into the texts of the last run, whose room they reuse.
     const orbit::OrbitFields &f = form.fields();
-    outcome.texts.reserve(outputControls().size());
-    for (const orbit::Control *c : outputControls()) {
-        if (c->result != nullptr) {
-            outcome.texts.push_back((f.*c->result).displayText());
+    const std::vector<const orbit::Control *> &controls = outputControls();
+    outcome.texts.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const orbit::Control &c = *controls[i];
+        if (c.result != nullptr) {
+            outcome.texts[i] = (f.*c.result).displayText();
             continue;
         }
-        std::string_view text = (f.*c->text).text();
+        std::string_view text = (f.*c.text).text();
         if (text.substr(0, kMjdMark.size()) == kMjdMark) text.remove_prefix(kMjdMark.size());
-        outcome.texts.emplace_back(text);
+        outcome.texts[i].assign(text);
     }
+}
+
+OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings) {
+    OrbitOutcome outcome;
+    runOrbit(request, settings, outcome);
     return outcome;
 }
 

@@ -55,6 +55,8 @@ struct OrbitOutcome {
 const std::string *outputText(const OrbitOutcome &outcome, std::string_view name);
 
 OrbitOutcome runOrbit(const OrbitRequest &request, const RunSettings &settings);
+// The same into an outcome whose texts' room a batch reuses row after row.
+void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOutcome &outcome);
 
 // Starts the form at the run's clock and enters the request strictly, as
 // runOrbit does, recalculating after each change as the window does: the

@@ -46,28 +46,49 @@ void appendTextLines(std::string &out, const OrbitOutcome &outcome) {
 
 void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separator,
                       std::optional<long long> row) {
-    orbit::JsonObject object(out);
-    if (row) object.number("row", *row);
+    // Each output's key, as JSON writes it, once: a batch writes them for
+    // every row.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (const OutputName &name : outputNames()) {
+            std::string key;
+            orbit::appendJsonString(key, name.name);
+            all.push_back(key + ':');
+        }
+        return all;
+    }();
     const std::vector<OutputName> &names = outputNames();
+    out += '{';
+    if (row) {
+        out += "\"row\":";
+        out += std::to_string(*row);
+        out += ',';
+    }
     std::string number;
     for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += ',';
+        out += keys[i];
         const std::string &text = outcome.texts[i];
         if (names[i].form != OutputForm::Number) {
-            object.text(names[i].name, text);
+            orbit::appendJsonString(out, text);
             continue;
         }
-        number = text;
-        if (separator != '.') std::replace(number.begin(), number.end(), separator, '.');
-        if (number.empty()) {
-            object.raw(names[i].name, "null");
-        } else if (orbit::isJsonNumber(number)) {
-            object.raw(names[i].name, number);
+        const std::string *json = &text;
+        if (separator != '.') {
+            number = text;
+            std::replace(number.begin(), number.end(), separator, '.');
+            json = &number;
+        }
+        if (json->empty()) {
+            out += "null";
+        } else if (orbit::isJsonNumber(*json)) {
+            out += *json;
         } else {
             // A value JSON has no number for (an infinity) keeps its text.
-            object.text(names[i].name, text);
+            orbit::appendJsonString(out, text);
         }
     }
-    object.close();
+    out += '}';
 }
 
 void appendJsonError(std::string &out, long long row, std::string_view error) {

@@ -268,7 +268,8 @@ private:
             return formatGeneral(field.lower(), separator) + " to " +
                    formatGeneral(field.upper(), separator);
         };
-        if (!field.parses() || !readsAs(field.kind(), given, rules_.separator))
+        // The field's own parse, and for a whole field decimal digits only.
+        if (!field.parses() || (field.kind() == FieldKind::Integer && !decimalDigitsOnly(given)))
             return name(input.name) + " " + quoted(given) + ": " +
                    std::string(numberWords(field.kind())) + " from " + range();
         const Extended value = field.read();
