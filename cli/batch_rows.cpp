@@ -47,41 +47,44 @@ class JsonReader {
 public:
     JsonReader(const std::string &text, std::string &error) : s_(text), error_(error) {}
 
-    std::optional<std::vector<JsonMember>> object() {
-        std::vector<JsonMember> members;
+    // The members into `members`, whose room a batch reuses row after row;
+    // false, with the reason, when the text is no flat object.
+    bool object(std::vector<JsonMember> &members) {
+        std::size_t count = 0;
         space();
         if (!take('{')) return fail("not a JSON object");
         space();
-        if (take('}')) return end(std::move(members));
+        if (take('}')) return end(members, count);
         for (;;) {
             space();
-            std::string key;
-            if (!string(key)) return fail("a member's name is not a string");
+            if (count == members.size()) members.emplace_back();
+            JsonMember &member = members[count];
+            member.key.clear();
+            member.text.clear();
+            if (!string(member.key)) return fail("a member's name is not a string");
             space();
-            if (!take(':')) return fail("no ':' after " + quoted(key));
+            if (!take(':')) return fail("no ':' after " + quoted(member.key));
             space();
-            JsonMember member{.key = std::move(key), .text = {}, .kind = JsonKind::String};
             if (!scalar(member))
                 return fail("the value of " + quoted(member.key) +
                             " is not a string, number or boolean");
-            members.push_back(std::move(member));
+            ++count;
             space();
-            if (take('}')) return end(std::move(members));
+            if (take('}')) return end(members, count);
             if (!take(',')) return fail("no ',' or '}' after a member");
         }
     }
 
 private:
-    using Members = std::vector<JsonMember>;
-
-    std::optional<Members> fail(std::string why) {
+    bool fail(std::string why) {
         error_ = std::move(why);
-        return std::nullopt;
+        return false;
     }
-    std::optional<Members> end(Members members) {
+    bool end(std::vector<JsonMember> &members, std::size_t count) {
         space();
         if (at_ != s_.size()) return fail("text after the object");
-        return members;
+        members.resize(count);
+        return true;
     }
     void space() {
         while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\t' || s_[at_] == '\r')) ++at_;
@@ -113,13 +116,17 @@ private:
     bool string(std::string &out) {
         if (!take('"')) return false;
         while (at_ < s_.size()) {
+            // A run with no quote, backslash or control character goes in whole.
+            std::size_t run = at_;
+            while (run < s_.size() && s_[run] != '"' && s_[run] != '\\' &&
+                   static_cast<unsigned char>(s_[run]) >= 0x20)
+                ++run;
+            out.append(s_, at_, run - at_);
+            at_ = run;
+            if (at_ == s_.size()) return false;
             const char c = s_[at_++];
             if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
+            if (c != '\\') return false;
             if (at_ == s_.size()) return false;
             const char e = s_[at_++];
             switch (e) {
@@ -200,11 +207,11 @@ private:
         }
         member.kind = JsonKind::Boolean;
         if (word("true")) {
-            member.text = "1";
+            member.text.assign(1, '1');
             return true;
         }
         if (word("false")) {
-            member.text = "0";
+            member.text.assign(1, '0');
             return true;
         }
         member.kind = JsonKind::Number;
@@ -244,8 +251,8 @@ std::optional<std::vector<std::string>> csvFields(const std::string &line) {
     return fields;
 }
 
-std::optional<std::vector<JsonMember>> jsonMembers(const std::string &line, std::string &error) {
-    return JsonReader(line, error).object();
+bool jsonMembers(const std::string &line, std::vector<JsonMember> &members, std::string &error) {
+    return JsonReader(line, error).object(members);
 }
 
 std::optional<std::string> integralText(std::string_view number) {
@@ -283,25 +290,6 @@ std::optional<std::string> integralText(std::string_view number) {
     return negative ? "-" + digits : digits;
 }
 
-bool readLine(std::istream &in, std::string &line, bool &tooLong) {
-    tooLong = false;
-    line.clear();
-    std::streambuf *buffer = in.rdbuf();
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            return !line.empty() || tooLong;
-        }
-        if (c == '\n') return true;
-        if (line.size() < kLineLimit) {
-            line += static_cast<char>(c);
-        } else {
-            tooLong = true;
-        }
-    }
-}
-
 bool BatchRows::readHeader(const std::string &line) {
     const auto fields = csvFields(line);
     if (!fields) {
@@ -329,7 +317,7 @@ bool BatchRows::readHeader(const std::string &line) {
 }
 
 bool BatchRows::next(OrbitRequest &request, std::string &error) {
-    while (readLine(in_, line_, tooLong_)) {
+    while (lines_.next(line_, tooLong_)) {
         if (tooLong_) {
             if (!started_) {
                 failure_ =
@@ -356,9 +344,8 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
         request = OrbitRequest{};
         error.clear();
         if (json_) {
-            auto members = jsonMembers(line_, error);
-            if (!members) return true;
-            for (JsonMember &member : *members) {
+            if (!jsonMembers(line_, members_, error)) return true;
+            for (JsonMember &member : members_) {
                 const orbit::InputName *input = orbit::inputNamed(member.key);
                 if (input == nullptr) {
                     error = quoted(member.key) + " is not an input";

@@ -11,13 +11,21 @@
 #include <string_view>
 #include <vector>
 
+#include "line_reader.h"
 #include "orbit_request.h"
 
 namespace cli {
 
+enum class JsonKind { String, Number, Boolean };
+struct JsonMember {
+    std::string key;
+    std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
+    JsonKind kind = JsonKind::String;
+};
+
 class BatchRows {
 public:
-    explicit BatchRows(std::istream &in) : in_(in) {}
+    explicit BatchRows(std::istream &in) : lines_(in) {}
 
     // Why the input cannot be read as a batch at all (a header naming an
     // unknown input); empty while it can.
@@ -29,35 +37,24 @@ public:
 private:
     bool readHeader(const std::string &line);
 
-    std::istream &in_;
+    LineReader lines_;
     std::string line_;
     bool tooLong_ = false;
     bool started_ = false;
     bool json_ = false;
     std::vector<const orbit::InputName *> columns_;
+    std::vector<JsonMember> members_;
     std::string failure_;
 };
 
-// Reads one line of at most kLineLimit characters, so that no input makes
-// memory grow without bound: true with the line, or with tooLong set and
-// the rest of the long line skipped; false at the end of the input.
-inline constexpr std::size_t kLineLimit = 1 << 16;
-bool readLine(std::istream &in, std::string &line, bool &tooLong);
 
 // The fields of one CSV line, quotes ("a, b", "say ""hi""") taken off; none
 // when a quote is left open.
 std::optional<std::vector<std::string>> csvFields(const std::string &line);
 
-enum class JsonKind { String, Number, Boolean };
-struct JsonMember {
-    std::string key;
-    std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
-    JsonKind kind = JsonKind::String;
-};
-
-// The members of one flat JSON object, in order; none, with the reason,
-// when the line is not such an object.
-std::optional<std::vector<JsonMember>> jsonMembers(const std::string &line, std::string &error);
+// The members of one flat JSON object, in order, into `members` (whose room
+// is reused); false, with the reason, when the line is not such an object.
+bool jsonMembers(const std::string &line, std::vector<JsonMember> &members, std::string &error);
 
 // A JSON number's value in decimal digits when it is integral ("4.2e2" is
 // "420", "-0.0" is "0"); none when it has a fraction, or more than 40

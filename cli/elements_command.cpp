@@ -63,7 +63,8 @@ ShapeText shapeText(orbit::OrbitShape shape) {
 std::optional<orbit::StateVector> readState(std::istream &in, std::string &error) {
     std::vector<std::string> lines;
     std::string line;
-    for (bool tooLong = false; readLine(in, line, tooLong);) {
+    LineReader reader(in);
+    for (bool tooLong = false; reader.next(line, tooLong);) {
         if (tooLong) {
             error = "a line longer than " + std::to_string(kLineLimit) + " characters";
             return std::nullopt;

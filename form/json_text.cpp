@@ -1,9 +1,22 @@
 // JSON strings and flat objects.
 #include "json_text.h"
 
+#include <array>
+
 #include "input_echo.h"
 
 namespace orbit {
+namespace {
+
+// The bytes a JSON string takes as they are: printable ASCII but the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+}  // namespace
 
 void appendJsonString(std::string &out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -13,7 +26,7 @@ void appendJsonString(std::string &out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\') continue;
+        if (kPlain[byte]) continue;
         if (byte >= 0x80) {
             // A byte that starts no UTF-8 sequence would make the whole line
             // unreadable as JSON: it is written as the text "\xff".

@@ -1,6 +1,7 @@
 // Writes, read-backs and display of the result field.
 #include "result_field.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace orbit {
@@ -60,24 +61,26 @@ std::string ResultField::displayText() const {
     // where the held text is in the general form, or empty for a zero, or
     // longer than the 18 digits the extended type carries there and back.
     const char separator = locale_->decimalSeparator;
-    const std::size_t point = text_.find(separator);
-    const std::string_view integer = std::string_view(text_).substr(0, point);
-    const std::string_view fraction =
-        point == std::string::npos ? std::string_view() : std::string_view(text_).substr(point + 1);
-    const auto digitsOnly = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    const std::string_view unsignedInteger =
-        !integer.empty() && integer[0] == '-' ? integer.substr(1) : integer;
-    const int shownDecimals = static_cast<int>(fraction.size());
-    const bool plain = !unsignedInteger.empty() && digitsOnly(unsignedInteger) &&
-                       digitsOnly(fraction) && shownDecimals <= decimals_;
-    const auto digits = static_cast<int>(unsignedInteger.size()) + decimals_;
-    if (!plain || digits > 18) return formatPattern(value_, displayPattern(decimals_), separator);
+    int integerDigits = 0;
+    int shownDecimals = -1;  // -1 before the separator
+    bool plain = !text_.empty();
+    for (std::size_t i = 0; i < text_.size() && plain; ++i) {
+        const char c = text_[i];
+        if (c >= '0' && c <= '9') {
+            (shownDecimals < 0 ? integerDigits : shownDecimals) += 1;
+        } else if (c == separator && shownDecimals < 0) {
+            shownDecimals = 0;
+        } else {
+            plain = i == 0 && c == '-';
+        }
+    }
+    const int decimals = std::max(shownDecimals, 0);
+    if (!plain || integerDigits == 0 || decimals > decimals_ || integerDigits + decimals_ > 18)
+        return formatPattern(value_, displayPattern(decimals_), separator);
     std::string shown = text_;
-    if (decimals_ > shownDecimals) {
-        if (point == std::string::npos) shown += separator;
-        shown.append(static_cast<std::size_t>(decimals_ - shownDecimals), '0');
+    if (decimals_ > decimals) {
+        if (shownDecimals < 0) shown += separator;
+        shown.append(static_cast<std::size_t>(decimals_ - decimals), '0');
     }
     return shown;
 }

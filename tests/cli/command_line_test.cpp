@@ -505,8 +505,10 @@ TEST(Batch, rows_take_the_elements_and_the_anomaly) {
 
 TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {
     std::string error;
-    const auto members = jsonMembers(R"({"a": "x\"y\u00e9\n", "b": -1.50e3, "c": false})", error);
-    ASSERT_TRUE(members) << error;
+    std::vector<JsonMember> kept(5);  // a longer row before: its room is reused
+    ASSERT_TRUE(jsonMembers(R"({"a": "x\"y\u00e9\n", "b": -1.50e3, "c": false})", kept, error))
+        << error;
+    const std::vector<JsonMember> *members = &kept;
     ASSERT_EQ(members->size(), 3u);
     EXPECT_EQ((*members)[0].text, "x\"y\xc3\xa9\n");
     EXPECT_EQ((*members)[0].kind, JsonKind::String);
@@ -515,7 +517,7 @@ TEST(JsonLines, unescape_strings_and_keep_numbers_as_written) {
     EXPECT_EQ((*members)[2].text, "0");
     EXPECT_EQ((*members)[2].kind, JsonKind::Boolean);
     for (const char *bad : {"[1]", R"({"a": })", R"({"a": 1} x)", R"({"a": "\x"})", "{a: 1}"}) {
-        EXPECT_FALSE(jsonMembers(bad, error)) << bad;
+        EXPECT_FALSE(jsonMembers(bad, kept, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
 }
