@@ -31,8 +31,10 @@ std::string rows(int count) {
     return text;
 }
 
+// Rows in, JSON lines out, on as many threads as the second argument.
 void BM_BatchJsonLines(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
+    const std::string jobs = std::to_string(state.range(1));
     const std::string input = rows(count);
     const cli::Clock clock = [] {
         return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
@@ -40,13 +42,18 @@ void BM_BatchJsonLines(benchmark::State &state) {
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = cli::runCommandLine({"--batch"}, in, out, err, clock);
+        const int status = cli::runCommandLine({"--batch", "--jobs", jobs}, in, out, err, clock);
         if (status != 0) state.SkipWithError("a row failed");
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_BatchJsonLines)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchJsonLines)
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->Args({10000, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The bare recalculation of the batch's own orbits: forms entered with the
 // same rows, each recalculated in turn, with nothing read or written.

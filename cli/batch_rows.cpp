@@ -362,7 +362,8 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
                     return true;
                 }
                 // An integral number fills a whole field however it is written (400.0, 4.2e2).
-                if (member.kind == JsonKind::Number) {
+                if (member.kind == JsonKind::Number &&
+                    member.text.find_first_of(".eE") != std::string::npos) {
                     if (auto whole = integralText(member.text)) member.text = std::move(*whole);
                 }
                 text = std::move(member.text);

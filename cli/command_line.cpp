@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "arguments.h"
-#include "batch_rows.h"
+#include "batch_run.h"
 #include "checked_output.h"
 #include "elements_command.h"
 #include "form/form_model.h"
@@ -38,6 +38,7 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<std::string> lines;  // an output's name: "periapsis_lines", ...
+    std::optional<int> jobs;           // a batch's threads
 };
 
 // The options: the outputs' and modes' flags, then one per input, the
@@ -53,6 +54,7 @@ const std::vector<OptionSpec> &optionSpecs() {
             {.name = "clamp"},
             {.name = "lines", .takesValue = true},
             {.name = "locale", .takesValue = true},
+            {.name = "jobs", .takesValue = true},
         };
         for (const orbit::InputName &input : orbit::kInputNames)
             all.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
@@ -90,6 +92,12 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
                 if (value == word) o.lines = std::string(output);
             }
             if (!o.lines) return "--lines " + quoted(value) + ": peri, apo or anomaly";
+        } else if (name == "jobs") {
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            const int jobs = digits ? std::stoi(value) : 0;
+            if (jobs < 1 || jobs > 64) return "--jobs " + quoted(value) + ": a whole number from 1 to 64";
+            o.jobs = jobs;
         } else if (name == "locale") {
             const auto separator = separatorOfLocale(value);
             if (!separator) return "--locale " + quoted(value) + ": no such locale on this system";
@@ -102,80 +110,17 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
     if (o.lines && o.format != Format::Lines) return "--lines goes without --json or --csv";
     if (o.lines && o.batch) return "--lines goes without --batch";
     if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
+    if (o.jobs && !o.batch) return "--jobs goes with --batch";
     return std::nullopt;
 }
 
-// A batch row's inputs over the command line's, which stand for a row's defaults.
-OrbitRequest overDefaults(const OrbitRequest &defaults, OrbitRequest row) {
-    for (const orbit::InputName &field : orbit::kInputNames) {
-        if (!(row.*field.text)) row.*field.text = defaults.*field.text;
-    }
-    return row;
-}
-
-void tellNotes(std::ostream &err, const OrbitOutcome &outcome, const std::string &where) {
-    for (const std::string &note : outcome.notes) err << kProgram << ": " << where << note << '\n';
+void tellNotes(std::ostream &err, const OrbitOutcome &outcome) {
+    for (const std::string &note : outcome.notes) err << kProgram << ": " << note << '\n';
 }
 
 int cannotWrite(std::ostream &err, const CheckedOutput &output) {
     err << kProgram << ": " << output.failure() << '\n';
     return 1;
-}
-
-int runBatch(const Options &o, std::istream &in, std::ostream &out, std::ostream &err) {
-    RunSettings settings = o.settings;
-    // The defaults are checked once, before any row: a text that no row
-    // could make readable would otherwise fail every row alike.
-    const orbit::EntryRules rules{.clamp = false, .separator = settings.separator, .prefix = "--"};
-    if (const auto refusal = orbit::unreadableInput(o.request, rules)) {
-        err << kProgram << ": " << *refusal << '\n';
-        return 2;
-    }
-    settings.optionPrefix.clear();
-    BatchRows rows(in);
-    CheckedOutput output(out);
-    std::string &text = output.text();
-    bool headerDue = o.format == Format::Csv;
-    int status = 0;
-    OrbitRequest row;
-    OrbitOutcome outcome;
-    std::string error;
-    for (long long n = 1;; ++n) {
-        const bool more = rows.next(row, error);
-        // Nothing goes out before the input's header has been read.
-        if (!rows.failure().empty()) break;
-        if (headerDue) {
-            appendCsvHeader(text);
-            headerDue = false;
-        }
-        if (!more) break;
-        if (error.empty()) runOrbit(overDefaults(o.request, std::move(row)), settings, outcome);
-        if (!error.empty() || outcome.status != 0) {
-            status = 1;
-            const std::string &why = error.empty() ? outcome.error : error;
-            if (o.format == Format::Csv) {
-                appendCsvError(text, n, why);
-            } else {
-                appendJsonError(text, n, why);
-                text += '\n';
-            }
-        } else {
-            tellNotes(err, outcome, "row " + std::to_string(n) + ": ");
-            if (o.format == Format::Csv) {
-                appendCsvRow(text, n, outcome);
-            } else {
-                appendJsonObject(text, outcome, settings.separator, n);
-                text += '\n';
-            }
-        }
-        if (!output.pass()) return cannotWrite(err, output);
-    }
-    if (!rows.failure().empty()) {
-        err << kProgram << ": " << rows.failure() << '\n';
-        return 2;
-    }
-    if (!output.finish()) return cannotWrite(err, output);
-    return status;
 }
 
 // The help's column of names, then its words wrapped under the column.
@@ -304,6 +249,10 @@ Output:
     appendOption(out, "--csv",
                  "with --batch: CSV rows under a header instead, a row and an error column "
                  "around the outputs");
+    appendOption(out, "--jobs N",
+                 "with --batch: work out rows on N threads (default: the machine's cores, at "
+                 "most 8, here " + std::to_string(defaultJobs()) +
+                     "); the output is the same, row for row, for any N");
     appendOption(out, "--clamp",
                  "correct a value outside its field's range as the window does when the "
                  "field is left, and say so on standard error, instead of refusing it");
@@ -348,14 +297,20 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         return output.finish() ? 0 : cannotWrite(err, output);
     }
     std::tie(o.settings.today, o.settings.now) = clock();
-    if (o.batch) return runBatch(o, in, out, err);
+    if (o.batch) {
+        const BatchOptions batch{.defaults = std::move(o.request),
+                                 .settings = o.settings,
+                                 .csv = o.format == Format::Csv,
+                                 .jobs = o.jobs.value_or(defaultJobs())};
+        return runBatch(batch, in, out, err);
+    }
 
     const OrbitOutcome outcome = runOrbit(o.request, o.settings);
     if (outcome.status != 0) {
         err << kProgram << ": " << outcome.error << '\n';
         return outcome.status;
     }
-    tellNotes(err, outcome, "");
+    tellNotes(err, outcome);
     std::string &text = output.text();
     if (o.lines) {
         text = *outputText(outcome, *o.lines) + '\n';

@@ -399,6 +399,36 @@ TEST(Batch, csv_out_keeps_every_row_in_its_place_under_a_header) {
     EXPECT_EQ(lines[3].substr(0, 7), "3,6371,");
 }
 
+// Chunks of rows worked out on several threads come out in their order:
+// the same text, notes and status as one thread, row for row, failed and
+// clamped rows among them.
+TEST(Batch, the_output_is_the_same_on_any_number_of_threads) {
+    std::mt19937_64 rng(3);
+    std::string rows = "apo,peri,lat,lon,anomaly\n";
+    for (int i = 0; i < 1500; ++i) {
+        const auto pick = [&](long lo, long hi) {
+            return std::to_string(std::uniform_int_distribution<long>(lo, hi)(rng));
+        };
+        rows += pick(100, 50000) + "," + pick(0, i % 7 == 0 ? 90000 : 100) + "," +
+                pick(-95, 95) + "," + pick(-180, 180) + "," + pick(0, 360) + "\n";
+        if (i % 97 == 0) rows += "x,y\n";
+    }
+    for (const char *format : {"--batch", "--csv"}) {
+        std::vector<std::string> args = {"--batch", "--body", "Earth", "--clamp", "--jobs", "1"};
+        if (std::string(format) == "--csv") args.push_back("--csv");
+        const Ran one = run(args, rows);
+        ASSERT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("is outside"), std::string::npos);
+        for (const char *jobs : {"2", "5"}) {
+            args[5] = jobs;
+            const Ran many = run(args, rows);
+            EXPECT_EQ(many.status, one.status) << jobs;
+            EXPECT_EQ(many.out, one.out) << jobs;
+            EXPECT_EQ(many.err, one.err) << jobs;
+        }
+    }
+}
+
 TEST(Batch, a_line_too_long_for_a_row_fails_that_row_alone) {
     const std::string rows = "apo\n300\n" + std::string(kLineLimit + 10, '1') + "\n400\n";
     const Ran r = run({"--batch"}, rows);

@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "tarvelo-cli elements: unknown option '--speed'; tarvelo-cli elements --help "
                     "lists them\n",
                     ""},
+        HostileCase{"no_threads", {"--batch", "--jobs", "0"}, "", 2,
+                    "tarvelo-cli: --jobs '0': a whole number from 1 to 64\n", ""},
+        HostileCase{"threads_without_a_batch", {"--jobs=2"}, "", 2,
+                    "tarvelo-cli: --jobs goes with --batch\n", ""},
         HostileCase{"epoch_marked_utc", {kEarth, "--epoch", "2026-12-16T06:00:00Z", "--json"}, "",
                     0, "", "{", true},
         // Nothing raw reaches the terminal.

@@ -1,0 +1,247 @@
+// Rows in chunks: the reading thread parses them, workers recalculate and
+// write each chunk's text, and the reading thread writes finished chunks
+// in order, so the output is the same whatever the number of threads.
+#include "batch_run.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch_rows.h"
+#include "checked_output.h"
+#include "output_forms.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kProgram = "tarvelo-cli";
+// Rows a worker takes at a time: enough that handing them over costs
+// little, few enough that memory stays flat.
+constexpr std::size_t kChunkRows = 256;
+
+struct Chunk {
+    long long firstRow = 0;
+    std::vector<OrbitRequest> requests;
+    std::vector<std::string> errors;  // per row: why it could not be read, or empty
+    std::string out;                  // the rows' output text
+    std::string notes;                // what a clamp changed, for standard error
+    bool failed = false;              // a row failed
+    bool done = false;
+};
+
+// A batch row's inputs over the command line's, which stand for a row's defaults.
+void fillDefaults(const OrbitRequest &defaults, OrbitRequest &row) {
+    for (const orbit::InputName &field : orbit::kInputNames) {
+        if (!(row.*field.text)) row.*field.text = defaults.*field.text;
+    }
+}
+
+void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk,
+          OrbitOutcome &outcome) {
+    for (std::size_t i = 0; i < chunk.requests.size(); ++i) {
+        const long long n = chunk.firstRow + static_cast<long long>(i);
+        const std::string *error = &chunk.errors[i];
+        if (error->empty()) {
+            fillDefaults(o.defaults, chunk.requests[i]);
+            runOrbit(chunk.requests[i], settings, outcome);
+            if (outcome.status != 0) error = &outcome.error;
+        }
+        if (!error->empty()) {
+            chunk.failed = true;
+            if (o.csv) {
+                appendCsvError(chunk.out, n, *error);
+            } else {
+                appendJsonError(chunk.out, n, *error);
+                chunk.out += '\n';
+            }
+            continue;
+        }
+        for (const std::string &note : outcome.notes) {
+            chunk.notes.append(kProgram).append(": row ").append(std::to_string(n));
+            chunk.notes.append(": ").append(note).append("\n");
+        }
+        if (o.csv) {
+            appendCsvRow(chunk.out, n, outcome);
+        } else {
+            appendJsonObject(chunk.out, outcome, settings.separator, n);
+            chunk.out += '\n';
+        }
+    }
+}
+
+// The workers and the chunks between reading and writing.
+class Workers {
+public:
+    Workers(const BatchOptions &o, const RunSettings &settings) {
+        for (int i = 0; i < o.jobs; ++i) {
+            threads_.emplace_back([this, &o, &settings] {
+                OrbitOutcome outcome;
+                for (;;) {
+                    Chunk *chunk = nullptr;
+                    {
+                        std::unique_lock lock(mutex_);
+                        wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+                        if (pending_.empty()) return;
+                        chunk = pending_.front();
+                        pending_.pop_front();
+                    }
+                    work(o, settings, *chunk, outcome);
+                    {
+                        const std::lock_guard lock(mutex_);
+                        chunk->done = true;
+                    }
+                    doneOne_.notify_all();
+                }
+            });
+        }
+    }
+    Workers(const Workers &) = delete;
+    Workers &operator=(const Workers &) = delete;
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+            pending_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread &t : threads_) t.join();
+    }
+
+    void give(Chunk *chunk) {
+        {
+            const std::lock_guard lock(mutex_);
+            pending_.push_back(chunk);
+        }
+        wake_.notify_one();
+    }
+    void waitFor(const Chunk &chunk) {
+        std::unique_lock lock(mutex_);
+        doneOne_.wait(lock, [&chunk] { return chunk.done; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable doneOne_;
+    std::deque<Chunk *> pending_;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+int defaultJobs() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::ostream &err) {
+    // The defaults are checked once, before any row: a text that no row
+    // could make readable would otherwise fail every row alike.
+    const orbit::EntryRules rules{.clamp = false, .separator = o.settings.separator, .prefix = "--"};
+    if (const auto refusal = orbit::unreadableInput(o.defaults, rules)) {
+        err << kProgram << ": " << *refusal << '\n';
+        return 2;
+    }
+    RunSettings settings = o.settings;
+    settings.optionPrefix.clear();
+    BatchRows rows(in);
+    CheckedOutput output(out);
+    bool headerDue = o.csv;
+    int status = 0;
+    std::deque<std::unique_ptr<Chunk>> inFlight;
+    std::unique_ptr<Workers> workers;
+    OrbitOutcome outcome;  // for rows worked out on this thread
+
+    // Written chunks keep their room for the rows that follow.
+    std::vector<std::unique_ptr<Chunk>> spare;
+
+    // Writes the oldest chunk once it is done; false when the write fails.
+    const auto writeOldest = [&] {
+        Chunk &chunk = *inFlight.front();
+        if (workers) workers->waitFor(chunk);
+        output.text() += chunk.out;
+        if (!chunk.notes.empty()) err << chunk.notes;
+        if (chunk.failed) status = 1;
+        chunk.requests.clear();
+        chunk.errors.clear();
+        chunk.out.clear();
+        chunk.notes.clear();
+        chunk.failed = false;
+        chunk.done = false;
+        spare.push_back(std::move(inFlight.front()));
+        inFlight.pop_front();
+        return output.pass();
+    };
+
+    long long n = 1;
+    bool more = true;
+    while (more) {
+        std::unique_ptr<Chunk> chunk;
+        if (spare.empty()) {
+            chunk = std::make_unique<Chunk>();
+        } else {
+            chunk = std::move(spare.back());
+            spare.pop_back();
+        }
+        chunk->firstRow = n;
+        OrbitRequest row;
+        std::string error;
+        // On one thread each row is worked out as it is read, while it is
+        // still in the cache.
+        const std::size_t rowsEach = o.jobs <= 1 ? 1 : kChunkRows;
+        while (chunk->requests.size() < rowsEach && (more = rows.next(row, error))) {
+            chunk->requests.push_back(std::move(row));
+            chunk->errors.push_back(std::move(error));
+            row = {};
+            error.clear();
+            ++n;
+        }
+        // Nothing goes out before the input's header has been read.
+        if (!rows.failure().empty()) break;
+        if (headerDue) {
+            appendCsvHeader(output.text());
+            headerDue = false;
+        }
+        if (chunk->requests.empty()) break;
+        inFlight.push_back(std::move(chunk));
+        if (o.jobs <= 1) {
+            work(o, settings, *inFlight.back(), outcome);
+            inFlight.back()->done = true;
+        } else {
+            if (!workers) workers = std::make_unique<Workers>(o, settings);
+            workers->give(inFlight.back().get());
+        }
+        // Two chunks a worker in flight at most: memory stays flat.
+        while (inFlight.size() >= static_cast<std::size_t>(2 * std::max(o.jobs, 1)) ||
+               (o.jobs <= 1 && !inFlight.empty())) {
+            if (!writeOldest()) {
+                err << kProgram << ": " << output.failure() << '\n';
+                return 1;
+            }
+        }
+    }
+    if (!rows.failure().empty()) {
+        workers.reset();
+        err << kProgram << ": " << rows.failure() << '\n';
+        return 2;
+    }
+    while (!inFlight.empty()) {
+        if (!writeOldest()) {
+            err << kProgram << ": " << output.failure() << '\n';
+            return 1;
+        }
+    }
+    if (!output.finish()) {
+        err << kProgram << ": " << output.failure() << '\n';
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace cli
