@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::string> args;
     std::string input;
     if (mode == 0) {
-        args = {"--batch"};
+        args = {"--batch", "--jobs", "1"};
         input = in.rest();
     } else if (mode == 1) {
-        args = {"--batch", "--csv", "--clamp"};
+        args = {"--batch", "--csv", "--clamp", "--jobs", "2"};
         input = in.rest();
     } else if (mode == 2) {
         args = {"elements", "--body", "Earth"};

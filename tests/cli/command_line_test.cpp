@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/batch_rows.h"
+#include "cli/output_forms.h"
 #include "form/controls.h"
 #include "form/form_model.h"
 #include "support/case_name.h"
@@ -234,6 +235,30 @@ TEST(Output, a_locale_reads_and_writes_its_own_separator) {
     const Ran r = run({"--locale", "C", "--body", "Earth", "--peri", "200", "--apo", "300"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(field(r.out, "eccentricity"), "0.007552");
+}
+
+// Under a comma separator the text keeps the locale's numbers, and JSON,
+// whose numbers have a point, writes them with one.
+TEST(Output, json_numbers_keep_a_point_under_a_comma_separator) {
+    RunSettings settings;
+    settings.separator = ',';
+    settings.today = kToday;
+    settings.now = kNow;
+    OrbitRequest request;
+    request.body = "Earth";
+    request.peri = "200";
+    request.apo = "300";
+    request.lon = "-30,5";
+    const OrbitOutcome outcome = runOrbit(request, settings);
+    ASSERT_EQ(outcome.status, 0) << outcome.error;
+    std::string text;
+    appendTextLines(text, outcome);
+    EXPECT_NE(text.find("\neccentricity\t0,007552\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nmjd\t61390,5\n"), std::string::npos) << text;
+    std::string json;
+    appendJsonObject(json, outcome, ',');
+    EXPECT_NE(json.find("\"eccentricity\":0.007552,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"mjd\":61390.5,"), std::string::npos) << json;
 }
 
 struct RefusalCase {

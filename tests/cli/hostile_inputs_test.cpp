@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "tarvelo-cli: --jobs '0': a whole number from 1 to 64\n", ""},
         HostileCase{"threads_without_a_batch", {"--jobs=2"}, "", 2,
                     "tarvelo-cli: --jobs goes with --batch\n", ""},
+        HostileCase{"elements_takes_a_locale", {"elements", kEarth, "--locale=C"}, kLeo, 0, "",
+                    "shape\telliptic\naltitude_km\t400.000\n", true},
+        HostileCase{"elements_refuses_an_unknown_locale", {"elements", "--locale", "xx_YY.none"},
+                    kLeo, 2,
+                    "tarvelo-cli elements: --locale 'xx_YY.none': no such locale on this system\n",
+                    ""},
         HostileCase{"epoch_marked_utc", {kEarth, "--epoch", "2026-12-16T06:00:00Z", "--json"}, "",
                     0, "", "{", true},
         // Nothing raw reaches the terminal.
