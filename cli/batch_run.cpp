@@ -218,7 +218,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
             workers->give(inFlight.back().get());
         }
         // Two chunks a worker in flight at most: memory stays flat.
-        while (inFlight.size() >= static_cast<std::size_t>(2 * std::max(o.jobs, 1)) ||
+        while (inFlight.size() >= 2 * static_cast<std::size_t>(std::max(o.jobs, 1)) ||
                (o.jobs <= 1 && !inFlight.empty())) {
             if (!writeOldest()) {
                 err << kProgram << ": " << output.failure() << '\n';
