@@ -31,6 +31,21 @@ std::string rows(int count) {
     return text;
 }
 
+// Standard output as a pipe to a reader takes it: counted and let go. A
+// string stream would time its own growing and copying instead, more than
+// the batch's work.
+struct Counted : std::streambuf {
+    std::streamsize bytes = 0;
+    std::streamsize xsputn(const char *, std::streamsize count) override {
+        bytes += count;
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+};
+
 // Rows in, JSON lines out, on as many threads as the second argument.
 void BM_BatchJsonLines(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
@@ -41,10 +56,12 @@ void BM_BatchJsonLines(benchmark::State &state) {
     };
     for (auto _ : state) {
         std::istringstream in(input);
-        std::ostringstream out, err;
+        Counted counted;
+        std::ostream out(&counted);
+        std::ostringstream err;
         const int status = cli::runCommandLine({"--batch", "--jobs", jobs}, in, out, err, clock);
         if (status != 0) state.SkipWithError("a row failed");
-        benchmark::DoNotOptimize(out.str().size());
+        benchmark::DoNotOptimize(counted.bytes);
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
