@@ -86,9 +86,10 @@ void BM_RecalculateTheRows(benchmark::State &state) {
         for (const char *key : {"\"apo\":", "\"peri\":", "\"lat\":", "\"lon\":"}) {
             const std::size_t at = line.find(key) + std::strlen(key);
             const std::string text = line.substr(at, line.find_first_of(",}", at) - at);
-            const char *control = key[1] == 'a' ? "ApoAlt" : key[1] == 'p' ? "PeriAlt"
-                                  : key[2] == 'a'                 ? "Lat"
-                                                                  : "Lon";
+            const char *control = key[1] == 'a'   ? "ApoAlt"
+                                  : key[1] == 'p' ? "PeriAlt"
+                                  : key[2] == 'a' ? "Lat"
+                                                  : "Lon";
             form->editText(control, text);
             form->leave(control);
         }

@@ -304,7 +304,8 @@ bool BatchRows::readHeader(const std::string &line) {
             std::string names;
             for (const orbit::InputName &known : orbit::kInputNames)
                 names += (names.empty() ? "" : ", ") + std::string(known.name);
-            failure_ = "the header names " + quoted(name) + ", not an input; the inputs are " + names;
+            failure_ =
+                "the header names " + quoted(name) + ", not an input; the inputs are " + names;
             return false;
         }
         if (std::find(columns_.begin(), columns_.end(), input) != columns_.end()) {

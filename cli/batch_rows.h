@@ -47,7 +47,6 @@ private:
     std::string failure_;
 };
 
-
 // The fields of one CSV line, quotes ("a, b", "say ""hi""") taken off; none
 // when a quote is left open.
 std::optional<std::vector<std::string>> csvFields(const std::string &line);

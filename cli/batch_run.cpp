@@ -41,8 +41,7 @@ void fillDefaults(const OrbitRequest &defaults, OrbitRequest &row) {
     }
 }
 
-void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk,
-          OrbitOutcome &outcome) {
+void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, OrbitOutcome &outcome) {
     for (std::size_t i = 0; i < chunk.requests.size(); ++i) {
         const long long n = chunk.firstRow + static_cast<long long>(i);
         const std::string *error = &chunk.errors[i];
@@ -143,7 +142,8 @@ int defaultJobs() {
 int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::ostream &err) {
     // The defaults are checked once, before any row: a text that no row
     // could make readable would otherwise fail every row alike.
-    const orbit::EntryRules rules{.clamp = false, .separator = o.settings.separator, .prefix = "--"};
+    const orbit::EntryRules rules{
+        .clamp = false, .separator = o.settings.separator, .prefix = "--"};
     if (const auto refusal = orbit::unreadableInput(o.defaults, rules)) {
         err << kProgram << ": " << *refusal << '\n';
         return 2;

@@ -14,8 +14,8 @@
 #include "elements_command.h"
 #include "form/form_model.h"
 #include "form/input_echo.h"
-#include "output_forms.h"
 #include "orbit_request.h"
+#include "output_forms.h"
 
 #ifndef TARVELO_VERSION
 #define TARVELO_VERSION "unknown"
@@ -96,7 +96,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             const bool digits = !value.empty() && value.size() <= 2 &&
                                 value.find_first_not_of("0123456789") == std::string::npos;
             const int jobs = digits ? std::stoi(value) : 0;
-            if (jobs < 1 || jobs > 64) return "--jobs " + quoted(value) + ": a whole number from 1 to 64";
+            if (jobs < 1 || jobs > 64)
+                return "--jobs " + quoted(value) + ": a whole number from 1 to 64";
             o.jobs = jobs;
         } else if (name == "locale") {
             const auto separator = separatorOfLocale(value);
@@ -208,14 +209,14 @@ the decimal separator, unless --locale):
                      " (default Custom, with the mass and radius below)");
     appendOption(out, "--mass M", field("a Custom body's mass, in 10^23 kg", f.rMass));
     appendOption(out, "--radius R", field("a Custom body's radius, in km", f.rRadius));
-    appendOption(out, "--peri KM",
-                 field("the periapsis altitude, a whole number of km, at most the apoapsis",
-                       f.PeriAlt));
+    appendOption(
+        out, "--peri KM",
+        field("the periapsis altitude, a whole number of km, at most the apoapsis", f.PeriAlt));
     appendOption(out, "--apo KM",
                  field("the apoapsis altitude, a whole number of km from 100", f.ApoAlt));
-    appendOption(out, "--lat DEG",
-                 field("the latitude of the point over which the orbit starts at periapsis",
-                       f.Lat));
+    appendOption(
+        out, "--lat DEG",
+        field("the latitude of the point over which the orbit starts at periapsis", f.Lat));
     appendOption(out, "--lon DEG", field("its longitude", f.Lon));
     appendOption(out, "--retrograde", "move westwards over the point (default eastwards)");
     appendOption(out, "--incl DEG",
@@ -251,7 +252,8 @@ Output:
                  "around the outputs");
     appendOption(out, "--jobs N",
                  "with --batch: work out rows on N threads (default: the machine's cores, at "
-                 "most 8, here " + std::to_string(defaultJobs()) +
+                 "most 8, here " +
+                     std::to_string(defaultJobs()) +
                      "); the output is the same, row for row, for any N");
     appendOption(out, "--clamp",
                  "correct a value outside its field's range as the window does when the "

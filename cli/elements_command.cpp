@@ -164,8 +164,9 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
             }
             settings.separator = *separator;
         } else {
-            (name == "body" ? body.body : name == "mass" ? body.mass : body.radius) =
-                std::move(value);
+            (name == "body"   ? body.body
+             : name == "mass" ? body.mass
+                              : body.radius) = std::move(value);
         }
     }
     CheckedOutput output(out);

@@ -32,8 +32,8 @@ bool LineReader::next(std::string &line, bool &tooLong) {
         any = true;
         const char *start = block_.data() + at_;
         const auto *stop = static_cast<const char *>(std::memchr(start, '\n', end_ - at_));
-        const std::size_t length = stop != nullptr ? static_cast<std::size_t>(stop - start)
-                                                   : end_ - at_;
+        const std::size_t length =
+            stop != nullptr ? static_cast<std::size_t>(stop - start) : end_ - at_;
         const std::size_t room = kLineLimit - std::min(line.size(), kLineLimit);
         if (length > room) tooLong = true;
         line.append(start, std::min(length, room));

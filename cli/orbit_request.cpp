@@ -33,11 +33,11 @@ const std::vector<OutputName> &outputNames() {
     static const std::vector<OutputName> names = [] {
         std::vector<OutputName> all;
         for (const orbit::Control *c : outputControls()) {
-            const OutputForm form = c->kind == orbit::ControlKind::Details ? OutputForm::Lines
-                                    : c->kind == orbit::ControlKind::Result ||
-                                            c->text == &orbit::OrbitFields::epochText
-                                        ? OutputForm::Number
-                                        : OutputForm::Text;
+            const OutputForm form =
+                c->kind == orbit::ControlKind::Details ? OutputForm::Lines
+                : c->kind == orbit::ControlKind::Result || c->text == &orbit::OrbitFields::epochText
+                    ? OutputForm::Number
+                    : OutputForm::Text;
             all.push_back({c->output, form});
         }
         return all;

@@ -8,8 +8,8 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
     const unsigned lead = byte(0);
     if (lead < 0x80) return 1;
     std::size_t length = 0;
-    unsigned low = 0x80;  // the second byte's bounds: they rule out the
-    unsigned high = 0xbf; // overlong forms, the surrogates and past U+10FFFF
+    unsigned low = 0x80;   // the second byte's bounds: they rule out the
+    unsigned high = 0xbf;  // overlong forms, the surrogates and past U+10FFFF
     if (lead >= 0xc2 && lead <= 0xdf) {
         length = 2;
     } else if (lead >= 0xe0 && lead <= 0xef) {

@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(line.size() >= 2 && line.front() == '{' && line.back() == '}',
                        "not one object: [%s]", line.c_str());
             const std::string mark = "{\"row\":" + std::to_string(++row) + ",";
-            FUZZ_CHECK(line.compare(0, mark.size(), mark) == 0, "row %lld out of place: [%s]",
-                       row, line.c_str());
+            FUZZ_CHECK(line.compare(0, mark.size(), mark) == 0, "row %lld out of place: [%s]", row,
+                       line.c_str());
         }
     }
     return 0;

@@ -30,8 +30,8 @@ enum class OrbitShape {
     Escape,     // not bound: faster than escape
     Parabolic,  // at the escape speed, within what the lines' rounding leaves open
     Radial,     // moving straight towards or away from the centre
-    AtRest,    // no speed
-    AtCentre,  // no distance from the centre
+    AtRest,     // no speed
+    AtCentre,   // no distance from the centre
 };
 
 // Tarvelo's inputs for a state at an apsis moving horizontally over its point.

@@ -193,9 +193,9 @@ TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
 // JSON has the text output's names and digits: numbers as numbers, the
 // node null where its box is empty, the lines with a line break.
 TEST(Output, json_has_the_same_names_and_digits) {
-    const std::vector<std::string> args = {"--body", "Earth", "--peri",  "200", "--apo",
-                                           "300",    "--lon", "-30.101", "--frame", "equator",
-                                           "--lat",  "0",     "--epoch", "2026-12-16T12:00:00"};
+    const std::vector<std::string> args = {
+        "--body",  "Earth",   "--peri",  "200",   "--apo", "300",     "--lon",
+        "-30.101", "--frame", "equator", "--lat", "0",     "--epoch", "2026-12-16T12:00:00"};
     const Ran lines = run(args);
     std::vector<std::string> withJson = args;
     withJson.push_back("--json");
@@ -434,8 +434,8 @@ TEST(Batch, the_output_is_the_same_on_any_number_of_threads) {
         const auto pick = [&](long lo, long hi) {
             return std::to_string(std::uniform_int_distribution<long>(lo, hi)(rng));
         };
-        rows += pick(100, 50000) + "," + pick(0, i % 7 == 0 ? 90000 : 100) + "," +
-                pick(-95, 95) + "," + pick(-180, 180) + "," + pick(0, 360) + "\n";
+        rows += pick(100, 50000) + "," + pick(0, i % 7 == 0 ? 90000 : 100) + "," + pick(-95, 95) +
+                "," + pick(-180, 180) + "," + pick(0, 360) + "\n";
         if (i % 97 == 0) rows += "x,y\n";
     }
     for (const char *format : {"--batch", "--csv"}) {
@@ -542,7 +542,8 @@ TEST(Anomaly, follows_the_frame_and_the_elements) {
         ASSERT_EQ(half.status, 0) << half.err;
         const std::vector<double> s = numbersOf(half.out);
         ASSERT_EQ(s.size(), 6u) << half.out;
-        EXPECT_NEAR(std::hypot(s[0], s[1], s[2]), 1000 * std::stod(field(peri.out, "apoapsis_radius_km")), 1);
+        EXPECT_NEAR(std::hypot(s[0], s[1], s[2]),
+                    1000 * std::stod(field(peri.out, "apoapsis_radius_km")), 1);
     }
 }
 
@@ -660,7 +661,9 @@ TEST(Elements, read_the_programs_own_lines_back_into_its_inputs) {
             run({"--body", body, "--apo", std::to_string(apo), "--peri", std::to_string(peri)});
         const double a = std::stod(field(shown.out, "semi_major_axis_km"));
         const double e = std::stod(field(shown.out, "eccentricity"));
-        const double v = std::stod(field(shown.out, atApo ? "apoapsis_speed_km_s" : "periapsis_speed_km_s")) * 1000;
+        const double v =
+            std::stod(field(shown.out, atApo ? "apoapsis_speed_km_s" : "periapsis_speed_km_s")) *
+            1000;
         const double slack = 4 * a * (1.21 / v) * (atApo ? 1 : (1 + e) / (1 - e)) + 1;
         EXPECT_NEAR(other, atApo ? peri : apo, slack);
     }

@@ -17,14 +17,17 @@ TEST(InputEcho, escapes_controls_stray_bytes_and_the_backslash_only) {
         {"a\tb\nc\r\x7f", "a\\x09b\\x0ac\\x0d\\x7f"},
         {std::string_view("nul\0", 4), "nul\\x00"},
         {"C:\\x", "C:\\\\x"},
-        {"caf\xc3\xa9 \xce\xbc \xe2\x82\xac \xf0\x9f\x9a\x80", "caf\xc3\xa9 \xce\xbc \xe2\x82\xac \xf0\x9f\x9a\x80"},
+        {"caf\xc3\xa9 \xce\xbc \xe2\x82\xac \xf0\x9f\x9a\x80",
+         "caf\xc3\xa9 \xce\xbc \xe2\x82\xac \xf0\x9f\x9a\x80"},
         {"\xff", "\\xff"},
-        {"\xc3", "\\xc3"},                 // cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},         // an overlong "/"
-        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"}, // overlong, three bytes
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"}, // a surrogate
+        {"\xc3", "\\xc3"},                             // cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                    // an overlong "/"
+        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},           // overlong, three bytes
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
-        {"\x80" "a", "\\x80a"},            // a stray continuation
+        {"\x80"
+         "a",
+         "\\x80a"},  // a stray continuation
     };
     for (const auto &c : cases) EXPECT_EQ(echoed(c.text), c.shown) << c.shown;
     EXPECT_EQ(quoted("x\x1b"), "'x\\x1b'");

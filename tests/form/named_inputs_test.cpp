@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         EpochCase{"two_digit_ms", "2026-12-16T12:00:00.25", false, {}, {}},
         EpochCase{"space_for_t", "2026-12-16 12:00:00", false, {}, {}},
         EpochCase{"utc_mark", "2026-12-16T12:00:00.000Z", true, {2026, 12, 16}, {12, 0, 0, 0}},
-        EpochCase{"utc_mark_on_seconds", "2026-12-16T12:00:05Z", true, {2026, 12, 16}, {12, 0, 5, 0}},
+        EpochCase{
+            "utc_mark_on_seconds", "2026-12-16T12:00:05Z", true, {2026, 12, 16}, {12, 0, 5, 0}},
         EpochCase{"utc_mark_twice", "2026-12-16T12:00:00ZZ", false, {}, {}},
         EpochCase{"trailing", "2026-12-16T12:00:00.000x", false, {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -67,16 +67,16 @@ TEST(ResultField, display_is_the_value_at_exactly_its_decimals) {
             for (int i = 0; i < 40000; ++i) {
                 const double magnitude = std::pow(10.0, exponent(rng));
                 // Halves at the last decimal and near-integers as well.
-                const double x = i % 7 == 0   ? std::round(magnitude) + 0.5 * std::pow(10, -decimals)
+                const double x = i % 7 == 0 ? std::round(magnitude) + 0.5 * std::pow(10, -decimals)
                                  : i % 11 == 0 ? std::round(magnitude)
                                                : magnitude;
                 // A quotient fills the whole 64-bit significand, as the chain's values do.
-                const Extended value = i % 5 == 0 ? Extended(x) : Extended(x) / Extended(7) * Extended(7.000001);
+                const Extended value =
+                    i % 5 == 0 ? Extended(x) : Extended(x) / Extended(7) * Extended(7.000001);
                 field.write(i % 2 ? -value : value);
                 if (i % 3 != 0) field.read();
                 const NumberPattern display{1, decimals, false};
-                ASSERT_EQ(field.displayText(),
-                          formatPattern(field.heldValue(), display, separator))
+                ASSERT_EQ(field.displayText(), formatPattern(field.heldValue(), display, separator))
                     << x << " at " << decimals << " held " << field.heldText();
             }
         }
