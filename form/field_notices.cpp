@@ -3,6 +3,9 @@
 
 #include "controls.h"
 #include "form_model.h"
+#include "number/number_text.h"
+#include "orbit/orbit_chain.h"
+#include "orbit/reference_bodies.h"
 
 namespace orbit {
 namespace {
@@ -27,7 +30,53 @@ const NumericField *inputOf(const FormModel &form, const Control *control) {
                                                            : nullptr;
 }
 
+// What a field holds, for a value it rounds: "three decimals", "whole
+// kilometres".
+std::string heldWords(const NumericField &field, std::string_view unit) {
+    static constexpr std::string_view kCounts[] = {"", "one decimal", "two decimals",
+                                                   "three decimals"};
+    if (field.kind() == FieldKind::Integer || field.decimals() == 0)
+        return unit == "km" ? "whole kilometres" : "whole numbers";
+    const auto decimals = static_cast<std::size_t>(field.decimals());
+    return decimals < std::size(kCounts) ? std::string(kCounts[decimals])
+                                         : std::to_string(decimals) + " decimals";
+}
+
+// A chosen body's mass or radius that the field rounds from the table:
+// both values, so that the orbit's figures are not taken for the body's.
+std::string roundedBodyNotice(const FormModel &form, const Control &c, const NumericField &field) {
+    const bool mass = c.input == &OrbitFields::rMass;
+    if ((!mass && c.input != &OrbitFields::rRadius) || form.itemIndex() == 0) return {};
+    const ReferenceBody &body = ReferenceBodies[static_cast<std::size_t>(form.itemIndex())];
+    // The table's value as its digits say it, against the field's.
+    const char separator = field.separator();
+    const std::string tabulated =
+        formatGeneral(Extended(mass ? body.data.Mass : body.data.Radius), separator);
+    if (!field.parses() || parseDecimal(tabulated, separator) == field.read()) return {};
+    return std::string(body.name) + "'s " + (mass ? "mass " : "radius ") +
+           amount(tabulated, c.unit) + " is used as " + spokenNumber(field.text()) +
+           ", the field's " + heldWords(field, c.unit) + ".";
+}
+
 }  // namespace
+
+std::string linesEscapeNotice(const FormModel &form) {
+    const OrbitFields &f = form.fields();
+    if (!f.PeriVel.current() || !f.PeriRad.current()) return {};
+    // The fields' orbit is an ellipse; the lines carry the periapsis speed
+    // as the chain rounds it (from p and h, rounded too), read back from
+    // its held text as the lines read it.
+    const char separator = f.locale.decimalSeparator;
+    const Extended speed = parseDecimal(f.PeriVel.heldText(), separator).value_or(Extended());
+    const Extended radius = parseDecimal(f.PeriRad.heldText(), separator).value_or(Extended());
+    if (!(radius > 0)) return {};
+    const Extended mu(gravitationalParameterOf(f.rMass.read()));
+    const Extended escape = squareRoot(2 * mu / radius);
+    if (speed < escape) return {};
+    return "These lines escape: at this eccentricity its six decimals make the periapsis speed " +
+           f.PeriVel.displayText() + " km/s, " + (speed == escape ? "the" : "above the") +
+           " escape speed " + formatFixed(escape, 3, separator) + " km/s.";
+}
 
 std::string emptyFieldPlaceholder(const NumericField &field) {
     return "empty: " + spokenNumber(field.valueText());
@@ -83,6 +132,9 @@ std::string fieldNotice(const FormModel &form, const Control &control, bool focu
         if (!c->lowest.empty()) notice.append(" (").append(c->lowest).append(")");
         return notice + ".";
     }
+    if (std::string rounded = roundedBodyNotice(form, *c, *field); !rounded.empty()) return rounded;
+    // Told at the apoapsis, whose height takes the eccentricity so near 1.
+    if (c->input == &OrbitFields::ApoAlt) return linesEscapeNotice(form);
     return {};
 }
 

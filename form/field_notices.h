@@ -13,9 +13,19 @@ class FormModel;
 struct Control;
 
 // The field's notice; empty while there is nothing to tell. focused: the
-// field has the focus (an emptied field is told once it is left).
+// field has the focus (an emptied field is told once it is left). Besides
+// what leaving changed and a text that is not a number: a chosen body's
+// mass or radius that the field rounds from its table (at that field), and
+// lines whose orbit escapes while the fields' is elliptic (at the
+// apoapsis altitude).
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
+
+// When the periapsis speed the lines carry, as the chain rounds it, is at
+// or above the escape speed at the periapsis radius, so that the lines
+// describe an orbit that escapes while the fields say elliptic: why, in
+// numbers; empty otherwise or while the speed is not current.
+std::string linesEscapeNotice(const FormModel &form);
 
 // The error box's informative line for a fault that ended a change while
 // this control had the focus: for an input whose value is outside what

@@ -202,9 +202,10 @@ void TfrmMain::nameControlsForScreenReaders() {
         if (c.description.empty()) continue;  // the picture's words follow the orbit
         auto *w = findChild<QWidget *>(qText(c.name));
         w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
-        // A stale output's tooltip already says so.
-        w->setAccessibleDescription(
-            w->font().strikeOut() ? w->toolTip() : qText(orbit::descriptionIn(c, wordedFrame_)));
+        // A stale or escaping output's tooltip already says so.
+        w->setAccessibleDescription(w->font().strikeOut() || w->font().underline()
+                                        ? w->toolTip()
+                                        : qText(orbit::descriptionIn(c, wordedFrame_)));
     }
 }
 
@@ -406,16 +407,24 @@ void TfrmMain::tell(const QString &words) {
 }
 
 void TfrmMain::markStale() {
+    // Lines whose orbit escapes while the fields' is elliptic are underlined
+    // and say why, as the apoapsis's notice does.
+    const QString escape = QString::fromStdString(orbit::linesEscapeNotice(model_));
     for (const auto &[w, row] : outputs_) {
         const orbit::Control &c = *row;
         const bool stale = model_.stale(c);
-        if (w->font().strikeOut() == stale) continue;
+        const bool escapes = !stale && !escape.isEmpty() && c.kind == orbit::ControlKind::Details;
+        if (w->font().strikeOut() == stale && w->font().underline() == escapes &&
+            (!escapes || w->toolTip().startsWith(escape)))
+            continue;
         QFont font = w->font();
         font.setStrikeOut(stale);
+        font.setUnderline(escapes);
         w->setFont(font);
         const QString description = qText(orbit::descriptionIn(c, wordedFrame_));
-        const QString said =
-            stale ? qText(orbit::kStaleWords) + QLatin1Char(' ') + description : description;
+        const QString said = stale     ? qText(orbit::kStaleWords) + QLatin1Char(' ') + description
+                             : escapes ? escape + QLatin1Char(' ') + description
+                                       : description;
         w->setToolTip(said);
         if (named_) w->setAccessibleDescription(said);
     }

@@ -195,6 +195,8 @@ public:
         }
         s.close();
         v.raw("stale", stale);
+        // Lines whose orbit escapes while the fields' is elliptic.
+        v.text("linesEscape", orbit::linesEscapeNotice(model_));
         // The band, and whether each of the point's controls takes input.
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;

@@ -115,6 +115,7 @@ export function buildControls() {
   built.append(element("p", { id: "faultAlert", class: "notice fault", role: "alert" }),
                element("div", { id: "notices" }),
                element("span", { id: "staleWords", hidden: "" }, state.measures.staleWords),
+               element("span", { id: "linesWords", hidden: "" }),
                element("p", { id: "announcement", class: "spoken", role: "status" }));
   // Copy and share, for a finger: in one column, after the epoch.
   built.append(element("div", { id: "copyBar" },

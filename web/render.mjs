@@ -80,6 +80,17 @@ export function mirror() {
     if (stale) el.setAttribute("aria-describedby", "staleWords");
     else el.removeAttribute("aria-describedby");
   }
+  // Lines whose orbit escapes while the fields' is elliptic: underlined,
+  // and described by the words the apoapsis's notice says.
+  if ($("linesWords").textContent !== view.linesEscape) $("linesWords").textContent = view.linesEscape;
+  for (const id of state.details) {
+    const el = $(id);
+    const escapes = view.linesEscape !== "" && view.stale[id] !== true;
+    if (el.classList.contains("escapes") === escapes) continue;
+    el.classList.toggle("escapes", escapes);
+    if (escapes) el.setAttribute("aria-describedby", "linesWords");
+    else if (view.stale[id] !== true) el.removeAttribute("aria-describedby");
+  }
   for (const id of state.lists) {
     if ($(id).selectedIndex !== view[id]) $(id).selectedIndex = view[id];
   }

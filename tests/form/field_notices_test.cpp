@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "form/form_model.h"
+#include "orbit/reference_bodies.h"
 #include "support/case_name.h"
 
 namespace orbit {
@@ -56,6 +58,53 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"junk_in_the_radius", 0, "rRadius", "12-3", "12-3",
                    "Not a number: the orbit uses 100 km (the least radius)."}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A body whose table value the field rounds says both, while that body is
+// chosen: the figures are the rounded value's, not the body's.
+TEST(FieldNotices, tell_a_body_value_the_field_rounds) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    const int dione = 13;
+    ASSERT_EQ(kBodyNames[dione], "Dione");
+    form.selectBody(dione);
+    EXPECT_EQ(form.input("rMass")->text(), "0.011");
+    EXPECT_EQ(fieldNotice(form, "rMass", false),
+              "Dione's mass 0.0105 \u00d7 10^23 kg is used as 0.011, the field's three decimals.");
+    EXPECT_EQ(fieldNotice(form, "rRadius", false), "");
+    // Bodies the field holds exactly say nothing.
+    for (int body = 1; body < kBodyCount; ++body) {
+        form.selectBody(body);
+        const bool rounded = !fieldNotice(form, "rMass", false).empty();
+        const double mass = ReferenceBodies[static_cast<std::size_t>(body)].data.Mass;
+        EXPECT_EQ(rounded, std::abs(mass * 1000 - std::round(mass * 1000)) > 1e-6)
+            << kBodyNames[body];
+        EXPECT_EQ(fieldNotice(form, "rRadius", false), "") << kBodyNames[body];
+    }
+    // Typed, the mass is the user's, and the body Custom.
+    form.selectBody(dione);
+    form.editText("rMass", "0.012");
+    EXPECT_EQ(form.itemIndex(), 0);
+    EXPECT_EQ(fieldNotice(form, "rMass", true), "");
+}
+
+// Lines whose periapsis speed, as the chain rounds it, reaches escape while
+// the fields' orbit is an ellipse are told at the apoapsis altitude.
+TEST(FieldNotices, tell_lines_that_escape) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    form.selectBody(4);
+    form.editText("ApoAlt", "1000000000");
+    form.leave("ApoAlt");
+    EXPECT_EQ(form.fields().PeriVel.displayText(), "11.299");
+    EXPECT_EQ(fieldNotice(form, "ApoAlt", false),
+              "These lines escape: at this eccentricity its six decimals make the periapsis "
+              "speed 11.299 km/s, above the escape speed 11.186 km/s.");
+    EXPECT_EQ(linesEscapeNotice(form), fieldNotice(form, "ApoAlt", false));
+    // Where the lines stay bound, nothing is said.
+    form.editText("ApoAlt", "100000");
+    form.leave("ApoAlt");
+    EXPECT_EQ(fieldNotice(form, "ApoAlt", false), "");
+}
 
 TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
     FormModel form;

@@ -234,6 +234,39 @@ private Q_SLOTS:
         QVERIFY(!notice->isVisible());
     }
 
+    // A body's mass the field rounds is told with both values; lines that
+    // escape while the fields say elliptic are told, underlined and
+    // described so, until the orbit is bound again.
+    void rounded_masses_and_escaping_lines_are_told() {
+        auto *list = w_->control<QComboBox>("cmbReference");
+        list->setFocus(Qt::TabFocusReason);
+        while (list->currentText() != QLatin1String("Dione")) QTest::keyClick(list, Qt::Key_Down);
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Dione's mass 0.0105 \u00d7 10^23 kg is used as "
+                                                "0.011, the field's three decimals."));
+        while (list->currentText() != QLatin1String("Earth")) QTest::keyClick(list, Qt::Key_Up);
+        QTRY_VERIFY(!notice->isVisible());
+
+        retype("ApoAlt", QStringLiteral("1000000000"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        const QString escape = QStringLiteral(
+            "These lines escape: at this eccentricity its six decimals make the periapsis speed "
+            "11.299 km/s, above the escape speed 11.186 km/s.");
+        QTRY_COMPARE(notice->text(), escape);
+        for (const char *name : {"edtPeriDetails", "edtApoDetails", "edtAnomDetails"}) {
+            auto *box = w_->control<QWidget>(name);
+            QVERIFY2(box->font().underline(), name);
+            QVERIFY2(box->toolTip().startsWith(escape), name);
+        }
+        QVERIFY(!w_->control<QWidget>("PeriVel")->font().underline());
+        retype("ApoAlt", QStringLiteral("1000"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        QTRY_VERIFY(!notice->isVisible());
+        QVERIFY(!w_->control<QWidget>("edtPeriDetails")->font().underline());
+        QVERIFY(!w_->control<QWidget>("edtPeriDetails")->toolTip().startsWith(escape));
+    }
+
     // The summary key tells the main results over the picture without
     // moving the focus, each press again; Now tells the epoch it set.
     void the_summary_key_and_now_tell_without_moving_the_focus() {
@@ -245,7 +278,8 @@ private Q_SLOTS:
         QCOMPARE(notice->text(),
                  QStringLiteral("Semi-major axis 1050 km, eccentricity 0.047619, period "
                                 "22:59:19.260, periapsis velocity 0.084 km/s, apoapsis velocity "
-                                "0.076 km/s."));
+                                "0.076 km/s, inclination to the body's equator 0.00 degrees, "
+                                "ascending node on the body's equator none."));
         QCOMPARE(QApplication::focusWidget(), peri);
         QCOMPARE(peri->text(), QStringLiteral("0"));
         QVERIFY(peri->toolTip().contains(QLatin1String("Alt+R")));

@@ -531,6 +531,30 @@ class Mouse(PageCase):
         self.type_into("PeriAlt", "50")
         self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
 
+    def test_a_rounded_mass_and_escaping_lines_are_told_and_marked(self):
+        def notice(control):
+            return self.driver.execute_script(
+                "const n = document.getElementById(arguments[0] + 'Notice');"
+                "return n.getBoundingClientRect().height > 0 ? n.textContent : ''", control)
+        Select(self.el("cmbReference")).select_by_visible_text("Dione")
+        self.assertEqual(notice("rMass"),
+                         "Dione's mass 0.0105 \u00d7 10^23 kg is used as 0.011, the field's "
+                         "three decimals.")
+        Select(self.el("cmbReference")).select_by_visible_text("Earth")
+        self.assertEqual(notice("rMass"), "")
+        self.type_into("ApoAlt", "1000000000")
+        escape = ("These lines escape: at this eccentricity its six decimals make the periapsis "
+                  "speed 11.299 km/s, above the escape speed 11.186 km/s.")
+        self.assertEqual(notice("ApoAlt"), escape)
+        marked = "return [...document.querySelectorAll('.escapes')].map(e => [e.id, " \
+                 "document.getElementById(e.getAttribute('aria-describedby')).textContent])"
+        self.assertEqual(self.driver.execute_script(marked),
+                         [[box, escape] for box in ("edtPeriDetails", "edtApoDetails",
+                                                    "edtAnomDetails")])
+        self.type_into("ApoAlt", "1000")
+        self.assertEqual(self.driver.execute_script(marked), [])
+        self.assertEqual(notice("ApoAlt"), "")
+
     def announced(self):
         return self.driver.execute_script(
             "return document.getElementById('announcement').textContent").rstrip("\u00a0")
