@@ -32,14 +32,18 @@ std::string nameWithin(std::string_view spoken, bool first) {
 }  // namespace
 
 std::string resultsSummary(const FormModel &form) {
-    constexpr std::array<std::string_view, 5> kTold = {"SemiMajor", "Eccen", "edtPeriod", "PeriVel",
-                                                       "ApoVel"};
+    // The plane's inclination and node to the equator after the speeds: a
+    // change of frame moves them.
+    constexpr std::array<std::string_view, 7> kTold = {"SemiMajor", "Eccen", "edtPeriod", "PeriVel",
+                                                       "ApoVel",    "Incl",  "Node"};
     std::string said;
     for (const std::string_view name : kTold) {
         const Control &c = *controlNamed(name);
         if (!said.empty()) said += ", ";
         said += nameWithin(c.spokenName, said.empty()) + " ";
-        if (c.result != nullptr) {
+        if (c.result != nullptr && (form.fields().*(c.result)).cleared()) {
+            said += "none";  // the node of an orbit in the equator
+        } else if (c.result != nullptr) {
             said += (form.fields().*(c.result)).displayText();
             if (!c.unit.empty()) said.append(" ").append(c.unit);
         } else {

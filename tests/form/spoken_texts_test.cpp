@@ -26,8 +26,15 @@ TEST(ResultsSummary, says_the_main_results_as_the_boxes_show_them) {
     earthAt300By400(form);
     EXPECT_EQ(resultsSummary(form),
               "Semi-major axis 6721 km, eccentricity 0.007439, period 01:31:23.596, "
-              "periapsis velocity 7.759 km/s, apoapsis velocity 7.644 km/s.");
+              "periapsis velocity 7.759 km/s, apoapsis velocity 7.644 km/s, inclination to the "
+              "body's equator 23.44 degrees, ascending node on the body's equator 0.00 degrees.");
     EXPECT_EQ(epochInWords(form), "Epoch Thursday 17 December 2026, 13:45:12.");
+    // In the equator the orbit has no node.
+    form.selectFrame(1);
+    EXPECT_NE(resultsSummary(form).find("inclination to the body's equator 0.00 degrees, "
+                                        "ascending node on the body's equator none."),
+              std::string::npos)
+        << resultsSummary(form);
 }
 
 TEST(ResultsSummary, marks_what_a_fault_left_from_the_earlier_orbit) {
@@ -40,7 +47,10 @@ TEST(ResultsSummary, marks_what_a_fault_left_from_the_earlier_orbit) {
     const std::string said = resultsSummary(form);
     EXPECT_NE(said.find("eccentricity 0.007439, period"), std::string::npos) << said;
     EXPECT_NE(said.find("period 01:31:23.596 (not updated)"), std::string::npos) << said;
-    EXPECT_NE(said.find("apoapsis velocity 7.644 km/s (not updated)."), std::string::npos) << said;
+    EXPECT_NE(said.find("apoapsis velocity 7.644 km/s (not updated), "), std::string::npos) << said;
+    EXPECT_NE(said.find("ascending node on the body's equator none (not updated)."),
+              std::string::npos)
+        << said;
     form.editText("rMass", "0.5");
     EXPECT_EQ(resultsSummary(form).find("not updated"), std::string::npos);
 }
