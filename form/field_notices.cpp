@@ -132,6 +132,11 @@ std::string fieldNotice(const FormModel &form, const Control &control, bool focu
         if (!c->lowest.empty()) notice.append(" (").append(c->lowest).append(")");
         return notice + ".";
     }
+    // A text read only in part, once the field is left: what it is read as.
+    if (!focused && field->parses() && !field->readsInFull()) {
+        return std::string(spokenNameIn(*c, form.fields().frame)) + " " + field->text() +
+               " is read as " + amount(field->valueText(), c->unit) + ".";
+    }
     if (std::string rounded = roundedBodyNotice(form, *c, *field); !rounded.empty()) return rounded;
     // Told at the apoapsis, whose height takes the eccentricity so near 1.
     if (c->input == &OrbitFields::ApoAlt) return linesEscapeNotice(form);

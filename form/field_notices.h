@@ -14,7 +14,9 @@ struct Control;
 
 // The field's notice; empty while there is nothing to tell. focused: the
 // field has the focus (an emptied field is told once it is left). Besides
-// what leaving changed and a text that is not a number: a chosen body's
+// what leaving changed and a text that is not a number: a text read only
+// in part once it is left ("Ecliptic latitude 5e is read as 5 degrees."),
+// a hexadecimal pattern in a whole field too; a chosen body's
 // mass or radius that the field rounds from its table (at that field), and
 // lines whose orbit escapes while the fields' is elliptic (at the
 // apoapsis altitude).

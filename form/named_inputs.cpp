@@ -82,23 +82,13 @@ std::string withSeparator(std::string text, char from, char to) {
     return text;
 }
 
-// A whole field takes decimal digits only: its parse would also read a
-// hexadecimal pattern ("0x1000" as 4096), which a command line means as no
-// number at all. Spaces may lead, as the parse allows.
-bool decimalDigitsOnly(std::string_view text) {
-    std::size_t at = text.find_first_not_of(' ');
-    if (at == std::string_view::npos) return false;
-    if (text[at] == '+' || text[at] == '-') ++at;
-    if (at == text.size()) return false;
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Whether a text reads as a number of the field's kind, as the window
-// would read it, and in decimal digits for a whole field.
+// would read it, and in full: a command line means "0x1000" or "5e" as no
+// number, where the window's parse reads 4096 and 5.
 bool readsAs(FieldKind kind, std::string_view text, char separator) {
-    if (kind == FieldKind::Integer) return decimalDigitsOnly(text) && parseInteger(text);
-    return parseDecimal(text, separator).has_value();
+    const bool parses = kind == FieldKind::Integer ? parseInteger(text).has_value()
+                                                   : parseDecimal(text, separator).has_value();
+    return parses && readsInFull(kind, text, separator);
 }
 
 // What a field takes, for a refusal: "a whole number" or "a number".
@@ -268,8 +258,7 @@ private:
             return formatGeneral(field.lower(), separator) + " to " +
                    formatGeneral(field.upper(), separator);
         };
-        // The field's own parse, and for a whole field decimal digits only.
-        if (!field.parses() || (field.kind() == FieldKind::Integer && !decimalDigitsOnly(given)))
+        if (!field.readsInFull())
             return name(input.name) + " " + quoted(given) + ": " +
                    std::string(numberWords(field.kind())) + " from " + range();
         const Extended value = field.read();

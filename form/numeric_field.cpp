@@ -22,6 +22,32 @@ bool sameBits(Extended a, Extended b) {
 
 }  // namespace
 
+bool readsInFull(FieldKind kind, std::string_view text, char separator) {
+    std::size_t at = text.find_first_not_of(' ');
+    const std::size_t end =
+        kind == FieldKind::Integer ? text.size() : text.find_last_not_of(' ') + 1;
+    if (at == std::string_view::npos) return false;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < end && text[at] >= '0' && text[at] <= '9') ++at;
+        return at - from;
+    };
+    if (text[at] == '+' || text[at] == '-') ++at;
+    std::size_t mantissa = digits();
+    if (kind == FieldKind::Integer) return mantissa > 0 && at == end;
+    if (at < end && text[at] == separator) {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < end && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < end && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == end;
+}
+
 NumericField::NumericField(const NumericFieldSettings &settings, const NumberLocale &locale)
     : kind_(settings.kind),
       lower_(settings.lower),

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "number/number_text.h"
 
@@ -32,6 +33,12 @@ struct NumericFieldSettings {
     int decimals = 0;      // decimal kind only: decimals of a value write
     Extended initial = 0;  // the first text is this value, written in the locale's form
 };
+
+// Whether a text that parses reads in full, as it is written: in decimal
+// digits for a whole field (its parse also reads a hexadecimal pattern,
+// "$10" as 16), and with digits after an exponent letter for a decimal one
+// (its parse reads "5e" as 5).
+bool readsInFull(FieldKind kind, std::string_view text, char separator);
 
 class NumericField {
 public:
@@ -64,6 +71,8 @@ public:
     Extended read() const;
     // Whether the text parses, so that read() gives its own value.
     bool parses() const;
+    // Whether it parses and reads in full (readsInFull).
+    bool readsInFull() const { return parses() && orbit::readsInFull(kind_, text_, separator()); }
     // The value read, as a text in the general form, for telling the user.
     std::string valueText() const;
     // A value as the field writes it.

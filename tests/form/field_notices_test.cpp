@@ -56,7 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"emptied_latitude", 0, "Lat", "", "",
                    "Not a number: the orbit uses \u221290 degrees (the lowest latitude)."},
         NoticeCase{"junk_in_the_radius", 0, "rRadius", "12-3", "12-3",
-                   "Not a number: the orbit uses 100 km (the least radius)."}),
+                   "Not a number: the orbit uses 100 km (the least radius)."},
+        // Read in part: the parse takes what it can, and the notice says what.
+        NoticeCase{"an_exponent_without_digits", 0, "Lat", "5e", "5e",
+                   "Ecliptic latitude 5e is read as 5 degrees."},
+        NoticeCase{"an_exponent_sign_without_digits", 0, "Lon", "-1.5E+", "-1.5E+",
+                   "Ecliptic longitude -1.5E+ is read as \u22121.5 degrees."},
+        NoticeCase{"a_hexadecimal_radius", 0, "rRadius", "$3E8", "$3E8",
+                   "Reference radius $3E8 is read as 1000 km."},
+        NoticeCase{"a_point_at_the_end_is_a_number", 0, "Lat", "5.", "5.", ""},
+        NoticeCase{"spaces_around_are_a_number", 0, "Lat", " 5 ", " 5 ", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A body whose table value the field rounds says both, while that body is
