@@ -23,11 +23,19 @@ mkdir -p "$HOME"
 startProgramOnBus "$build/ui/tarvelo"
 
 # Orca writes its log line by line only to a terminal: it runs under one of
-# script's, which copies it to the file as it comes. An Orca of an earlier
-# run still ending would make this one refuse to start: it replaces it.
+# script's, which copies it to the file as it comes. It is an Orca of this
+# run's own, in a runtime directory of its own, that neither ends nor waits
+# for any other Orca on the machine (orca_alone.py), so runs side by side
+# keep theirs; the run ends only the Orca it started.
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 log="$tmp/orca.log"
-script --quiet --flush --command "orca --replace --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
+script --quiet --flush \
+    --command "/usr/bin/python3 $source/tests/ui/orca_alone.py /dev/tty $tmp/orca.pid" \
+    "$log" >/dev/null 2>&1 </dev/null &
 pids+=($!)
+waitFor test -s "$tmp/orca.pid" || fail "Orca did not start"
+pids+=("$(cat "$tmp/orca.pid")")
 
 # What Orca said, one line per utterance, from the log's line $1 on.
 spoken() {
