@@ -31,13 +31,13 @@ std::string nameWithin(std::string_view spoken, bool first) {
 
 }  // namespace
 
-std::string resultsSummary(const FormModel &form) {
-    // The plane's inclination and node to the equator after the speeds: a
-    // change of frame moves them.
-    constexpr std::array<std::string_view, 7> kTold = {"SemiMajor", "Eccen", "edtPeriod", "PeriVel",
-                                                       "ApoVel",    "Incl",  "Node"};
+namespace {
+
+// The outputs' names and values as the boxes show them, in one sentence.
+template <std::size_t N>
+std::string toldInOrder(const FormModel &form, const std::array<std::string_view, N> &told) {
     std::string said;
-    for (const std::string_view name : kTold) {
+    for (const std::string_view name : told) {
         const Control &c = *controlNamed(name);
         if (!said.empty()) said += ", ";
         said += nameWithin(c.spokenName, said.empty()) + " ";
@@ -52,6 +52,21 @@ std::string resultsSummary(const FormModel &form) {
         if (form.stale(c)) said += " (not updated)";
     }
     return said + ".";
+}
+
+}  // namespace
+
+std::string resultsSummary(const FormModel &form) {
+    // The plane's inclination and node to the equator after the speeds: a
+    // change of frame moves them.
+    constexpr std::array<std::string_view, 7> kTold = {"SemiMajor", "Eccen", "edtPeriod", "PeriVel",
+                                                       "ApoVel",    "Incl",  "Node"};
+    return toldInOrder(form, kTold);
+}
+
+std::string planeInWords(const FormModel &form) {
+    constexpr std::array<std::string_view, 2> kTold = {"Incl", "Node"};
+    return toldInOrder(form, kTold);
 }
 
 std::string dayInWords(CivilDate date) {

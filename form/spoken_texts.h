@@ -16,13 +16,18 @@ class FormModel;
 // the hint that says so where the key is useful.
 inline constexpr char kSummaryKey = 'R';
 inline constexpr std::string_view kSummaryKeyHint =
-    "Alt+R tells the semi-major axis, eccentricity, period and both speeds.";
+    "Alt+R tells the semi-major axis, eccentricity, period, both speeds, the inclination and the "
+    "node.";
 
 // "Semi-major axis 6621 km, eccentricity 0.001510, period 01:29:31.123,
-// periapsis velocity 7.685 km/s, apoapsis velocity 7.662 km/s." as the
-// boxes show them; a value the last run did not reach is said to be "not
-// updated".
+// periapsis velocity 7.685 km/s, apoapsis velocity 7.662 km/s, inclination
+// ..., ascending node ..." as the boxes show them; a value the last run did
+// not reach is said to be "not updated".
 std::string resultsSummary(const FormModel &form);
+
+// "Inclination to the body's equator 51.60 degrees, ascending node on the
+// body's equator 270.00 degrees.": said when a list's change moves them.
+std::string planeInWords(const FormModel &form);
 
 // "Thursday 17 December 2026".
 std::string dayInWords(CivilDate date);

@@ -4,6 +4,8 @@
 // turns a fault of the computation into the error box.
 #include "main.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -240,14 +242,27 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
 }
 
 void TfrmMain::wireEvents() {
+    // A list's change that moves the inclination or the node says their new
+    // values: nothing else tells a listener the plane moved.
+    const auto tellingPlane = [this](const std::function<void()> &change) {
+        const std::string plane = orbit::planeInWords(model_);
+        handle(change);
+        const std::string now = orbit::planeInWords(model_);
+        if (now != plane) tell(QString::fromStdString(now));
+    };
     connect(cmbReference, &QComboBox::activated, this,
-            [this](int index) { handle([&] { model_.selectBody(index); }); });
+            [this, tellingPlane](int index) { tellingPlane([&] { model_.selectBody(index); }); });
     connect(cmbFrame, &QComboBox::activated, this,
-            [this](int index) { handle([&] { model_.selectFrame(index); }); });
+            [this, tellingPlane](int index) { tellingPlane([&] { model_.selectFrame(index); }); });
     connect(cmbOrient, &QComboBox::activated, this, [this](int index) {
         const orbit::Orientation before = model_.fields().orientation;
+        const std::string plane = orbit::planeInWords(model_);
         handle([&] { model_.selectOrientation(index); });
-        if (model_.fields().orientation != before) tell(qText(orbit::orientationInWords(model_)));
+        const std::string now = orbit::planeInWords(model_);
+        QString said;
+        if (model_.fields().orientation != before) said = qText(orbit::orientationInWords(model_));
+        if (now != plane) said += (said.isEmpty() ? "" : " ") + QString::fromStdString(now);
+        if (!said.isEmpty()) tell(said);
     });
     connect(btnMore, &QPushButton::clicked, this,
             [this] { handle([this] { model_.pressMore(); }); });

@@ -221,6 +221,7 @@ public:
     std::string summary() const { return orbit::resultsSummary(model_); }
     std::string epochWords() const { return orbit::epochInWords(model_); }
     std::string orientationWords() const { return orbit::orientationInWords(model_); }
+    std::string planeWords() const { return orbit::planeInWords(model_); }
     void pressMore() { model_.pressMore(); }
     std::string faultCause(const std::string &control) const {
         return orbit::faultCause(model_, control);
@@ -404,6 +405,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("summary", &Form::summary)
         .function("epochWords", &Form::epochWords)
         .function("orientationWords", &Form::orientationWords)
+        .function("planeWords", &Form::planeWords)
         .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture);

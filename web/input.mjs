@@ -170,9 +170,15 @@ export function bindList(id) {
   const el = $(id);
   for (const name of state.controls.find((c) => c.name === id).entries) el.add(new Option(name));
   el.addEventListener("change", () => {
+    const plane = state.form.planeWords();
+    const orientation = state.form.orientationWords();
     commit(() => state.form.select(id, el.selectedIndex));
-    // A change of orientation says what it changes.
-    if (id === "cmbOrient") announce(state.form.orientationWords());
+    // A change of orientation says what it changes, and a change that
+    // moves the inclination or the node their new values.
+    const said = [];
+    if (state.form.orientationWords() !== orientation) said.push(state.form.orientationWords());
+    if (state.form.planeWords() !== plane) said.push(state.form.planeWords());
+    if (said.length > 0) announce(said.join(" "));
   });
 }
 

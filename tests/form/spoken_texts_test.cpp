@@ -55,6 +55,18 @@ TEST(ResultsSummary, marks_what_a_fault_left_from_the_earlier_orbit) {
     EXPECT_EQ(resultsSummary(form).find("not updated"), std::string::npos);
 }
 
+TEST(PlaneInWords, says_the_inclination_and_node_as_the_boxes_show_them) {
+    FormModel form;
+    earthAt300By400(form);
+    EXPECT_EQ(planeInWords(form),
+              "Inclination to the body's equator 23.44 degrees, ascending "
+              "node on the body's equator 0.00 degrees.");
+    form.selectFrame(1);
+    EXPECT_EQ(planeInWords(form),
+              "Inclination to the body's equator 0.00 degrees, ascending "
+              "node on the body's equator none.");
+}
+
 TEST(DayInWords, names_the_weekday_month_and_year) {
     const std::pair<CivilDate, const char *> days[] = {
         {{2026, 12, 17}, "Thursday 17 December 2026"},

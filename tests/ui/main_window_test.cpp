@@ -243,10 +243,20 @@ private Q_SLOTS:
         while (list->currentText() != QLatin1String("Dione")) QTest::keyClick(list, Qt::Key_Down);
         auto *notice = w_->control<NoticeStrip>("lblNotice");
         QTRY_VERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), QStringLiteral("Dione's mass 0.0105 \u00d7 10^23 kg is used as "
-                                                "0.011, the field's three decimals."));
+        // The new body's equator moves the plane, which is told after.
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Dione's mass 0.0105 \u00d7 10^23 kg is used as 0.011, the "
+                                "field's three decimals.\nInclination to the body's equator 28.07 "
+                                "degrees, ascending node on the body's equator 0.00 degrees."));
         while (list->currentText() != QLatin1String("Earth")) QTest::keyClick(list, Qt::Key_Up);
-        QTRY_VERIFY(!notice->isVisible());
+        QVERIFY(!notice->text().contains(QLatin1String("is used as")));
+        // A frame's change says the plane's new values.
+        auto *frame = w_->control<QComboBox>("cmbFrame");
+        frame->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(frame, Qt::Key_Down);
+        QCOMPARE(notice->text(), QStringLiteral("Inclination to the body's equator 0.00 degrees, "
+                                                "ascending node on the body's equator none."));
+        QTest::keyClick(frame, Qt::Key_Up);
 
         retype("ApoAlt", QStringLiteral("1000000000"));
         QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);

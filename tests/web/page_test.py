@@ -542,6 +542,12 @@ class Mouse(PageCase):
                          "three decimals.")
         Select(self.el("cmbReference")).select_by_visible_text("Earth")
         self.assertEqual(notice("rMass"), "")
+        # A frame's change says the plane's new values.
+        Select(self.el("cmbFrame")).select_by_index(1)
+        self.wait_until(lambda: self.announced() == (
+            "Inclination to the body's equator 0.00 degrees, ascending node on the body's "
+            "equator none."), message=self.announced)
+        Select(self.el("cmbFrame")).select_by_index(0)
         self.type_into("ApoAlt", "1000000000")
         escape = ("These lines escape: at this eccentricity its six decimals make the periapsis "
                   "speed 11.299 km/s, above the escape speed 11.186 km/s.")
