@@ -209,6 +209,7 @@ void TfrmMain::nameControlsForScreenReaders() {
                                         ? w->toolTip()
                                         : qText(orbit::descriptionIn(c, wordedFrame_)));
     }
+    describeRanges(true);
 }
 
 // The window on the button face, and the read-only boxes on it too, kept
@@ -389,7 +390,30 @@ void TfrmMain::mirror() {
     imgOrbit->mirror(f);
     showNotices();
     markStale();
+    describeRanges();
     mirroring_ = false;
+}
+
+void TfrmMain::describeRanges(bool all) {
+    describedBounds_.resize(inputs_.size());
+    const auto same = [](orbit::Extended a, orbit::Extended b) {
+        return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+    };
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const orbit::NumericField &field = inputs_[i]->field();
+        auto &[lower, upper] = describedBounds_[i];
+        if (!all && same(lower, field.lower()) && same(upper, field.upper())) continue;
+        lower = field.lower();
+        upper = field.upper();
+        const orbit::Control &c = *inputRows_[i];
+        const QString range = QStringLiteral(" Range: ") +
+                              QString::fromStdString(orbit::rangeText(model_, c.name)) +
+                              QLatin1Char('.');
+        inputs_[i]->setDescription(toolTipIn(c, wordedFrame_) + range);
+        if (named_)
+            inputs_[i]->setAccessibleDescription(qText(orbit::descriptionIn(c, wordedFrame_)) +
+                                                 range);
+    }
 }
 
 // The band below the window's area, and the window's size with it; the
@@ -462,6 +486,7 @@ void TfrmMain::wordForFrame(orbit::Frame frame) {
             w->setAccessibleDescription(description);
         }
     }
+    describeRanges(true);
 }
 
 void TfrmMain::showFault(const QString &message) {

@@ -75,6 +75,9 @@ private:
     void wordForFrame(orbit::Frame frame);
     // Outputs the last run did not reach are struck through and described so.
     void markStale();
+    // Each input's description ends with its range as the bounds stand;
+    // written again when they move, or when `all`.
+    void describeRanges(bool all = false);
     void showFault(const QString &message);
     void showBand(bool shown);
     // The field notices over the picture, with what the window was last
@@ -112,6 +115,8 @@ private:
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;
     std::vector<const orbit::Control *> inputRows_;  // each input's row, as inputs_
+    // The bounds each input's description last said, as inputs_.
+    std::vector<std::pair<orbit::Extended, orbit::Extended>> describedBounds_;
     // The results, texts and detail boxes with their rows, for their marks.
     std::vector<std::pair<QWidget *, const orbit::Control *>> outputs_;
     std::vector<ResultEdit *> results_;

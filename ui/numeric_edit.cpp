@@ -80,6 +80,11 @@ void NumericEdit::showWarning(bool warning) {
     }
 }
 
+void NumericEdit::setDescription(const QString &tip) {
+    description_ = tip;
+    if (!warning_) setToolTip(tip);
+}
+
 void NumericEdit::stopRepeat() {
     spin_->stopRepeat();
 }

@@ -26,6 +26,9 @@ public:
     bool warns() const { return warning_; }
     // Ends a held spin button's repeat (an error box is about to take over).
     void stopRepeat();
+    // The tooltip while the text is a number; a marked text keeps its own
+    // until it is a number again.
+    void setDescription(const QString &tip);
 
 Q_SIGNALS:
     // The user changed the text (keystroke, paste, cut, undo).

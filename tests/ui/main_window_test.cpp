@@ -234,6 +234,26 @@ private Q_SLOTS:
         QVERIFY(!notice->isVisible());
     }
 
+    // Each input's description and tooltip end with its range in numbers,
+    // kept as the bounds move.
+    void each_input_says_its_range_as_the_bounds_stand() {
+        const auto described = [this](const char *name) {
+            return QAccessible::queryAccessibleInterface(w_->control<QWidget>(name))
+                ->text(QAccessible::Description);
+        };
+        chooseEarthWithKeyboard();
+        retype("ApoAlt", QStringLiteral("300"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        QTRY_VERIFY2(described("PeriAlt").endsWith(QStringLiteral("Range: 0 to 300 km.")),
+                     qPrintable(described("PeriAlt")));
+        QVERIFY(edit("PeriAlt")->toolTip().endsWith(QStringLiteral("Range: 0 to 300 km.")));
+        QVERIFY(edit("ApoAlt")->toolTip().endsWith(QStringLiteral("Range: 100 to 1000000000 km.")));
+        retype("ApoAlt", QStringLiteral("420"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        QVERIFY(described("PeriAlt").endsWith(QStringLiteral("Range: 0 to 420 km.")));
+        QVERIFY(described("Lat").endsWith(QStringLiteral("Range: \u221290.00 to 90.00 degrees.")));
+    }
+
     // A body's mass the field rounds is told with both values; lines that
     // escape while the fields say elliptic are told, underlined and
     // described so, until the orbit is bound again.
