@@ -118,10 +118,13 @@ void DatePicker::watchCalendar() {
     });
 }
 
-// The day the calendar opens with is kept, and put back by Escape, which
-// then closes it as before.
+// The day the calendar opens with is kept and said, and put back by
+// Escape, which then closes it as before.
 bool DatePicker::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Show) openedWith_ = date();
+    if (event->type() == QEvent::Show) {
+        openedWith_ = date();
+        Q_EMIT dayShown(openedWith_);
+    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && date() != openedWith_) {
         auto *calendar = static_cast<QCalendarWidget *>(watched);

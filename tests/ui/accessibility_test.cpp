@@ -364,19 +364,22 @@ private Q_SLOTS:
             QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         };
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        const auto inWords = [](QDate d) {
+            return QLocale::c().toString(d, QStringLiteral("dddd d MMMM yyyy"));
+        };
+        QVERIFY(notice->text().isEmpty());
         open();
         QCOMPARE(date->date(), before);
+        // Opening says the day it opens on.
+        QCOMPARE(notice->text(), inWords(before));
         auto *calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget *>();
         QVERIFY(calendar != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(date->date(), before);
-        // Each day moved to is said in full over the picture; Escape puts
-        // back the day the calendar opened with, and says it.
-        auto *notice = w_->control<NoticeStrip>("lblNotice");
-        const auto inWords = [](QDate d) {
-            return QLocale::c().toString(d, QStringLiteral("dddd d MMMM yyyy"));
-        };
+        // The day it opens on and each day moved to are said in full over
+        // the picture; Escape puts back the day it opened with, and says it.
         open();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(notice->text(), inWords(before.addDays(7)));

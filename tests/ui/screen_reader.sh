@@ -6,9 +6,9 @@
 # program (the next Tab is still answered), and a detail box speaks both of
 # its lines as one; a clamp on leaving a field is spoken as a notification,
 # and so are the value an emptied field is computed with, the summary key's
-# results, the day the calendar moves to and the one Escape puts back, the
-# epoch Now sets, and the results a fault left behind. The time picker says
-# the part its caret moves into.
+# results, the day the calendar opens on, the day it moves to and the one
+# Escape puts back, the epoch Now sets, and the results a fault left behind.
+# The time picker says the part its caret moves into.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -115,7 +115,8 @@ week=$(date -d "+7 days" +"%A %-d %B %Y")
 hear "the date picker" "Epoch date" Tab
 # Its caption is not said before its own name.
 ! spoken "$heardFrom" | grep -qF "Date Epoch date" || fail "the date picker's caption was said twice"
-hear "a calendar move" "$week" alt+Down Down
+hear "the calendar opening" "$today" alt+Down
+hear "a calendar move" "$week" Down
 hear "Escape" "$today" Escape
 hear "the time's minutes" "Up and Down change the minutes." Tab Right Right Right
 hear "Now" "Epoch $today" alt+n
