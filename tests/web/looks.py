@@ -64,6 +64,7 @@ return {
   apoapsis: ratio(style("imgOrbitApo").stroke, ground),
   text: ratio(style("frmMain").color, style("frmMain").backgroundColor),
   field: ratio(style("Lat").color, style("Lat").backgroundColor),
+  apart: ratio(style("Lat").backgroundColor, style("PeriRad").backgroundColor),
   dark: luminance(style("frmMain").backgroundColor) < 0.05,
 };
 """
@@ -80,10 +81,16 @@ def check_one_column(test, m):
     test.assertAlmostEqual(m["picture"][0], m["picture"][1], delta=0.5)
 
 
-def check_contrast(test, contrast, dark, where):
-    """The scheme asked for, text at 4.5:1 and the picture's marks at 3:1."""
+def check_contrast(test, contrast, dark, where, own_colours=True):
+    """The scheme asked for, text at 4.5:1 and the picture's marks at 3:1;
+    in the page's own dark colours, inputs and results 1.5:1 apart (the
+    light scheme's are the window's own greys, and forced colours give both
+    the system's field colour, told apart by their borders)."""
     contrast = dict(contrast)
     test.assertEqual(contrast.pop("dark"), dark, where)
+    apart = contrast.pop("apart")
+    if dark and own_colours:
+        test.assertGreaterEqual(apart, 1.5, "inputs and results, %s" % where)
     for part, value in contrast.items():
         test.assertGreaterEqual(value, 4.5 if part in ("text", "field") else 3.0,
                                 "%s, %s" % (part, where))

@@ -293,7 +293,8 @@ class Layout(PageCase):
                 "features": [{"name": "prefers-color-scheme", "value": scheme},
                              {"name": "forced-colors", "value": forced}]})
             looks.check_contrast(self, self.driver.execute_script(looks.CONTRAST_JS),
-                                 scheme == "dark", "%s, forced colours %s" % (scheme, forced))
+                                 scheme == "dark", "%s, forced colours %s" % (scheme, forced),
+                                 own_colours=forced == "none")
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_starts_where_the_browser_cannot_inflate_the_core_itself(self):
