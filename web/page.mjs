@@ -3,7 +3,7 @@
 // work run in the core and shown, the error box, what is said to a screen
 // reader, the form's view, and the address that follows the inputs.
 
-import { fragmentOf, inputsOfFragment } from "./link.mjs";
+import { TEXT_LIMIT, inputsOfFragment, linkFragment } from "./link.mjs";
 import { mirror } from "./render.mjs";
 
 // Everything the page holds between events, in one place: the core and its
@@ -17,7 +17,7 @@ export const state = {
   inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [],
-  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
+  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, linkLeftOut: "", confirmTimer: 0,
   bandShown: false,
 };
 
@@ -140,8 +140,21 @@ export function viewOf(focused) {
 // the core's public names and texts (numbers with "." as the separator; the
 // mass and radius instead of the body for Custom), in the link codec's form.
 export function linkOf() {
-  return fragmentOf(JSON.parse(state.form.namedInputs()));
+  return linkFragment(JSON.parse(state.form.namedInputs())).hash;
 }
+
+// A short message, seen at the top of the screen and spoken politely; it
+// goes after a while (two seconds, or five for a longer one).
+export function confirm(words, ms = 2000) {
+  const toast = $("copied");
+  toast.textContent = toast.textContent === words ? `${words}\u00a0` : words;
+  clearTimeout(state.confirmTimer);
+  state.confirmTimer = setTimeout(() => { toast.textContent = ""; }, ms);
+}
+
+// "lat", "lat and lon", "lat, lon and epoch".
+const namesInWords = (names) =>
+  names.length < 2 ? names.join("") : `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;
 
 // Rewriting the address costs more than a key's whole handling, so the
 // fragment follows a quarter of a second after the last change.
@@ -150,8 +163,16 @@ export const LINK_DELAY_MS = 250;
 export function writeLink() {
   clearTimeout(state.linkTimer);
   state.linkTimer = 0;
-  const hash = linkOf();
+  // Only what a link reads back goes into it; what is left out is told.
+  const { hash, leftOut } = linkFragment(JSON.parse(state.form.namedInputs()));
   if (location.hash !== hash) history.replaceState(null, "", hash);
+  const told = leftOut.join(" ");
+  if (told !== state.linkLeftOut) {
+    state.linkLeftOut = told;
+    if (leftOut.length > 0)
+      confirm(`The link leaves out ${namesInWords(leftOut)}: a text over ${TEXT_LIMIT} ` +
+              "characters is too long for a link.", 5000);
+  }
 }
 
 export function keepLink() {
@@ -162,8 +183,13 @@ export function keepLink() {
 // A link is outside input: the core reads only its inputs' names, types
 // each number as pasted text and leaves the field (which clamps it, or marks
 // a text that does not parse as a typed one is), and leaves out a body,
-// frame, sense or epoch that is not one; an overlong fragment is ignored.
+// frame, sense or epoch that is not one; an overlong text is left out, and
+// told.
 export function openLink() {
   const inputs = inputsOfFragment(location.hash);
-  if (inputs) act(() => state.form.enterInputs(inputs));
+  if (!inputs) return;
+  act(() => state.form.enterInputs(inputs));
+  if (inputs.leftOut.length > 0)
+    confirm(`The link's ${namesInWords(inputs.leftOut)} ${inputs.leftOut.length > 1 ? "were" : "was"} ` +
+            `left out: a text over ${TEXT_LIMIT} characters is too long for a link.`, 5000);
 }

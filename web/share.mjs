@@ -1,7 +1,7 @@
 // Copy and share: the clipboard with its spoken confirmation, Copy all,
 // and the system's share sheet.
 
-import { $, state, viewOf, writeLink } from "./page.mjs";
+import { $, confirm, state, viewOf, writeLink } from "./page.mjs";
 
 // Puts the text on the clipboard and says so; where the clipboard cannot
 // be written (an insecure page), the selection is copied instead.
@@ -17,13 +17,9 @@ export async function copyText(text, confirmation) {
   confirmCopy(confirmation);
 }
 
-// A short confirmation, seen at the top of the screen and spoken politely;
-// it goes after two seconds.
+// A short confirmation, seen at the top of the screen and spoken politely.
 export function confirmCopy(words) {
-  const toast = $("copied");
-  toast.textContent = toast.textContent === words ? `${words}\u00a0` : words;
-  clearTimeout(state.confirmTimer);
-  state.confirmTimer = setTimeout(() => { toast.textContent = ""; }, 2000);
+  confirm(words);
 }
 
 // The lines and the epoch as they stand, to paste into a simulation.

@@ -3,7 +3,9 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 
-import { LINK_LIMIT, fragmentOf, inputsOfFragment } from "../../web/link.mjs";
+import {
+  LINK_LIMIT, TEXT_LIMIT, fragmentOf, inputsOfFragment, linkFragment,
+} from "../../web/link.mjs";
 
 const STATION = [["body", "Earth"], ["peri", "200"], ["apo", "300"], ["lat", "51.60"],
                  ["lon", "-80.00"], ["frame", "ecliptic"], ["retrograde", "0"],
@@ -39,12 +41,35 @@ test("the first value of a name counts, and a public name before its earlier one
                    { epoch: "2026-01-02" });
 });
 
-test("no fragment, an empty one and an overlong one are not links", () => {
+test("no fragment and an empty one are not links; an overlong text is left out", () => {
   assert.equal(inputsOfFragment(""), null);
   assert.equal(inputsOfFragment("#"), null);
-  assert.equal(inputsOfFragment("#lat=1&lon=" + "1".repeat(LINK_LIMIT)), null);
-  assert.deepEqual({ ...inputsOfFragment("#lat=1&lon=" + "1".repeat(LINK_LIMIT - 12)) },
-                   { lat: "1", lon: "1".repeat(LINK_LIMIT - 12) });
+  const long = inputsOfFragment("#lat=1&lon=" + "1".repeat(TEXT_LIMIT + 1) + "&peri=5");
+  assert.deepEqual({ ...long }, { lat: "1", peri: "5" });
+  assert.deepEqual(long.leftOut, ["lon"]);
+  // The first value still counts as the name's, even when it is left out.
+  assert.deepEqual({ ...inputsOfFragment("#lon=" + "2".repeat(TEXT_LIMIT + 1) + "&lon=3") }, {});
+  const fits = inputsOfFragment("#lon=" + "1".repeat(TEXT_LIMIT));
+  assert.deepEqual({ ...fits }, { lon: "1".repeat(TEXT_LIMIT) });
+  assert.deepEqual(fits.leftOut, []);
+});
+
+test("the page writes only what a link reads back, and says what it left out", () => {
+  const station = linkFragment(STATION);
+  assert.deepEqual(station, { hash: fragmentOf(STATION), leftOut: [] });
+  const pasted = [["lat", "5".repeat(TEXT_LIMIT + 1)], ...STATION.filter(([n]) => n !== "lat")];
+  const written = linkFragment(pasted);
+  assert.deepEqual(written.leftOut, ["lat"]);
+  assert.deepEqual({ ...inputsOfFragment(written.hash) },
+                   Object.fromEntries(STATION.filter(([n]) => n !== "lat")));
+  // Texts that each fit but together pass the limit: the last go, and
+  // what is written reads back whole.
+  const many = Array.from({ length: 12 }, (_, i) => [`n${i}`, "%".repeat(TEXT_LIMIT)]);
+  const cut = linkFragment(many);
+  assert.ok(cut.hash.length <= LINK_LIMIT);
+  assert.ok(cut.leftOut.length > 0);
+  assert.deepEqual(inputsOfFragment(cut.hash).leftOut, []);
+  assert.equal(Object.keys(inputsOfFragment(cut.hash)).length + cut.leftOut.length, 12);
 });
 
 test("keys that are no input pass through for the core to leave out", () => {

@@ -801,6 +801,25 @@ class OrbitPicture(PageCase):
         self.assertIn("#mass=0.001&radius=1000&", self.link())
         self.assertEqual(self.driver.execute_script("return history.length"), length)
 
+    def test_a_text_too_long_for_a_link_is_left_out_and_told(self):
+        toast = "return document.getElementById('copied').textContent"
+        # Opened, the rest of the link applies and the page says what it left out.
+        self.open_link("#body=Earth&lat=" + "1" * 300 + "&apo=900")
+        self.assertEqual(self.el("ApoAlt").get_attribute("value"), "900")
+        self.assertEqual(self.el("Lat").get_attribute("value"), "0.00")
+        self.wait_until(lambda: self.driver.execute_script(toast).startswith(
+            "The link's lat was left out: a text over 256 characters"),
+            message=lambda: self.driver.execute_script(toast))
+        # Typed, a text the field keeps (a long exponent of zeros reads as 1)
+        # is too long for the link: it leaves it out and says so.
+        self.type_into("Lon", "1e" + "0" * 300)
+        self.wait_until(lambda: self.driver.execute_script(toast).startswith(
+            "The link leaves out lon: a text over 256 characters"),
+            message=lambda: "%r %r %r" % (self.driver.execute_script(toast), self.link(),
+                                          self.el("Lon").get_attribute("value")))
+        self.assertNotIn("lon=", self.link())
+        self.assertIn("apo=900", self.link())
+
     def test_a_fragment_is_read_as_values_only(self):
         elements = self.driver.execute_script("return document.getElementsByTagName('*').length")
         self.open_link("#cmbReference=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E"
@@ -814,9 +833,10 @@ class OrbitPicture(PageCase):
         self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
         self.assertEqual(self.el("Lat").get_attribute("value"), "<b>1</b>")  # marked, as typed
         self.assertIn("warning", self.el("Lat").get_attribute("class"))
-        # Over 2 KB, the whole fragment is ignored.
+        # A text over 256 characters is left out, the rest taken.
         self.open_link("#Lat=12&Lon=" + "1" * 2100)
-        self.assertEqual(self.el("Lat").get_attribute("value"), "0.00")
+        self.assertEqual(self.el("Lat").get_attribute("value"), "12")
+        self.assertEqual(self.el("Lon").get_attribute("value"), "0.00")
 
 
 class Phone(PageCase):
