@@ -801,6 +801,22 @@ class OrbitPicture(PageCase):
         self.assertIn("#mass=0.001&radius=1000&", self.link())
         self.assertEqual(self.driver.execute_script("return history.length"), length)
 
+    def test_no_sideways_scroll_in_the_window_layout_after_a_change(self):
+        # What is said (the summary here) is clipped to a point, at any width
+        # the window's layout takes.
+        for width in (500, 620, 780, 1000):
+            with self.subTest(width=width):
+                self.driver.set_window_size(width, 700)
+                self.type_into("Lat", str(width % 90))
+                self.keys(Keys.ALT + "r")
+                self.wait_until(lambda: self.driver.execute_script(
+                    "return document.getElementById('announcement').textContent"
+                ).startswith("Semi-major axis"))
+                scroll, client = self.driver.execute_script(
+                    "return [document.documentElement.scrollWidth, "
+                    "document.documentElement.clientWidth]")
+                self.assertEqual(scroll, client)
+
     def test_a_text_too_long_for_a_link_is_left_out_and_told(self):
         toast = "return document.getElementById('copied').textContent"
         # Opened, the rest of the link applies and the page says what it left out.
