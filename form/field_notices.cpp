@@ -78,6 +78,17 @@ std::string linesEscapeNotice(const FormModel &form) {
            " escape speed " + formatFixed(escape, 3, separator) + " km/s.";
 }
 
+std::string refusedKeyWords(const FormModel &form, std::string_view control) {
+    const Control *c = controlNamed(control);
+    const NumericField *field = inputOf(form, c);
+    if (field == nullptr) return {};
+    std::string words(spokenNameIn(*c, form.fields().frame));
+    if (field->kind() == FieldKind::Integer) return words + " takes digits and a sign.";
+    const bool comma = field->separator() == ',';
+    return words + " takes digits, a sign, one decimal " + (comma ? "comma" : "point") +
+           " and one e for an exponent.";
+}
+
 std::string emptyFieldPlaceholder(const NumericField &field) {
     return "empty: " + spokenNumber(field.valueText());
 }

@@ -23,6 +23,11 @@ struct Control;
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
 
+// What an input takes, said when it refuses a key: "Ecliptic latitude
+// takes digits, a sign, one decimal point and one e for an exponent.";
+// empty for a control that is not an input.
+std::string refusedKeyWords(const FormModel &form, std::string_view control);
+
 // When the periapsis speed the lines carry, as the chain rounds it, is at
 // or above the escape speed at the periapsis radius, so that the lines
 // describe an orbit that escapes while the fields say elliptic: why, in

@@ -240,6 +240,15 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
             [this, control](int direction) { handle([&] { model_.step(control, direction); }); });
     connect(edit, &NumericEdit::left, this,
             [this, control] { handle([&] { model_.leave(control); }); });
+    // A refused key is told once a burst: again only after a pause, or in
+    // another field.
+    connect(edit, &NumericEdit::keyRefused, this, [this, control] {
+        const bool burst = control == refusedIn_ && refusedClock_.isValid() &&
+                           refusedClock_.elapsed() < kRefusedBurstMs;
+        refusedIn_ = control;
+        refusedClock_.start();
+        if (!burst) tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
+    });
 }
 
 void TfrmMain::wireEvents() {

@@ -4,6 +4,7 @@
 // caught where each event enters, and shown.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -89,6 +90,11 @@ private:
     FixedWindow *fixed_ = nullptr;
     bool mirroring_ = false;  // widgets are being set from the model: no handler runs
     bool named_ = false;      // accessible names are given after the first frame
+    // The field that last refused a key, and since when: a burst of refused
+    // keys is told once.
+    static constexpr qint64 kRefusedBurstMs = 1500;
+    std::string_view refusedIn_;
+    QElapsedTimer refusedClock_;
     QTimer namingTimer_;
 
     ChoiceList *cmbReference = nullptr;

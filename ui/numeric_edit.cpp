@@ -111,6 +111,7 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
         const QString separator(QChar::fromLatin1(field_.separator()));
         if (!field_.acceptsKey(static_cast<char32_t>(field_.separator()))) {
             QApplication::beep();
+            Q_EMIT keyRefused();
         } else {
             insert(separator);
         }
@@ -123,6 +124,7 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
         });
         if (!accepted) {
             QApplication::beep();
+            Q_EMIT keyRefused();
             return;
         }
     }

@@ -31,6 +31,8 @@ public:
     void setDescription(const QString &tip);
 
 Q_SIGNALS:
+    // A typed key the field does not take, which beeps.
+    void keyRefused();
     // The user changed the text (keystroke, paste, cut, undo).
     void userEdited(const QString &text);
     void stepRequested(int direction);  // +1 up, -1 down

@@ -222,6 +222,9 @@ public:
     std::string epochWords() const { return orbit::epochInWords(model_); }
     std::string orientationWords() const { return orbit::orientationInWords(model_); }
     std::string planeWords() const { return orbit::planeInWords(model_); }
+    std::string refusedKeyWords(const std::string &control) const {
+        return orbit::refusedKeyWords(model_, control);
+    }
     void pressMore() { model_.pressMore(); }
     std::string faultCause(const std::string &control) const {
         return orbit::faultCause(model_, control);
@@ -406,6 +409,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("epochWords", &Form::epochWords)
         .function("orientationWords", &Form::orientationWords)
         .function("planeWords", &Form::planeWords)
+        .function("refusedKeyWords", &Form::refusedKeyWords)
         .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture);

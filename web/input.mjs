@@ -2,7 +2,7 @@
 // actions, the spin buttons for mouse, touch and pen, the tab cycle and the
 // Alt keys.
 
-import { $, ONE_COLUMN, act, announce, clock, commit, state, viewOf } from "./page.mjs";
+import { $, ONE_COLUMN, act, announce, clock, commit, confirm, state, viewOf } from "./page.mjs";
 import { mirror } from "./render.mjs";
 import { copyText } from "./share.mjs";
 
@@ -49,6 +49,7 @@ function bindTyping(el, id, stopRepeat) {
     for (const character of event.data) {
       if (!state.form.acceptsKey(id, character.codePointAt(0))) {
         event.preventDefault();
+        refuse(id);
         return;
       }
     }
@@ -164,6 +165,17 @@ export function bindDetails(id) {
     el.select();
     copyText(el.value, "Copied");
   });
+}
+
+// A refused key is told once a burst: again only after a pause, or in
+// another field; seen at the top of the screen and spoken politely.
+const REFUSED_BURST_MS = 1500;
+function refuse(id) {
+  const now = performance.now();
+  const burst = state.refusedIn === id && now - state.refusedAt < REFUSED_BURST_MS;
+  state.refusedIn = id;
+  state.refusedAt = now;
+  if (!burst) confirm(state.form.refusedKeyWords(id), 3000);
 }
 
 export function bindList(id) {

@@ -17,7 +17,8 @@ export const state = {
   inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [],
-  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, linkLeftOut: "", confirmTimer: 0,
+  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
+  linkLeftOut: "", refusedIn: "", refusedAt: 0,
   bandShown: false,
 };
 

@@ -115,6 +115,20 @@ TEST(FieldNotices, tell_lines_that_escape) {
     EXPECT_EQ(fieldNotice(form, "ApoAlt", false), "");
 }
 
+TEST(FieldNotices, say_what_a_field_takes_when_it_refuses_a_key) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    EXPECT_EQ(refusedKeyWords(form, "PeriAlt"), "Periapsis altitude takes digits and a sign.");
+    EXPECT_EQ(refusedKeyWords(form, "Lat"),
+              "Ecliptic latitude takes digits, a sign, one decimal point and one e for an "
+              "exponent.");
+    form.selectFrame(1);
+    EXPECT_EQ(refusedKeyWords(form, "Lat").substr(0, 18), "Equatorial latitud");
+    EXPECT_EQ(refusedKeyWords(form, "Period"), "");
+    FormModel comma(',');
+    EXPECT_NE(refusedKeyWords(comma, "rMass").find("one decimal comma"), std::string::npos);
+}
+
 TEST(FieldNotices, go_when_the_value_changes_again_and_follow_the_frame) {
     FormModel form;
     form.start({2026, 12, 17}, {12, 0, 0, 0});

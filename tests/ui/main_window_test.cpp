@@ -399,6 +399,15 @@ private Q_SLOTS:
         QCOMPARE(w_->text("rMass"), QStringLiteral("0.0015"));
         typeAtEnd("rRadius", QStringLiteral("e.7"));
         QCOMPARE(w_->text("rRadius"), QStringLiteral("10007"));
+        // A burst of refused keys is told once, with what the field takes.
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        const QString takes = QStringLiteral(
+            "Ecliptic latitude takes digits, a sign, one decimal point and one e for an exponent.");
+        QLineEdit *lat = edit("Lat");
+        lat->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(lat, QStringLiteral("xyz"));
+        QCOMPARE(notice->text(), takes);
+        QCOMPARE(notice->text().count(QLatin1String("takes")), 1);
     }
 
     void body_chosen_by_keyboard_then_a_typed_radius_digit_switches_to_custom() {

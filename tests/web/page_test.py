@@ -801,6 +801,15 @@ class OrbitPicture(PageCase):
         self.assertIn("#mass=0.001&radius=1000&", self.link())
         self.assertEqual(self.driver.execute_script("return history.length"), length)
 
+    def test_a_refused_key_says_what_the_field_takes(self):
+        toast = "return document.getElementById('copied').textContent"
+        self.el("Lat").click()
+        self.keys("x")
+        self.wait_until(lambda: self.driver.execute_script(toast) == (
+            "Ecliptic latitude takes digits, a sign, one decimal point and one e for an "
+            "exponent."), message=lambda: self.driver.execute_script(toast))
+        self.assertEqual(self.el("Lat").get_attribute("value"), "0.00")
+
     def test_no_sideways_scroll_in_the_window_layout_after_a_change(self):
         # What is said (the summary here) is clipped to a point, at any width
         # the window's layout takes.
