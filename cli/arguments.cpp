@@ -1,4 +1,4 @@
-// Reading options by their specs.
+// Reading the arguments against the options a command knows.
 #include "arguments.h"
 
 #include "form/input_echo.h"
@@ -6,7 +6,7 @@
 namespace cli {
 
 std::optional<std::string> readArguments(const std::vector<std::string> &args,
-                                         std::span<const OptionSpec> specs,
+                                         std::span<const KnownOption> known,
                                          std::string_view command, GivenOptions &given) {
     using orbit::quoted;
     bool optionsEnded = false;
@@ -20,7 +20,7 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
             optionsEnded = true;
             continue;
         }
-        const OptionSpec *spec = nullptr;
+        const KnownOption *option = nullptr;
         std::optional<std::string> inlineValue;
         std::string_view shown = arg;  // how a refusal names the option
         if (arg[1] == '-') {
@@ -30,29 +30,29 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
                 name = name.substr(0, eq);
                 shown = std::string_view(arg).substr(0, eq + 2);
             }
-            for (const OptionSpec &s : specs) {
-                if (s.name == name) spec = &s;
+            for (const KnownOption &k : known) {
+                if (k.name == name) option = &k;
             }
         } else if (arg.size() == 2) {
-            for (const OptionSpec &s : specs) {
-                if (s.shortName != 0 && s.shortName == arg[1]) spec = &s;
+            for (const KnownOption &k : known) {
+                if (k.shortName != 0 && k.shortName == arg[1]) option = &k;
             }
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             return "unknown option " + quoted(shown) + "; " + std::string(command) +
                    " --help lists them";
         }
-        const std::string name = "--" + std::string(spec->name);
-        if (!spec->takesValue) {
+        const std::string name = "--" + std::string(option->name);
+        if (!option->takesValue) {
             if (inlineValue) return name + " takes no value";
-            given.emplace_back(spec->name, std::string());
+            given.emplace_back(option->name, std::string());
             continue;
         }
         if (!inlineValue) {
             if (i + 1 >= args.size()) return name + " needs a value";
             inlineValue = args[++i];
         }
-        given.emplace_back(spec->name, std::move(*inlineValue));
+        given.emplace_back(option->name, std::move(*inlineValue));
     }
     return std::nullopt;
 }

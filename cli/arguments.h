@@ -12,13 +12,13 @@
 
 namespace cli {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // without "--"
     bool takesValue = false;
     char shortName = 0;  // a one-letter form, "-h"; 0 for none
 };
 
-// Each option given, in order, by its spec's name with its value ("" for a
+// Each option given, in order, by its known name with its value ("" for a
 // flag).
 using GivenOptions = std::vector<std::pair<std::string_view, std::string>>;
 
@@ -26,7 +26,7 @@ using GivenOptions = std::vector<std::pair<std::string_view, std::string>>;
 // value missing or given to a flag, or an argument that is not an option
 // (no command takes any). The refusal's words show what was given escaped.
 std::optional<std::string> readArguments(const std::vector<std::string> &args,
-                                         std::span<const OptionSpec> specs,
+                                         std::span<const KnownOption> known,
                                          std::string_view command, GivenOptions &given);
 
 }  // namespace cli

@@ -43,9 +43,9 @@ struct Options {
 
 // The options: the outputs' and modes' flags, then one per input, the
 // sense a flag of its own.
-const std::vector<OptionSpec> &optionSpecs() {
-    static const std::vector<OptionSpec> specs = [] {
-        std::vector<OptionSpec> all = {
+const std::vector<KnownOption> &knownOptions() {
+    static const std::vector<KnownOption> known = [] {
+        std::vector<KnownOption> all = {
             {.name = "help", .shortName = 'h'},
             {.name = "version", .shortName = 'V'},
             {.name = "json"},
@@ -60,7 +60,7 @@ const std::vector<OptionSpec> &optionSpecs() {
             all.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
         return all;
     }();
-    return specs;
+    return known;
 }
 
 // Which lines --lines names.
@@ -70,7 +70,7 @@ constexpr std::pair<std::string_view, std::string_view> kLinesNames[] = {
 // Reads the arguments; the refusal when they cannot be read.
 std::optional<std::string> parse(const std::vector<std::string> &args, Options &o) {
     GivenOptions given;
-    if (auto refusal = readArguments(args, optionSpecs(), kProgram, given)) return refusal;
+    if (auto refusal = readArguments(args, knownOptions(), kProgram, given)) return refusal;
     for (auto &[name, value] : given) {
         if (name == "help") {
             o.help = true;

@@ -23,7 +23,7 @@ using orbit::quoted;
 
 constexpr std::string_view kProgram = "tarvelo-cli elements";
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {.name = "help", .shortName = 'h'},
     {.name = "version", .shortName = 'V'},
     {.name = "json"},
