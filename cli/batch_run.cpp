@@ -14,12 +14,12 @@
 
 #include "batch_rows.h"
 #include "checked_output.h"
+#include "command_line.h"
 #include "output_forms.h"
 
 namespace cli {
 namespace {
 
-constexpr std::string_view kProgram = "tarvelo-cli";
 // Rows a worker takes at a time: enough that handing them over costs
 // little, few enough that memory stays flat.
 constexpr std::size_t kChunkRows = 256;
@@ -220,10 +220,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
         // Two chunks a worker in flight at most: memory stays flat.
         while (inFlight.size() >= 2 * static_cast<std::size_t>(std::max(o.jobs, 1)) ||
                (o.jobs <= 1 && !inFlight.empty())) {
-            if (!writeOldest()) {
-                err << kProgram << ": " << output.failure() << '\n';
-                return 1;
-            }
+            if (!writeOldest()) return output.tellFailure(err);
         }
     }
     if (!rows.failure().empty()) {
@@ -232,16 +229,9 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
         return 2;
     }
     while (!inFlight.empty()) {
-        if (!writeOldest()) {
-            err << kProgram << ": " << output.failure() << '\n';
-            return 1;
-        }
+        if (!writeOldest()) return output.tellFailure(err);
     }
-    if (!output.finish()) {
-        err << kProgram << ": " << output.failure() << '\n';
-        return 1;
-    }
-    return status;
+    return output.finish() ? status : output.tellFailure(err);
 }
 
 }  // namespace cli

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "command_line.h"
+
 namespace cli {
 
 bool CheckedOutput::write() {
@@ -18,6 +20,11 @@ bool CheckedOutput::write() {
     failure_ = "cannot write: ";
     failure_ += error != 0 ? std::strerror(error) : "the output stream failed";
     return false;
+}
+
+int CheckedOutput::tellFailure(std::ostream &err) const {
+    err << kProgram << ": " << failure_ << '\n';
+    return 1;
 }
 
 }  // namespace cli

@@ -22,6 +22,8 @@ public:
 
     // Why the write failed, for standard error: "cannot write: Broken pipe".
     const std::string &failure() const { return failure_; }
+    // Says it there as the program's message; the exit status, 1.
+    int tellFailure(std::ostream &err) const;
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;

@@ -26,8 +26,6 @@ namespace {
 
 using orbit::quoted;
 
-constexpr std::string_view kProgram = "tarvelo-cli";
-
 enum class Format { Lines, Json, Csv };
 
 struct Options {
@@ -67,6 +65,24 @@ const std::vector<KnownOption> &knownOptions() {
 constexpr std::pair<std::string_view, std::string_view> kLinesNames[] = {
     {"peri", "periapsis_lines"}, {"apo", "apoapsis_lines"}, {"anomaly", "anomaly_lines"}};
 
+// The decimal separator of a locale of this system, by its name.
+std::optional<char> separatorOfLocale(const std::string &name) {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
+    if (locale == nullptr) return std::nullopt;
+    const std::string radix = nl_langinfo_l(RADIXCHAR, locale);
+    freelocale(locale);
+    // The first character, UTF-8 decoded.
+    char32_t c = radix.empty() ? U'.' : static_cast<unsigned char>(radix[0]);
+    if (c >= 0xc0 && radix.size() >= 2) {
+        c = ((c & 0x1f) << 6) | (static_cast<unsigned char>(radix[1]) & 0x3f);
+        if (static_cast<unsigned char>(radix[0]) >= 0xe0 && radix.size() >= 3)
+            c = (((static_cast<unsigned char>(radix[0]) & 0x0f) << 12) |
+                 ((static_cast<unsigned char>(radix[1]) & 0x3f) << 6) |
+                 (static_cast<unsigned char>(radix[2]) & 0x3f));
+    }
+    return orbit::decimalSeparatorFor(c);
+}
+
 // Reads the arguments; the refusal when they cannot be read.
 std::optional<std::string> parse(const std::vector<std::string> &args, Options &o) {
     GivenOptions given;
@@ -100,9 +116,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
                 return "--jobs " + quoted(value) + ": a whole number from 1 to 64";
             o.jobs = jobs;
         } else if (name == "locale") {
-            const auto separator = separatorOfLocale(value);
-            if (!separator) return "--locale " + quoted(value) + ": no such locale on this system";
-            o.settings.separator = *separator;
+            if (auto refusal = takeLocale(value, o.settings.separator)) return refusal;
         } else {
             o.request.*orbit::inputNamed(name)->text = std::move(value);
         }
@@ -117,11 +131,6 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
 
 void tellNotes(std::ostream &err, const OrbitOutcome &outcome) {
     for (const std::string &note : outcome.notes) err << kProgram << ": " << note << '\n';
-}
-
-int cannotWrite(std::ostream &err, const CheckedOutput &output) {
-    err << kProgram << ": " << output.failure() << '\n';
-    return 1;
 }
 
 // The help's column of names, then its words wrapped under the column.
@@ -160,21 +169,11 @@ void appendOption(std::string &out, std::string_view name, std::string_view word
 
 }  // namespace
 
-std::optional<char> separatorOfLocale(const std::string &name) {
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
-    if (locale == nullptr) return std::nullopt;
-    const std::string radix = nl_langinfo_l(RADIXCHAR, locale);
-    freelocale(locale);
-    // The first character, UTF-8 decoded.
-    char32_t c = radix.empty() ? U'.' : static_cast<unsigned char>(radix[0]);
-    if (c >= 0xc0 && radix.size() >= 2) {
-        c = ((c & 0x1f) << 6) | (static_cast<unsigned char>(radix[1]) & 0x3f);
-        if (static_cast<unsigned char>(radix[0]) >= 0xe0 && radix.size() >= 3)
-            c = (((static_cast<unsigned char>(radix[0]) & 0x0f) << 12) |
-                 ((static_cast<unsigned char>(radix[1]) & 0x3f) << 6) |
-                 (static_cast<unsigned char>(radix[2]) & 0x3f));
-    }
-    return orbit::decimalSeparatorFor(c);
+std::optional<std::string> takeLocale(const std::string &name, char &separator) {
+    const auto found = separatorOfLocale(name);
+    if (!found) return "--locale " + quoted(name) + ": no such locale on this system";
+    separator = *found;
+    return std::nullopt;
 }
 
 std::string versionText() {
@@ -296,7 +295,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
     CheckedOutput output(out);
     if (o.help || o.version) {
         output.text() = o.help ? usageText() : std::string(kProgram) + ' ' + versionText() + '\n';
-        return output.finish() ? 0 : cannotWrite(err, output);
+        return output.finish() ? 0 : output.tellFailure(err);
     }
     std::tie(o.settings.today, o.settings.now) = clock();
     if (o.batch) {
@@ -322,7 +321,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
     } else {
         appendTextLines(text, outcome);
     }
-    return output.finish() ? 0 : cannotWrite(err, output);
+    return output.finish() ? 0 : output.tellFailure(err);
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,11 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
 std::string usageText();
 std::string versionText();
 
-// The decimal separator of a locale of this system, by its name; none when
-// the system has no such locale.
-std::optional<char> separatorOfLocale(const std::string &name);
+// The program's name, as its messages begin.
+inline constexpr std::string_view kProgram = "tarvelo-cli";
+
+// Takes the decimal separator of a locale of this system, by its name, for
+// --locale; the refusal when the system has no such locale.
+std::optional<std::string> takeLocale(const std::string &name, char &separator);
 
 }  // namespace cli

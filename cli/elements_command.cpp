@@ -21,7 +21,7 @@ namespace {
 
 using orbit::quoted;
 
-constexpr std::string_view kProgram = "tarvelo-cli elements";
+constexpr std::string_view kCommand = "tarvelo-cli elements";
 
 constexpr KnownOption kOptions[] = {
     {.name = "help", .shortName = 'h'},
@@ -144,8 +144,8 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     bool version = false;
     RunSettings settings;
     GivenOptions given;
-    if (auto refusal = readArguments(args, kOptions, kProgram, given)) {
-        err << kProgram << ": " << *refusal << '\n';
+    if (auto refusal = readArguments(args, kOptions, kCommand, given)) {
+        err << kCommand << ": " << *refusal << '\n';
         return 2;
     }
     for (auto &[name, value] : given) {
@@ -156,13 +156,10 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         } else if (name == "version") {
             version = true;
         } else if (name == "locale") {
-            const auto separator = separatorOfLocale(value);
-            if (!separator) {
-                err << kProgram << ": --locale " << quoted(value)
-                    << ": no such locale on this system\n";
+            if (const auto refusal = takeLocale(value, settings.separator)) {
+                err << kCommand << ": " << *refusal << '\n';
                 return 2;
             }
-            settings.separator = *separator;
         } else {
             (name == "body"   ? body.body
              : name == "mass" ? body.mass
@@ -170,13 +167,9 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         }
     }
     CheckedOutput output(out);
-    const auto finish = [&] {
-        if (output.finish()) return 0;
-        err << "tarvelo-cli: " << output.failure() << '\n';
-        return 1;
-    };
+    const auto finish = [&] { return output.finish() ? 0 : output.tellFailure(err); };
     if (help || version) {
-        output.text() = help ? helpText() : "tarvelo-cli " + versionText() + '\n';
+        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
         return finish();
     }
     // The body's mass and radius as the form holds them once entered.
@@ -191,13 +184,13 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         });
     });
     if (refused) {
-        err << kProgram << ": " << *refused << '\n';
+        err << kCommand << ": " << *refused << '\n';
         return 2;
     }
     std::string error;
     const auto state = readState(in, error);
     if (!state) {
-        err << kProgram << ": " << error << '\n';
+        err << kCommand << ": " << error << '\n';
         return 2;
     }
     const orbit::OrbitFields &f = form.fields();
@@ -248,7 +241,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     const std::string periodText =
         elliptic ? orbit::periodTextOf(orbit::nearestDouble(e.periodS), separator) : "";
     const bool inputs = e.inputs.has_value() && radiusKnown;
-    if (!warning.empty()) err << kProgram << ": " << warning << '\n';
+    if (!warning.empty()) err << kCommand << ": " << warning << '\n';
     std::string &buffer = output.text();
     if (json) {
         orbit::JsonObject object(buffer);

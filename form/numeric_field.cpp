@@ -16,10 +16,6 @@ bool equalIgnoringCase(const std::string &a, const std::string &b) {
     });
 }
 
-bool sameBits(Extended a, Extended b) {
-    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
-}
-
 }  // namespace
 
 bool readsInFull(FieldKind kind, std::string_view text, char separator) {

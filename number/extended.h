@@ -114,6 +114,11 @@ private:
 };
 
 Extended squareRoot(Extended a);
+// The same bits: unlike ==, a NaN is itself and 0 is not -0, as a cache
+// keyed by a value needs.
+constexpr bool sameBits(Extended a, Extended b) {
+    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+}
 constexpr Extended abs(Extended a) {
     return a.sign() ? -a : a;
 }

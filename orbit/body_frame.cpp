@@ -90,8 +90,7 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
 const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
     if (poleModelOf(itemIndex) == nullptr) return nullptr;
     const auto same = [&](int index, Extended epoch) {
-        return index == itemIndex && epoch.signExponent() == mjd.signExponent() &&
-               epoch.significand() == mjd.significand();
+        return index == itemIndex && sameBits(epoch, mjd);
     };
     if (known_ && same(itemIndex_, mjd_)) return &turn_;
     // The last turn worked out on this thread, for a fresh form: a batch of

@@ -405,13 +405,11 @@ void TfrmMain::mirror() {
 
 void TfrmMain::describeRanges(bool all) {
     describedBounds_.resize(inputs_.size());
-    const auto same = [](orbit::Extended a, orbit::Extended b) {
-        return a.signExponent() == b.signExponent() && a.significand() == b.significand();
-    };
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const orbit::NumericField &field = inputs_[i]->field();
         auto &[lower, upper] = describedBounds_[i];
-        if (!all && same(lower, field.lower()) && same(upper, field.upper())) continue;
+        if (!all && orbit::sameBits(lower, field.lower()) && orbit::sameBits(upper, field.upper()))
+            continue;
         lower = field.lower();
         upper = field.upper();
         const orbit::Control &c = *inputRows_[i];
