@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Extended ours = hard::kOperations[operation].ours(o);
     const Extended x87 = hard::kX87[operation](o);
-    FUZZ_CHECK(sameBits(ours, x87), "%s of %04x:%016llx and %04x:%016llx",
+    FUZZ_CHECK(sameAsReference(ours, x87), "%s of %04x:%016llx and %04x:%016llx",
                hard::kOperations[operation].name, o.a.signExponent(),
                static_cast<unsigned long long>(o.a.significand()), o.b.signExponent(),
                static_cast<unsigned long long>(o.b.significand()));

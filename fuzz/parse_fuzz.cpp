@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 errno = 0;
                 const long double reference = std::strtold(trimmed.c_str(), &end);
                 if (errno == 0 && *value != 0) {
-                    FUZZ_CHECK(sameBits(fromX87(reference), *value), "text [%s] %.21Lg vs %.21Lg",
-                               text.c_str(), toX87(*value), reference);
+                    FUZZ_CHECK(sameAsReference(fromX87(reference), *value),
+                               "text [%s] %.21Lg vs %.21Lg", text.c_str(), toX87(*value),
+                               reference);
                 }
             }
         }

@@ -44,7 +44,7 @@ TEST_P(Identity, ten_million_operand_pairs_give_the_x87_bits) {
         const Extended ours = operation.ours(o);
         const Extended x87 = kX87[GetParam()](o);
         if (i < hard::kDigestedPairs) digest.add(x87);
-        if (!sameBits(ours, x87) && ++differences <= 5) {
+        if (!sameAsReference(ours, x87) && ++differences <= 5) {
             ADD_FAILURE() << operation.name << " of " << bits(o.a) << ", " << bits(o.b) << ", "
                           << o.d << ", " << o.n << ": ours " << bits(ours) << ", x87 " << bits(x87);
         }
@@ -181,7 +181,7 @@ TEST(ParseIdentity, ten_million_texts_read_as_strtold_reads_them) {
             continue;
         }
         ++compared;
-        if ((!ours || !sameBits(*ours, fromX87(reference))) && ++differences <= 5) {
+        if ((!ours || !sameAsReference(*ours, fromX87(reference))) && ++differences <= 5) {
             ADD_FAILURE() << text.substr(0, 200) << ": ours "
                           << (ours ? bits(*ours) : std::string("refused")) << ", strtold "
                           << bits(fromX87(reference));

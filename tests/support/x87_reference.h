@@ -35,7 +35,7 @@ inline orbit::Extended fromX87(long double v) {
 }
 
 // The same value, or both NaN (whose payloads the core does not model).
-inline bool sameBits(orbit::Extended a, orbit::Extended b) {
+inline bool sameAsReference(orbit::Extended a, orbit::Extended b) {
     if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
