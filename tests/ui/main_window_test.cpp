@@ -518,7 +518,10 @@ private Q_SLOTS:
         const QString startEpoch = w_->text("edtMJD");
         const int msBefore = time->time().msec();
         date->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(date, Qt::Key_Down);  // the first section, one step back
+        // A year back: the month, first in this locale, does not step below
+        // January.
+        date->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(date, Qt::Key_Down);
         QVERIFY(date->date() != QDate::currentDate());
         QVERIFY(w_->text("edtMJD") != startEpoch);
         time->setFocus(Qt::TabFocusReason);
