@@ -3,7 +3,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 #include "detail_box.h"
 #include "detail_box_accessible.h"
@@ -36,6 +40,69 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
 // told; every other event goes on to the platform as before.
 void sendOn(QAccessibleEvent *event);
 QObject *toldFocus = nullptr;
+// While a step repeats, the texts it changes wait with the text they had
+// before it, and the descriptions it changes (a moving bound's range) wait
+// too; each is told once when it ends: a screen reader processes each event
+// in turn, and a held key outpaces it by tens of seconds.
+bool holding = false;
+struct KeptText {
+    QPointer<QObject> object;
+    QString before;
+};
+std::vector<KeptText> kept;
+std::vector<QPointer<QObject>> keptDescriptions;
+bool heldBack(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextUpdated:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::ValueChanged:
+        case QAccessible::DescriptionChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+QString wholeText(QObject *object) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    QAccessibleTextInterface *text = face != nullptr ? face->textInterface() : nullptr;
+    return text != nullptr ? text->text(0, text->characterCount()) : QString();
+}
+// The text before the change an event tells, from the text after it.
+QString textBefore(QAccessibleEvent *event) {
+    const QString now = wholeText(event->object());
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        const int at = update->changePosition();
+        return now.left(at) + update->textRemoved() + now.mid(at + update->textInserted().size());
+    }
+    if (event->type() == QAccessible::TextInserted) {
+        const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        return now.left(insert->changePosition()) +
+               now.mid(insert->changePosition() + insert->textInserted().size());
+    }
+    const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+    return now.left(remove->changePosition()) + remove->textRemoved() +
+           now.mid(remove->changePosition());
+}
+void keep(QAccessibleEvent *event) {
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::DescriptionChanged) {
+        const auto same = [event](const QPointer<QObject> &o) { return o == event->object(); };
+        if (std::none_of(keptDescriptions.begin(), keptDescriptions.end(), same))
+            keptDescriptions.emplace_back(event->object());
+        return;
+    }
+    if (type != QAccessible::TextUpdated && type != QAccessible::TextInserted &&
+        type != QAccessible::TextRemoved)
+        return;
+    for (const KeptText &k : kept) {
+        if (k.object == event->object()) return;
+    }
+    kept.push_back({event->object(), textBefore(event)});
+}
 // The widget that takes the focus for this one (a picker for its text).
 QWidget *focusTaker(QWidget *widget) {
     while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
@@ -44,6 +111,10 @@ QWidget *focusTaker(QWidget *widget) {
 void filterUpdate(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
     if (type == QAccessible::Focus) toldFocus = event->object();
+    if (holding && heldBack(type)) {
+        keep(event);
+        return;
+    }
     if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
         auto *widget = qobject_cast<QWidget *>(event->object());
         if (widget != nullptr && (!widget->hasFocus() || focusTaker(widget) != toldFocus)) return;
@@ -57,6 +128,30 @@ void sendOn(QAccessibleEvent *event) {
 }
 
 }  // namespace
+
+void holdTextEvents() {
+    holding = true;
+}
+
+void releaseTextEvents() {
+    holding = false;
+    std::vector<KeptText> changed;
+    changed.swap(kept);
+    for (const KeptText &k : changed) {
+        if (k.object.isNull()) continue;
+        const QString now = wholeText(k.object);
+        if (now == k.before) continue;
+        QAccessibleTextUpdateEvent update(k.object, 0, k.before, now);
+        QAccessible::updateAccessibility(&update);
+    }
+    std::vector<QPointer<QObject>> described;
+    described.swap(keptDescriptions);
+    for (const QPointer<QObject> &object : described) {
+        if (object.isNull()) continue;
+        QAccessibleEvent update(object, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&update);
+    }
+}
 
 void installAccessibility() {
     static const bool installed = [] {

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
+#include "accessibility.h"
 #include "form/field_notices.h"
 #include "form/numeric_field.h"
 
@@ -87,15 +88,42 @@ void NumericEdit::setDescription(const QString &tip) {
 
 void NumericEdit::stopRepeat() {
     spin_->stopRepeat();
+    endHold();
+}
+
+// A step is told as a spin button's value change, which a screen reader
+// says; a held one says only the value it stops at.
+void NumericEdit::step(int direction, bool repeated) {
+    if (repeated && !holding_) {
+        holding_ = true;
+        holdTextEvents();
+    }
+    Q_EMIT stepRequested(direction);
+    if (!holding_) tellValue();
+}
+
+void NumericEdit::endHold() {
+    if (!holding_) return;
+    holding_ = false;
+    releaseTextEvents();
+    tellValue();
+}
+
+void NumericEdit::tellValue() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    if (face == nullptr || face->valueInterface() == nullptr) return;
+    QAccessibleValueChangeEvent changed(this, face->valueInterface()->currentValue());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
         case Qt::Key_Up:
-            Q_EMIT stepRequested(+1);
+            step(+1, event->isAutoRepeat());
             return;
         case Qt::Key_Down:
-            Q_EMIT stepRequested(-1);
+            step(-1, event->isAutoRepeat());
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -131,9 +159,16 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// The release that ends a held arrow key is the one not repeated.
+void NumericEdit::keyReleaseEvent(QKeyEvent *event) {
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow && !event->isAutoRepeat()) endHold();
+    QLineEdit::keyReleaseEvent(event);
+}
+
 void NumericEdit::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
-    spin_->stopRepeat();
+    stopRepeat();
     // An error box or another window taking the focus is not a leave.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Q_EMIT left();
@@ -168,6 +203,7 @@ void SpinButton::stopRepeat() {
     timer_.stop();
     pressed_ = 0;
     update();
+    edit_->endHold();
 }
 
 int SpinButton::halfAt(QPoint position) const {
@@ -221,7 +257,7 @@ void SpinButton::mousePressEvent(QMouseEvent *event) {
     onPressedHalf_ = true;
     update();
     timer_.start(orbit::kSpinFirstRepeatMs);
-    Q_EMIT edit_->stepRequested(half);
+    edit_->step(half, false);
 }
 
 void SpinButton::mouseMoveEvent(QMouseEvent *event) {
@@ -243,5 +279,5 @@ void SpinButton::repeat() {
         return;
     }
     timer_.setInterval(orbit::kSpinRepeatMs);
-    if (onPressedHalf_) Q_EMIT edit_->stepRequested(pressed_);
+    if (onPressedHalf_) edit_->step(pressed_, true);
 }

@@ -24,7 +24,8 @@ public:
     const orbit::NumericField &field() const { return field_; }
     // Whether the shown text is marked as not a number.
     bool warns() const { return warning_; }
-    // Ends a held spin button's repeat (an error box is about to take over).
+    // Ends a held key's or spin button's repeat (an error box is about to
+    // take over).
     void stopRepeat();
     // The tooltip while the text is a number; a marked text keeps its own
     // until it is a number again.
@@ -40,6 +41,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -48,13 +50,19 @@ protected:
 private:
     friend class SpinButton;
     void spinPressed();
+    // A step asked for; a repeated one starts a hold, which tells its value
+    // only when it ends.
+    void step(int direction, bool repeated);
+    void endHold();
+    void tellValue();
     void updateWarning();
     void showWarning(bool warning);
 
     const orbit::NumericField &field_;
     SpinButton *spin_;
     bool warning_ = false;
-    QString description_;  // the tooltip while the text is a number
+    bool holding_ = false;  // a held key or spin button is repeating
+    QString description_;   // the tooltip while the text is a number
 };
 
 // A square at the right end of the field split along its diagonal: the

@@ -3,7 +3,9 @@
 single-line box answers text questions at every offset and boundary (the
 end of the text included) within the bus's timeout, with one attribute run
 over the whole value, under its unique name and with no caption relation;
-the body list reads as its chosen body, and a detail box as one line.
+the body list reads as its chosen body, and a detail box as one line. A
+step in a field is told as a value change; a held key tells nothing while it
+repeats, then its last value once and each text it changed once.
 
 Run by atspi.sh, which starts the display, the buses and the program.
 """
@@ -50,6 +52,69 @@ def named(root):
             found.setdefault(node.name, node)
         stack.extend(node[i] for i in range(min(node.childCount, 200)))
     return found
+
+
+def check_steps(field):
+    """Up in the apoapsis, then Up held for two seconds."""
+    kinds = ["object:property-change:accessible-value", "object:text-changed:insert",
+             "object:text-changed:delete", "object:property-change:accessible-description"]
+    events = []
+    marks = {}
+
+    def on_event(event):
+        source = event.source.name if event.source is not None else ""
+        events.append((event.type, source))
+
+    def key(*args):
+        subprocess.run(["xdotool", *args], check=True, timeout=10)
+
+    # Each phase returns to the event loop, which takes the events between:
+    # a phase's events are those after its mark.
+    def phase(mark, action, then, after_ms):
+        def run():
+            marks[mark] = len(events)
+            action()
+            GLib.timeout_add(after_ms, then)
+            return False
+        return run
+
+    def stop():
+        marks["end"] = len(events)
+        pyatspi.Registry.stop()
+        return False
+
+    release = phase("release", lambda: key("keyup", "Up"), stop, 2000)
+    hold = phase("hold", lambda: key("keydown", "Up"), release, 2000)
+    step = phase("step", lambda: key("key", "Up"), hold, 1000)
+    # From the body list to the apoapsis.
+    to_field = phase("tab", lambda: key("key", "Tab", "Tab", "Tab", "Tab"), step, 500)
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    GLib.timeout_add(300, to_field)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(on_event, kind)
+
+    def of(kind, source, start, end):
+        return sum(1 for e in events[marks[start]:marks[end]]
+                   if e[0].startswith(kind) and e[1] == source)
+    name = field.name
+    value = "object:property-change:accessible-value"
+    insert = "object:text-changed:insert"
+    stepped = of(value, name, "step", "hold")
+    check(stepped == 1, "a step was told %d times" % stepped)
+    # The hold's first press is a step, told at once; its repeats tell
+    # nothing, and its end tells the field's value and its text once.
+    held = (of(value, name, "hold", "release"), of(insert, name, "hold", "release"),
+            of(insert, "Apoapsis radius (km)", "hold", "release"))
+    check(held == (1, 1, 1), "while Up was held: value %d, text %d, radius %d times" % held)
+    ended = (of(value, name, "release", "end"), of(insert, name, "release", "end"),
+             of(insert, "Apoapsis radius (km)", "release", "end"))
+    check(ended == (1, 1, 1), "at the release: value %d, text %d, radius %d times" % ended)
+    final = field.queryValue().currentValue
+    check(final > 300, "the held Up ended at %r" % final)
+    print("a step: its value told once; a hold to %g: its first press and its end told, "
+          "each as one value, one field text and one radius" % final)
 
 
 def main():
@@ -121,6 +186,8 @@ def main():
     GLib.timeout_add(3000, stop)
     pyatspi.Registry.start()
     check(heard == ["Sun"], "a change of body was told as %r" % heard)
+    pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
+    check_steps(objects["Apoapsis altitude (km)"])
 
     if failures:
         print("\n".join("FAIL: " + f for f in failures[:40]))

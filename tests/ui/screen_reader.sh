@@ -8,7 +8,8 @@
 # and so are the value an emptied field is computed with, the summary key's
 # results, the day the calendar opens on, the day it moves to and the one
 # Escape puts back, the epoch Now sets, and the results a fault left behind.
-# The time picker says the part its caret moves into.
+# The time picker says the part its caret moves into. A step says its
+# value, and a held key only the value it stops at.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -106,6 +107,29 @@ hear() {  # $1: what is checked; $2: the words; the keys follow
     echo "$what: $(spoken "$from" | grep -F -- "$words" | head -1)"
 }
 hear "the summary" "Semi-major axis 6471 km, eccentricity 0.000000, period" alt+r
+# A step says its value as a spin button's does. A held key says the value
+# of the press that starts it, and then only the value it stops at, once,
+# within a second of its release.
+press Up "200"
+from=$(($(wc -l <"$log") + 1))
+xdotool keydown Up
+sleep 3
+xdotool keyup Up
+released=$(date +%s.%N)
+sleep 2
+values=$(spoken "$from" | grep -xE '[0-9]+' | tr '\n' ' ')
+last=$(tail -n +"$from" "$log" | tr -d '\r' | grep -E "SPEECH OUTPUT: '[0-9]+'" | tail -1 | cut -d' ' -f1)
+[[ $values =~ ^300\ ([0-9]+)\ $ ]] && [ "${BASH_REMATCH[1]}" -gt 300 ] ||
+    { spoken "$from"; fail "a held Up said \"$values\", not 300 and then one value"; }
+late=$(/usr/bin/python3 -c '
+import datetime, sys
+said = datetime.datetime.strptime(sys.argv[1], "%H:%M:%S.%f").time()
+released = datetime.datetime.fromtimestamp(float(sys.argv[2])).time()
+seconds = lambda t: t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
+print(f"{seconds(said) - seconds(released):.2f}")' "$last" "$released")
+/usr/bin/python3 -c 'import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)' "$late" ||
+    fail "the held Up's value came ${late} s after its release"
+echo "a 3 s hold: \"$values\", the last ${late} s after the release"
 # The latitude, emptied and left.
 hear "an emptied field" "Not a number: the orbit uses" Tab BackSpace Tab
 # To the date picker; its calendar moves a week on, and Escape goes back.
