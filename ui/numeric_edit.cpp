@@ -29,6 +29,9 @@ NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QString::fromStdString(field.text()));
     connect(this, &QLineEdit::textEdited, this, &NumericEdit::userEdited);
+    runEnd_.setSingleShot(true);
+    runEnd_.setInterval(kRunGapMs);
+    connect(&runEnd_, &QTimer::timeout, this, &NumericEdit::endHold);
 }
 
 void NumericEdit::mirror() {
@@ -94,15 +97,18 @@ void NumericEdit::stopRepeat() {
 // A step is told as a spin button's value change, which a screen reader
 // says; a held one says only the value it stops at.
 void NumericEdit::step(int direction, bool repeated) {
-    if (repeated && !holding_) {
+    const bool inRun = repeated || runEnd_.isActive();
+    runEnd_.start();
+    if (inRun && !holding_) {
         holding_ = true;
         holdTextEvents();
     }
     Q_EMIT stepRequested(direction);
-    if (!holding_) tellValue();
+    if (!inRun) tellValue();
 }
 
 void NumericEdit::endHold() {
+    runEnd_.stop();
     if (!holding_) return;
     holding_ = false;
     releaseTextEvents();
@@ -157,13 +163,6 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
         }
     }
     QLineEdit::keyPressEvent(event);
-}
-
-// The release that ends a held arrow key is the one not repeated.
-void NumericEdit::keyReleaseEvent(QKeyEvent *event) {
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (arrow && !event->isAutoRepeat()) endHold();
-    QLineEdit::keyReleaseEvent(event);
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent *event) {

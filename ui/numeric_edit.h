@@ -41,7 +41,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -50,8 +49,9 @@ protected:
 private:
     friend class SpinButton;
     void spinPressed();
-    // A step asked for; a repeated one starts a hold, which tells its value
-    // only when it ends.
+    // A step asked for. A repeat, and steps closer together than a run's
+    // gap (quick presses, or a repeat a busy machine did not mark), are a
+    // run: its first step is told at once, the rest only when it ends, once.
     void step(int direction, bool repeated);
     void endHold();
     void tellValue();
@@ -61,8 +61,11 @@ private:
     const orbit::NumericField &field_;
     SpinButton *spin_;
     bool warning_ = false;
-    bool holding_ = false;  // a held key or spin button is repeating
-    QString description_;   // the tooltip while the text is a number
+    bool holding_ = false;  // a run of steps is being held back
+    // Ends a run: no step for this long.
+    static constexpr int kRunGapMs = 300;
+    QTimer runEnd_{this};
+    QString description_;  // the tooltip while the text is a number
 };
 
 // A square at the right end of the field split along its diagonal: the
