@@ -88,6 +88,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
     installAccessibility();
     buildControls();
     describeControls();
+    faultPause_.setObjectName(QStringLiteral("faultPause"));
+    faultPause_.setSingleShot(true);
+    faultPause_.setInterval(kFaultPauseMs);
+    connect(&faultPause_, &QTimer::timeout, this, &TfrmMain::showWaitingFault);
     namingTimer_.setSingleShot(true);
     namingTimer_.setInterval(0);
     connect(&namingTimer_, &QTimer::timeout, this, &TfrmMain::nameControlsForScreenReaders);
@@ -234,12 +238,16 @@ void TfrmMain::centreOnScreen() {
 // on its field; the field's own change event then runs the handlers.
 void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
     connect(edit, &NumericEdit::userEdited, this, [this, control](const QString &text) {
-        handle([&] { model_.editText(control, text.toStdString()); });
+        handleTyped(control, [&] { model_.editText(control, text.toStdString()); });
     });
     connect(edit, &NumericEdit::stepRequested, this,
             [this, control](int direction) { handle([&] { model_.step(control, direction); }); });
-    connect(edit, &NumericEdit::left, this,
-            [this, control] { handle([&] { model_.leave(control); }); });
+    // A typed fault still standing when its field is left shows its box
+    // first, before the leave's own rules.
+    connect(edit, &NumericEdit::left, this, [this, control] {
+        if (!waitingFault_.isEmpty() && faultIn_ == control) showWaitingFault();
+        handle([&] { model_.leave(control); });
+    });
     // A refused key is told once a burst: again only after a pause, or in
     // another field.
     connect(edit, &NumericEdit::keyRefused, this, [this, control] {
@@ -352,10 +360,44 @@ void TfrmMain::edtApoDetailsEnter() {
 // Handlers nest inside the model, through the fields' change events, so a
 // fault ends every handler of the chain before it arrives here.
 void TfrmMain::handle(const std::function<void()> &work) {
+    // What this event computes stands instead of a waiting fault's run.
+    faultPause_.stop();
+    waitingFault_.clear();
     told_.clear();
     const std::string fault = orbit::faultSentenceOf(work);
     mirror();
     if (!fault.empty()) showFault(QString::fromStdString(fault));
+}
+
+void TfrmMain::handleTyped(std::string_view control, const std::function<void()> &work) {
+    const QString waiting = std::exchange(waitingFault_, {});
+    const QString toldBefore = told_;
+    faultPause_.stop();
+    told_.clear();
+    const QString fault = QString::fromStdString(orbit::faultSentenceOf(work));
+    if (fault.isEmpty()) {
+        mirror();
+        return;
+    }
+    waitingFault_ = fault;
+    faultIn_ = control;
+    faultPause_.start();
+    // The same fault again, from the next key, stays shown without being
+    // said again.
+    const QString words = fault + QLatin1Char(' ') + qText(orbit::faultCause(model_, control));
+    mirror();
+    if (waiting == fault && toldBefore == words) {
+        told_ = words;
+        showNotices();
+    } else {
+        tell(words);
+    }
+}
+
+void TfrmMain::showWaitingFault() {
+    faultPause_.stop();
+    const QString fault = std::exchange(waitingFault_, {});
+    if (!fault.isEmpty()) showFault(fault, faultIn_);
 }
 
 void TfrmMain::mirror() {
@@ -496,15 +538,18 @@ void TfrmMain::wordForFrame(orbit::Frame frame) {
     describeRanges(true);
 }
 
-void TfrmMain::showFault(const QString &message) {
+void TfrmMain::showFault(const QString &message, std::string_view control) {
     for (NumericEdit *edit : inputs_) edit->stopRepeat();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, this);
     // Below the message as it stands: which value would work, and what the
     // window marks as not updated.
-    const QWidget *focused = QApplication::focusWidget();
-    const QString control = focused != nullptr ? focused->objectName() : QString();
-    box.setInformativeText(qText(orbit::faultCause(model_, control.toStdString())));
+    std::string name(control);
+    if (name.empty()) {
+        const QWidget *focused = QApplication::focusWidget();
+        if (focused != nullptr) name = focused->objectName().toStdString();
+    }
+    box.setInformativeText(qText(orbit::faultCause(model_, name)));
     box.exec();
 }
 

@@ -70,6 +70,12 @@ private:
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
+    // Typing's work: a fault it raises is told at once over the picture,
+    // and its box waits for a pause in the typing or a leave of the field,
+    // so that the keys after it are not lost to the box; keys that cure it
+    // take it back.
+    void handleTyped(std::string_view control, const std::function<void()> &work);
+    void showWaitingFault();
     void mirror();
     // The captions, names and descriptions that say the frame, after a
     // change of frame.
@@ -79,7 +85,9 @@ private:
     // Each input's description ends with its range as the bounds stand;
     // written again when they move, or when `all`.
     void describeRanges(bool all = false);
-    void showFault(const QString &message);
+    // The error box, with what would work in the control (the focused one
+    // unless named).
+    void showFault(const QString &message, std::string_view control = {});
     void showBand(bool shown);
     // The field notices over the picture, with what the window was last
     // asked to tell, until the next event.
@@ -96,6 +104,12 @@ private:
     std::string_view refusedIn_;
     QElapsedTimer refusedClock_;
     QTimer namingTimer_;
+    // A typed fault whose box waits, the field it came from, and the pause
+    // after the last key that opens it.
+    static constexpr int kFaultPauseMs = 700;
+    QString waitingFault_;
+    std::string_view faultIn_;
+    QTimer faultPause_{this};  // a child, named "faultPause", so tests can drive it
 
     ChoiceList *cmbReference = nullptr;
     ChoiceList *cmbFrame = nullptr;

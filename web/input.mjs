@@ -2,7 +2,7 @@
 // actions, the spin buttons for mouse, touch and pen, the tab cycle and the
 // Alt keys.
 
-import { $, ONE_COLUMN, act, announce, clock, commit, confirm, state, viewOf } from "./page.mjs";
+import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, showWaitingFault, state, viewOf } from "./page.mjs";
 import { mirror } from "./render.mjs";
 import { copyText } from "./share.mjs";
 
@@ -41,7 +41,7 @@ function bindTyping(el, id, stopRepeat) {
       const separator = state.form.separator();
       if (!state.form.acceptsKey(id, separator.codePointAt(0))) return;
       el.setRangeText(separator, el.selectionStart, el.selectionEnd, "end");
-      act(() => state.form.editText(id, el.value));
+      actTyped(id, () => state.form.editText(id, el.value));
     }
   });
   el.addEventListener("beforeinput", (event) => {
@@ -58,7 +58,7 @@ function bindTyping(el, id, stopRepeat) {
   let typed = false;
   el.addEventListener("input", () => {
     typed = true;
-    act(() => state.form.editText(id, el.value));
+    actTyped(id, () => state.form.editText(id, el.value));
   });
   el.addEventListener("focus", () => mirror());
   // In one column a tap into the field selects its whole text, so typing
@@ -72,10 +72,13 @@ function bindTyping(el, id, stopRepeat) {
     if (tapped) el.select();
     tapped = false;
   });
-  el.addEventListener("blur", () => {
+  el.addEventListener("blur", (event) => {
     stopRepeat();
     // The error box or another window taking the focus is not a leave.
     if (state.faultShowing || !document.hasFocus()) return;
+    // A typed fault still standing shows its box first, before the leave's
+    // own rules; closing it goes on to where the focus was going.
+    if (state.waitingFault && state.faultIn === id) showWaitingFault(event.relatedTarget);
     if (typed) commit(() => state.form.leave(id));
     else act(() => state.form.leave(id));
     typed = false;

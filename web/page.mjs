@@ -16,7 +16,7 @@ export const state = {
   core: null, form: null, controls: [], measures: {},
   inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
   picture: null, inputParts: [],
-  faultShowing: false, stopRepeats: [],
+  faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "", faultTimer: 0,
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
   linkLeftOut: "", refusedIn: "", refusedAt: 0,
   bandShown: false,
@@ -61,11 +61,67 @@ export function clock() {
 // Runs one event's work in the core: the page shows what was computed up to a
 // fault, then the error box reports it.
 export function act(work) {
+  endWaitingFault();
   const fault = work();
   mirror();
   keepLink();
+  // A box from another event stands alone: the alert of a typed fault
+  // before it is gone.
+  if (!fault || !ONE_COLUMN.matches) showAlert("");
   if (fault) showFault(fault);
-  else if ($("faultAlert").textContent) $("faultAlert").textContent = "";
+}
+
+// Typing's work. A fault it raises is an alert at once; in the window's
+// layout its box waits for a pause in the typing or a leave of the field,
+// so that the keys after it are not lost to the box, and keys that cure it
+// take it back. In one column the alert is all, as for every fault.
+export const FAULT_PAUSE_MS = 700;
+
+export function actTyped(id, work) {
+  endWaitingFault();
+  const fault = work();
+  mirror();
+  keepLink();
+  if (!fault) {
+    showAlert("");
+    return;
+  }
+  showAlert(`${fault} ${state.form.faultCause(id)}`, id);
+  if (ONE_COLUMN.matches) return;
+  state.waitingFault = fault;
+  state.faultIn = id;
+  state.faultTimer = setTimeout(showWaitingFault, FAULT_PAUSE_MS);
+}
+
+// The waiting fault's box, now; closing it gives the focus to `returnTo`
+// (where a leave was going) or back to the field.
+export function showWaitingFault(returnTo = null) {
+  const fault = state.waitingFault;
+  const id = state.faultIn;
+  endWaitingFault();
+  if (fault) showFault(fault, id, returnTo);
+}
+
+function endWaitingFault() {
+  clearTimeout(state.faultTimer);
+  state.waitingFault = "";
+}
+
+// The alert under the control it came from in one column, with the field
+// notices in the window's layout; the same words are not said again.
+function showAlert(words, id = "") {
+  const alert = $("faultAlert");
+  if (words && ONE_COLUMN.matches) {
+    const from = $(id)?.closest("#frmMain > *") ?? document.activeElement?.closest("#frmMain > *");
+    if (from && from !== alert) {
+      // After the field's own notice, if it shows one.
+      const next = from.nextElementSibling;
+      (next?.classList.contains("notice") && next !== alert ? next : from).after(alert);
+    }
+  } else if (words && alert.parentElement !== $("notices")) {
+    $("notices").append(alert);
+  }
+  if (alert.textContent !== words) alert.textContent = words;
 }
 
 // A committed change (a leave that changed something, a step, a pick, the
@@ -88,27 +144,20 @@ export function announce(words) {
   said.textContent = said.textContent === words ? `${words}\u00a0` : words;
 }
 
-export function showFault(sentence) {
+export function showFault(sentence, id = document.activeElement?.id ?? "", returnTo = null) {
   for (const stop of state.stopRepeats) stop();
   // Which value would work, and what is marked as not updated.
-  const cause = state.form.faultCause(document.activeElement?.id ?? "");
+  const cause = state.form.faultCause(id);
   // In one column a dialog would take the focus and put the phone's
   // keyboard away mid-number: the fault is an alert under the control it
   // came from instead, until a change goes through.
   if (ONE_COLUMN.matches) {
-    const alert = $("faultAlert");
-    const from = document.activeElement?.closest("#frmMain > *");
-    if (from && from !== alert) {
-      // After the field's own notice, if it shows one.
-      const next = from.nextElementSibling;
-      (next?.classList.contains("notice") && next !== alert ? next : from).after(alert);
-    }
-    alert.textContent = `${sentence} ${cause}`;
+    showAlert(`${sentence} ${cause}`, id);
     return;
   }
   // Closing gives the focus back to the control the fault came from, with
   // its caret or selection as it was.
-  const focused = document.activeElement;
+  const focused = returnTo ?? document.activeElement;
   const selection = focused instanceof HTMLInputElement
       ? [focused.selectionStart, focused.selectionEnd] : null;
   state.faultShowing = true;

@@ -22,6 +22,14 @@ private:
     void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
     // Types at the end of a field's text, after a click into it.
+    // The pause after typing that opens a waiting fault's box, delivered
+    // to its timer by hand so that no test waits on the clock.
+    void pauseTyping() {
+        auto *pause = w_->window().findChild<QTimer *>(QStringLiteral("faultPause"));
+        if (pause == nullptr || !pause->isActive()) return;
+        QTimerEvent event(pause->timerId());
+        QCoreApplication::sendEvent(pause, &event);
+    }
     void typeAtEnd(const char *name, const QString &text) {
         QLineEdit *e = edit(name);
         e->setFocus(Qt::MouseFocusReason);
@@ -550,7 +558,16 @@ private Q_SLOTS:
         const QString period = w_->text("Period");
         const QString periodText = w_->text("edtPeriod");
         const QString peri = details("edtPeriDetails");
-        const SeenBox box = watchdog_->expectBox([&] { retype("rMass", QStringLiteral("0")); });
+        const SeenBox box = watchdog_->expectBox([&] {
+            retype("rMass", QStringLiteral("0"));
+            // Told at once over the picture; the box waits for a pause.
+            QVERIFY(w_->control<NoticeStrip>("lblNotice")
+                        ->text()
+                        .startsWith(QStringLiteral("Floating point division by zero. Reference "
+                                                   "mass 0 \u00d7 10^23 kg is below")));
+            QVERIFY(QApplication::activeModalWidget() == nullptr);
+            pauseTyping();
+        });
         QVERIFY(box.shown);
         QCOMPARE(box.title, QStringLiteral("Tarvelo"));
         QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
@@ -591,9 +608,37 @@ private Q_SLOTS:
         QVERIFY(!described("edtPeriDetails").startsWith(QStringLiteral("Not updated")));
     }
 
+    // Keys typed after a fault are the field's, whatever the pace: "0.5"
+    // faults on its "0", and its ".5" cures it, with no box. A fault still
+    // standing when the field is left shows its box then.
+    void keys_after_a_typed_fault_are_kept_and_a_cure_takes_back_its_box() {
+        w_->control<QWidget>("rMass")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit("rMass"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit("rMass"), Qt::Key_0);
+        QVERIFY(w_->control<QWidget>("PeriVel")->font().strikeOut());  // marked at once
+        QTest::keyClicks(edit("rMass"), QStringLiteral(".5"));
+        pauseTyping();
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0.5"));
+        QVERIFY(!w_->control<QWidget>("PeriVel")->font().strikeOut());
+        QVERIFY(!w_->control<NoticeStrip>("lblNotice")->text().contains(QStringLiteral("zero")));
+        const SeenBox box = watchdog_->expectBox([&] {
+            retype("rMass", QStringLiteral("0"));
+            QTest::keyClick(edit("rMass"), Qt::Key_Tab);
+        });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
+        // Said for the field the fault came from, which the leave then clamps.
+        QVERIFY2(box.informative.startsWith(QStringLiteral("Reference mass 0 \u00d7 10^23 kg")),
+                 qPrintable(box.informative));
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0.001"));
+        pauseTyping();  // no second box
+    }
+
     void negative_radius_shows_the_invalid_operation_box() {
-        const SeenBox box =
-            watchdog_->expectBox([&] { retype("PeriAlt", QStringLiteral("-5000")); });
+        const SeenBox box = watchdog_->expectBox([&] {
+            retype("PeriAlt", QStringLiteral("-5000"));
+            pauseTyping();
+        });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
         QVERIFY2(box.informative.startsWith(QStringLiteral(

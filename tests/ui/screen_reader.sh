@@ -4,12 +4,13 @@
 # nowhere): the list speaks each body chosen with Down, the mass field its
 # name and whole value, Ctrl+Right to the end of the field does not hang the
 # program (the next Tab is still answered), and a detail box speaks both of
-# its lines as one; a clamp on leaving a field is spoken as a notification,
-# and so are the value an emptied field is computed with, the summary key's
-# results, the day the calendar opens on, the day it moves to and the one
-# Escape puts back, the epoch Now sets, and the results a fault left behind.
-# The time picker says the part its caret moves into. A step says its
-# value, and a held key only the value it stops at.
+# its lines as one; a clamp
+# on leaving a field is spoken as a notification, and so are the value an
+# emptied field is computed with, the summary key's results, the day the
+# calendar opens on, the day it moves to and the one Escape puts back, the
+# epoch Now sets, a typed fault and then its box, and the results a fault
+# left behind. The time picker says the part its caret moves into. A step
+# says its value, and a held key only the value it stops at.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -152,7 +153,10 @@ for _ in 1 2; do xdotool key Tab; sleep 0.2; done
 press Tab "More push button."
 press Tab "Reference body combo box."
 for body in Venus Mercury Sun Custom; do press Up "$body"; done
-hear "the fault" "division by zero" Tab 0
+# A typed fault is told at once over the picture; its box follows once the
+# typing pauses.
+hear "the fault" "notification Floating point division by zero." Tab 0
+hear "the fault's box" "alert Tarvelo."
 hear "the stale results" "(not updated)" Return alt+r
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "everything Orca said:"

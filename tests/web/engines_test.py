@@ -88,6 +88,11 @@ class Sequence:
         self.steps.append(["state"])
         return self
 
+    def wait(self, condition):
+        """Until the expression is true, for up to five seconds."""
+        self.steps.append(["wait", condition])
+        return self
+
     def script(self, source):
         self.steps.append(["script", source])
         return self
@@ -132,7 +137,9 @@ def sequences(separator):
         .key("Down", "step Lon -1").key("Down", "step Lon -1"),
         Sequence("spin clicks").type("Lat", "10", False).spin("Lat", "up").spin("Lat", "down")
         .spin("Lat", "down"),
-        Sequence("fault and recovery").type("rMass", "0", False).state()
+        # A typed fault's box waits for a pause in the typing.
+        Sequence("fault and recovery").type("rMass", "0", False)
+        .wait("document.getElementById('faultBox').open").state()
         .click("faultOk").state().key("End").key("5", "type rMass 05"),
         tab,
         Sequence("Alt+N presses Now once").script(COUNT_NOW_JS).type("Lat", "12", False)
@@ -183,6 +190,12 @@ def run_with_selenium(driver, page, sequence):
             chain().move_to_element_with_offset(spin, offset, offset).click().perform()
         elif verb == "script":
             driver.execute_script(args[0])
+        elif verb == "wait":
+            end = time.monotonic() + 5
+            while not driver.execute_script("return " + args[0]):
+                if time.monotonic() > end:
+                    raise AssertionError("waited in vain for " + args[0])
+                time.sleep(0.02)
         elif verb == "state":
             states.append(driver.execute_script(STATE_JS))
         elif verb == "measure":

@@ -58,6 +58,9 @@ async function play(page, sequence) {
       case "script":
         await page.evaluate(args[0]);
         break;
+      case "wait":
+        await page.waitForFunction(args[0], { timeout: 5000 });
+        break;
       case "state":
         states.push(await measure(run.state));
         break;

@@ -625,7 +625,11 @@ class Mouse(PageCase):
         self.type_into("rMass", "0", leave=False)
         faults, reference = native(["type rMass 0"])
         self.assertEqual(len(faults), 1)
-        self.assertTrue(self.dialog_open())
+        # An alert with the notices at once; the box once the typing pauses.
+        alert = self.driver.execute_script("""const a = document.getElementById('faultAlert');
+            return [a.textContent, a.parentElement.id, a.getBoundingClientRect().height > 0]""")
+        self.assertEqual(alert, [faults[0] + " " + reference["cause"], "notices", True])
+        self.wait_until(self.dialog_open, timeout=3, message=lambda: "no box after a pause")
         self.assertEqual(self.el("faultTitle").text, "Tarvelo")
         self.assertEqual(self.el("faultMessage").text, faults[0])
         # Below it, which value would work and what is marked.
@@ -651,6 +655,26 @@ class Mouse(PageCase):
         self.assertFalse(self.dialog_open())
         self.assert_shows(expected)
         self.assertEqual(self.driver.execute_script(stale_js), [])
+
+
+    def test_keys_after_a_typed_fault_are_kept_and_a_cure_takes_back_its_box(self):
+        # "0.5" faults on its "0"; the ".5" right after it cures it.
+        self.type_into("rMass", "0.5", leave=False)
+        time.sleep(1)
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.el("rMass").get_attribute("value"), "0.5")
+        self.assertEqual(self.el("faultAlert").get_attribute("textContent"), "")
+        # Left with the fault standing: the box then, and closing it goes on
+        # to where the focus was going, after the leave's own rule.
+        self.type_into("rMass", "0", leave=False)
+        self.keys(Keys.TAB)
+        self.assertTrue(self.dialog_open())
+        self.assertTrue(self.el("faultCause").text.startswith("Reference mass 0 \u00d7 10^23 kg"))
+        self.el("faultOk").click()
+        self.assertEqual(self.focused(), "rRadius")
+        self.assertEqual(self.el("rMass").get_attribute("value"), "0.001")
+        time.sleep(1)
+        self.assertFalse(self.dialog_open())
 
 
 class OrbitPicture(PageCase):
