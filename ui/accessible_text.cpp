@@ -8,8 +8,7 @@
 namespace {
 
 bool spansWholeText(QAccessible::TextBoundaryType boundary) {
-    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
-           boundary == QAccessible::NoBoundary;
+    return boundary == QAccessible::NoBoundary;
 }
 
 int clampedOffset(const QString &text, int offset) {
@@ -41,6 +40,17 @@ TextSpan segmentBetweenBoundaries(const QString &text, int offset,
     return {start, end};
 }
 
+// A line runs to just after its line feed; at the end of the text, the
+// last line.
+TextSpan lineAt(const QString &text, int offset) {
+    const int length = static_cast<int>(text.size());
+    const int from = std::min(offset, length - 1);
+    const int start =
+        from > 0 ? static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), from - 1)) + 1 : 0;
+    const int feed = static_cast<int>(text.indexOf(QLatin1Char('\n'), start));
+    return {start, feed < 0 ? length : feed + 1};
+}
+
 }  // namespace
 
 TextSpan segmentAt(const QString &text, int offset, QAccessible::TextBoundaryType boundary) {
@@ -54,6 +64,9 @@ TextSpan segmentAt(const QString &text, int offset, QAccessible::TextBoundaryTyp
             return segmentBetweenBoundaries(text, offset, QTextBoundaryFinder::Word);
         case QAccessible::SentenceBoundary:
             return segmentBetweenBoundaries(text, offset, QTextBoundaryFinder::Sentence);
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            return lineAt(text, offset);
         default:
             return {0, length};
     }
@@ -141,19 +154,25 @@ QString AccessibleText::spanText(TextSpan span, int *startOffset, int *endOffset
     return shown().mid(span.start, span.end - span.start);
 }
 
+QAccessible::TextBoundaryType AccessibleText::readAs(QAccessible::TextBoundaryType boundary) const {
+    const bool line =
+        boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
+    return line && readsAsOneLine() ? QAccessible::NoBoundary : boundary;
+}
+
 QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const {
-    return spanText(segmentBefore(shown(), offset, boundaryType), startOffset, endOffset);
+    return spanText(segmentBefore(shown(), offset, readAs(boundaryType)), startOffset, endOffset);
 }
 
 QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int *startOffset, int *endOffset) const {
-    return spanText(segmentAfter(shown(), offset, boundaryType), startOffset, endOffset);
+    return spanText(segmentAfter(shown(), offset, readAs(boundaryType)), startOffset, endOffset);
 }
 
 QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                      int *startOffset, int *endOffset) const {
-    return spanText(segmentAt(shown(), offset, boundaryType), startOffset, endOffset);
+    return spanText(segmentAt(shown(), offset, readAs(boundaryType)), startOffset, endOffset);
 }
 
 int AccessibleText::characterCount() const {

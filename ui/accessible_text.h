@@ -16,8 +16,8 @@ struct TextSpan {
 
 // The segment of the boundary's kind that holds the offset (clamped to the
 // text); at the end of the text, the last segment, or an empty span for a
-// character. The whole text for a line, a paragraph or no boundary: every
-// box's value is read as one line.
+// character. A line or a paragraph runs to just after its line feed, so a
+// single-line box's value is one line; no boundary is the whole text.
 TextSpan segmentAt(const QString &text, int offset, QAccessible::TextBoundaryType boundary);
 // The segments just before and just after that one; empty at either end.
 TextSpan segmentBefore(const QString &text, int offset, QAccessible::TextBoundaryType boundary);
@@ -63,7 +63,10 @@ public:
 protected:
     // The offset within the shown text.
     int clamped(int offset) const;
+    // Whether its lines are read as one for now.
+    virtual bool readsAsOneLine() const { return false; }
 
 private:
     QString spanText(TextSpan span, int *startOffset, int *endOffset) const;
+    QAccessible::TextBoundaryType readAs(QAccessible::TextBoundaryType boundary) const;
 };

@@ -38,3 +38,9 @@ int DetailBoxAccessible::selectionCount() const {
 int DetailBoxAccessible::cursorPosition() const {
     return box()->textCursor().position();
 }
+
+bool DetailBoxAccessible::readsAsOneLine() const {
+    const QTextCursor cursor = box()->textCursor();
+    return cursor.hasSelection() && cursor.selectionStart() == 0 &&
+           cursor.selectionEnd() == static_cast<int>(box()->toPlainText().size());
+}

@@ -3,9 +3,9 @@
 // Qt Test's function timeout, so a hang fails); attribute runs that cover the
 // text, so no value is spoken short; unique names instead of the captions;
 // an emptied field that says which value the orbit uses; the body list read
-// as its chosen body; a detail box read whole; and for keyboard
-// users, the calendar by its keys and a focus ring that stands out 3:1 in
-// light and dark palettes, shown from the start.
+// as its chosen body; a detail box read whole when entered, then by line;
+// and for keyboard users, the calendar by its keys and a focus ring that
+// stands out 3:1 in light and dark palettes, shown from the start.
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -108,6 +108,16 @@ private Q_SLOTS:
         QTest::newRow("word after a space")
             << "MJD 61025.5" << 3 << w << QList<int>{0, 3, 3, 4, 4, 11};
         QTest::newRow("line of the whole") << "-80.00" << 6 << l << QList<int>{0, 0, 0, 6, 6, 6};
+        // A detail box's two lines, the first with its line feed.
+        const QString lines = QStringLiteral("RPOS 1 0 0\nRVEL 0 0 2");
+        QTest::newRow("first of two lines") << lines << 3 << l << QList<int>{0, 0, 0, 11, 11, 21};
+        QTest::newRow("at a line feed") << lines << 10 << l << QList<int>{0, 0, 0, 11, 11, 21};
+        QTest::newRow("second of two lines")
+            << lines << 11 << l << QList<int>{0, 11, 11, 21, 21, 21};
+        QTest::newRow("end of two lines") << lines << 21 << l << QList<int>{0, 11, 11, 21, 21, 21};
+        QTest::newRow("no boundary over lines")
+            << lines << 4 << static_cast<int>(QAccessible::NoBoundary)
+            << QList<int>{0, 0, 0, 21, 21, 21};
         QTest::newRow("empty text") << "" << 0 << w << QList<int>{0, 0, 0, 0, 0, 0};
         QTest::newRow("offset past the end") << "1000" << 9 << c << QList<int>{3, 4, 4, 4, 4, 4};
         QTest::newRow("negative offset") << "1000" << -1 << c << QList<int>{0, 0, 0, 1, 1, 2};
@@ -327,8 +337,9 @@ private Q_SLOTS:
         QCOMPARE(a->textInterface()->selectionCount(), 0);
     }
 
-    // Entering a detail box reads both of its lines, as one.
-    void aDetailBoxIsReadWhole() {
+    // Entering a detail box reads both of its lines, as one; once the caret
+    // moves, line by line.
+    void aDetailBoxIsReadWholeAndThenByLine() {
         auto *box = w_->control<QPlainTextEdit>("edtPeriDetails");
         box->setFocus(Qt::TabFocusReason);
         QAccessibleTextInterface *text = textOf(box);
@@ -343,6 +354,17 @@ private Q_SLOTS:
         QCOMPARE(text->selectionCount(), 1);
         text->selection(0, &start, &end);
         QCOMPARE(end - start, static_cast<int>(lines.size()));
+        const qsizetype feed = lines.indexOf(QLatin1Char('\n'));
+        const auto lineAtCaret = [&] {
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start,
+                                      &end);
+        };
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(lineAtCaret(), lines.left(feed + 1));
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                 lines.mid(feed + 1));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(lineAtCaret(), lines.mid(feed + 1));
     }
 
     // The date picker's calendar from the keyboard: Alt+Down or F4 opens it,

@@ -3,7 +3,7 @@
 single-line box answers text questions at every offset and boundary (the
 end of the text included) within the bus's timeout, with one attribute run
 over the whole value, under its unique name and with no caption relation;
-the body list reads as its chosen body, and a detail box as one line. A
+the body list reads as its chosen body, and a detail box line by line. A
 step in a field is told as a value change; a held key tells nothing while it
 repeats, then its last value once and each text it changed once.
 
@@ -162,10 +162,13 @@ def main():
     if details is None:
         failures.append("no object named 'Periapsis details'")
     else:
+        # Not entered, so read line by line.
         text = details.queryText()
         whole = text.getText(0, -1)
-        line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
-        check("\n" in whole and line == whole, "the detail box's line is %r" % line)
+        first = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        second = text.getTextAfterOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        check(first.startswith("RPOS") and first.endswith("\n") and first + second == whole,
+              "the detail box's lines are %r and %r" % (first, second))
     # A change of body while the list has the focus is told as its new text.
     heard = []
 

@@ -4,7 +4,7 @@
 # nowhere): the list speaks each body chosen with Down, the mass field its
 # name and whole value, Ctrl+Right to the end of the field does not hang the
 # program (the next Tab is still answered), and a detail box speaks both of
-# its lines as one; a clamp
+# its lines as one, and then one line at a time as the caret moves; a clamp
 # on leaving a field is spoken as a notification, and so are the value an
 # emptied field is computed with, the summary key's results, the day the
 # calendar opens on, the day it moves to and the one Escape puts back, the
@@ -77,6 +77,9 @@ from=$(grep -n "SPEECH OUTPUT: 'RPOS" "$log" | tail -1 | cut -d: -f1)
 lines=$(sed -n "${from},$((from + 1))p" "$log" | sed 's/.*SPEECH OUTPUT: //' | tr -d '\r' | tr '\n' ' ')
 [[ $lines == *RVEL* ]] || fail "the detail box's RVEL line was not spoken"
 echo "detail box: $lines"
+# Then line by line, once the caret moves.
+press Up "RPOS 6371000 0 0"
+press Down "RVEL 0 0 7940"
 # A periapsis typed over the Earth's 100 km apoapsis is held to it on
 # leaving, and the notice that says so is spoken as it appears.
 for _ in 1 2 3 4 5 6; do xdotool key shift+Tab; done
