@@ -32,6 +32,11 @@ std::string planeInWords(const FormModel &form);
 // "Thursday 17 December 2026".
 std::string dayInWords(CivilDate date);
 
+// The calendar's keys, said with the calendar.
+inline constexpr std::string_view kCalendarKeys =
+    "The arrow keys move by a day or a week, Page Up and Page Down by a month; Enter takes "
+    "the day, Escape keeps the day it opened on.";
+
 // "Epoch Thursday 17 December 2026, 13:45:12." as the pickers show it.
 std::string epochInWords(const FormModel &form);
 

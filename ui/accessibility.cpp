@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
 #include <vector>
 
+#include "calendar_grid_accessible.h"
 #include "detail_box.h"
 #include "detail_box_accessible.h"
 #include "line_edit_accessible.h"
@@ -27,6 +29,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (auto *list = qobject_cast<QComboBox *>(object); list != nullptr && !list->isEditable())
         return new ListAccessible(list);
     if (auto *box = qobject_cast<DetailBox *>(object)) return new DetailBoxAccessible(box);
+    if (isCalendarGrid(object))
+        return new CalendarGridAccessible(static_cast<QTableView *>(object));
     return noticeAccessibleFor(object);
 }
 
@@ -110,6 +114,18 @@ QWidget *focusTaker(QWidget *widget) {
 }
 void filterUpdate(QAccessibleEvent *event) {
     const QAccessible::Event type = event->type();
+    // The calendar grid is one object: the focus coming to one of its days
+    // is the grid's own, told once; a move between days is told by the
+    // window in words, and a date set while the grid is closed moves it too.
+    if (event->object() != nullptr && isCalendarGrid(event->object())) {
+        if (!static_cast<QWidget *>(event->object())->isVisible()) return;
+        if (event->child() >= 0) {
+            if (type != QAccessible::Focus || toldFocus == event->object()) return;
+            QAccessibleEvent focus(event->object(), QAccessible::Focus);
+            filterUpdate(&focus);
+            return;
+        }
+    }
     if (type == QAccessible::Focus) toldFocus = event->object();
     if (holding && heldBack(type)) {
         keep(event);

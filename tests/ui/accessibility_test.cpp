@@ -397,6 +397,19 @@ private Q_SLOTS:
         QCOMPARE(notice->text(), inWords(before));
         auto *calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget *>();
         QVERIFY(calendar != nullptr);
+        // Its grid is one object, a calendar with the day as its value: no
+        // numbered headers, no rows of bare day numbers.
+        QAccessibleInterface *grid =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Calendar"));
+        QCOMPARE(grid->text(QAccessible::Value), inWords(before));
+        QCOMPARE(grid->childCount(), 0);
+        QVERIFY(grid->tableInterface() == nullptr);
+        // Page Down moves a month, as its description says.
+        QVERIFY(grid->text(QAccessible::Description).contains(QStringLiteral("Page Down")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(calendar->selectedDate(), before.addMonths(1));
+        QCOMPARE(notice->text(), inWords(before.addMonths(1)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(date->date(), before);

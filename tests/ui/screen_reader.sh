@@ -7,8 +7,8 @@
 # its lines as one, and then one line at a time as the caret moves; a clamp
 # on leaving a field is spoken as a notification, and so are the value an
 # emptied field is computed with, the summary key's results, the day the
-# calendar opens on, the day it moves to and the one Escape puts back, the
-# epoch Now sets, a typed fault and then its box, and the results a fault
+# calendar opens on (a calendar, not a table), the day it moves to and the
+# one Escape puts back, the epoch Now sets (with no table), a typed fault and then its box, and the results a fault
 # left behind. The time picker says the part its caret moves into. A step
 # says its value, and a held key only the value it stops at.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
@@ -144,10 +144,14 @@ hear "the date picker" "Epoch date" Tab
 # Its caption is not said before its own name.
 ! spoken "$heardFrom" | grep -qF "Date Epoch date" || fail "the date picker's caption was said twice"
 hear "the calendar opening" "$today" alt+Down
+# The grid is one calendar, not a table of numbered columns.
+waitFor said "$heardFrom" "Calendar panel." || { spoken "$heardFrom"; fail "no calendar was said"; }
 hear "a calendar move" "$week" Down
 hear "Escape" "$today" Escape
 hear "the time's minutes" "Up and Down change the minutes." Tab Right Right Right
 hear "Now" "Epoch $today" alt+n
+sleep 1
+! spoken "$heardFrom" | grep -qi "table" || { spoken "$heardFrom"; fail "Now read a table"; }
 # Custom, then a mass of 0: the fault's box, and after it the summary marks
 # what the fault did not reach.
 # (Now leaves the focus on the time picker.)
@@ -162,5 +166,6 @@ hear "the fault" "notification Floating point division by zero." Tab 0
 hear "the fault's box" "alert Tarvelo."
 hear "the stale results" "(not updated)" Return alt+r
 kill -0 "$program" 2>/dev/null || fail "the program ended"
+! spoken 1 | grep -q "table with" || fail "a table was read"
 echo "everything Orca said:"
 spoken 1 | sed 's/^/    /'
