@@ -2,7 +2,7 @@
 // actions, the spin buttons for mouse, touch and pen, the tab cycle and the
 // Alt keys.
 
-import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, showWaitingFault, state, viewOf } from "./page.mjs";
+import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault, state, viewOf } from "./page.mjs";
 import { mirror } from "./render.mjs";
 import { copyText } from "./share.mjs";
 
@@ -272,4 +272,15 @@ export function bindAltKeys() {
     event.preventDefault();
     keys[letter]();
   });
+}
+
+// A finger or a pen on a control, held in place until its tap ends (a
+// mouse's press moves nothing under it before it is released).
+export function bindTaps() {
+  document.addEventListener("pointerdown", (event) => {
+    holdTap(event.pointerType !== "mouse" && event.target instanceof Element ? event.target : null);
+  }, { capture: true });
+  for (const ending of ["click", "pointercancel"]) {
+    document.addEventListener(ending, () => holdTap(null), { capture: true });
+  }
 }

@@ -18,7 +18,7 @@ export const state = {
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "", faultTimer: 0,
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
-  linkLeftOut: "", refusedIn: "", refusedAt: 0,
+  linkLeftOut: "", refusedIn: "", refusedAt: 0, tapped: null,
   bandShown: false,
 };
 
@@ -64,6 +64,7 @@ export function act(work) {
   endWaitingFault();
   const fault = work();
   mirror();
+  keepTapInPlace();
   keepLink();
   // A box from another event stands alone: the alert of a typed fault
   // before it is gone.
@@ -81,6 +82,7 @@ export function actTyped(id, work) {
   endWaitingFault();
   const fault = work();
   mirror();
+  keepTapInPlace();
   keepLink();
   if (!fault) {
     showAlert("");
@@ -91,6 +93,28 @@ export function actTyped(id, work) {
   state.waitingFault = fault;
   state.faultIn = id;
   state.faultTimer = setTimeout(showWaitingFault, FAULT_PAUSE_MS);
+}
+
+// A finger's tap moves the focus before it ends, and the leave of the field
+// it comes from can show a notice above the control under the finger: the
+// page scrolls by as much as the control moved, so that the tap still ends
+// on it (the browsers keep the view in place only once it is scrolled). A
+// press that ends in no tap (a long press, a drag) lets go after a second.
+const TAP_HELD_MS = 1000;
+
+export function holdTap(target) {
+  state.tapped = target
+    ? { target, top: target.getBoundingClientRect().top, at: performance.now() } : null;
+}
+
+function keepTapInPlace() {
+  if (!state.tapped) return;
+  if (performance.now() - state.tapped.at > TAP_HELD_MS) {
+    state.tapped = null;
+    return;
+  }
+  const moved = state.tapped.target.getBoundingClientRect().top - state.tapped.top;
+  if (moved) window.scrollBy(0, moved);
 }
 
 // The waiting fault's box, now; closing it gives the focus to `returnTo`

@@ -377,6 +377,19 @@ class Engines(unittest.TestCase):
         self.assertNotEqual(states[2]["value"], "")
         self.assertEqual(states[2]["selected"], states[2]["value"])
 
+    def test_firefox_phone_tap_just_after_a_notice_appears(self):
+        """Leaving the periapsis for the apoapsis by a tap limits it, and the
+        notice that appears above the apoapsis must not take the tap."""
+        self.need("firefox")
+        sequence = (Sequence("tap after a notice").select(4).tap("PeriAlt")
+                    .key("3").key("0").key("0").tap("ApoAlt").measure(self.SELECTION_JS)
+                    .measure("return document.getElementById('PeriAltNotice').textContent"))
+        states = run_in_firefox(self.page, "en-US", [sequence.as_json()],
+                                phone=(self.PHONE_WIDTH, self.PHONE_HEIGHT))[0]
+        self.assertTrue(states[1].startswith("Periapsis altitude limited to 100 km"), states[1])
+        self.assertEqual(states[0]["focused"], "ApoAlt")
+        self.assertEqual(states[0]["selected"], states[0]["value"])
+
     def test_webkit_as_a_narrow_dark_window(self):
         self.need("webkit")
         sequence = Sequence("phone").measure(looks.ONE_COLUMN_JS).measure(looks.CONTRAST_JS)

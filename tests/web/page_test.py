@@ -1005,13 +1005,14 @@ class Phone(PageCase):
         self.assertEqual(self.el("faultAlert").get_attribute("textContent"), "")
         self.assertNotIn("stale", self.el("Period").get_attribute("class"))
 
-    def tap_field(self, control):
-        """A finger on the field's left end, before its right-aligned digits."""
+    def tap_field(self, control, scroll=True):
+        """A finger on the field's left end, before its right-aligned digits;
+        the field is scrolled to the middle first unless told not to."""
         x, y = self.driver.execute_script("""
             const el = document.getElementById(arguments[0]);
-            el.scrollIntoView({block: "center"});
+            if (arguments[1]) el.scrollIntoView({block: "center"});
             const r = el.getBoundingClientRect();
-            return [r.left + 6, r.top + r.height / 2];""", control)
+            return [r.left + 6, r.top + r.height / 2];""", control, scroll)
         for kind, points in [("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])]:
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
                 "type": kind, "touchPoints": points})
@@ -1044,6 +1045,23 @@ class Phone(PageCase):
         self.tap_field("PeriAlt")
         self.assertEqual(self.driver.execute_script(
             "return document.activeElement.selectionEnd - document.activeElement.selectionStart"), 0)
+
+    def test_a_tap_just_after_a_notice_appears_still_selects_the_field_tapped(self):
+        Select(self.el("cmbReference")).select_by_index(4)  # Earth: apoapsis 100 km
+        # At the top of the page, where no scroll keeps what is under the
+        # finger in place.
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        self.tap_field("PeriAlt", scroll=False)
+        self.keys("300")
+        # Leaving the periapsis limits it to 100 km, and its notice appears
+        # above the apoapsis while the finger is on it.
+        self.tap_field("ApoAlt", scroll=False)
+        self.assertEqual(self.el("PeriAltNotice").get_attribute("textContent"),
+                         "Periapsis altitude limited to 100 km: it cannot exceed the apoapsis "
+                         "altitude.")
+        self.assertEqual(self.focused(), "ApoAlt")
+        self.keys("300")
+        self.assertEqual(self.el("ApoAlt").get_attribute("value"), "300")
 
     def copied(self):
         return self.driver.execute_script(
