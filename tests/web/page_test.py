@@ -935,6 +935,11 @@ class Phone(PageCase):
       clipped: fields.filter((el) => el.tagName === "INPUT" && el.scrollWidth > el.clientWidth + 1)
           .map((el) => el.id),
       details: details,
+      // Captions of more than one line, with their line spacing.
+      captions: [...frame.querySelectorAll("label")].filter((el) => box(el).width > 0).map((el) => {
+        const style = getComputedStyle(el);
+        return [el.id || el.htmlFor, parseFloat(style.lineHeight) / parseFloat(style.fontSize)];
+      }),
     };
     """
 
@@ -959,6 +964,8 @@ class Phone(PageCase):
                 for name, spacing, whole in m["details"]:
                     self.assertGreaterEqual(spacing, 1.2, name)  # lines do not overlap
                     self.assertTrue(whole, name)
+                for name, spacing in m["captions"]:
+                    self.assertGreaterEqual(spacing, 1.2, name)  # a wrapped caption too
 
     def centre_of(self, control, half):
         """The viewport point at the middle of a spin button, scrolled into view."""
