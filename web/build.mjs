@@ -189,12 +189,18 @@ export async function linkManifest() {
     return { src: canvas.toDataURL("image/png"), sizes: `${size}x${size}`, type: "image/png" };
   });
   const page = location.href.split("#")[0];
-  const manifest = {
-    name: "Tarvelo", short_name: "Tarvelo", start_url: page, scope: page, id: page,
-    display: "standalone", background_color: "#f0f0f0", theme_color: "#f0f0f0", icons,
+  const link = element("link", { rel: "manifest" });
+  // A manifest has one background: the face of the scheme in use, written
+  // again when the scheme changes.
+  const write = () => {
+    const face = getComputedStyle(document.documentElement).getPropertyValue("--face").trim();
+    const manifest = {
+      name: "Tarvelo", short_name: "Tarvelo", start_url: page, scope: page, id: page,
+      display: "standalone", background_color: face, theme_color: face, icons,
+    };
+    link.href = "data:application/manifest+json," + encodeURIComponent(JSON.stringify(manifest));
   };
-  document.head.append(element("link", {
-    rel: "manifest",
-    href: "data:application/manifest+json," + encodeURIComponent(JSON.stringify(manifest)),
-  }));
+  write();
+  document.head.append(link);
+  matchMedia("(prefers-color-scheme: dark)").addEventListener("change", write);
 }

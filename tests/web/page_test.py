@@ -271,7 +271,16 @@ class Layout(PageCase):
             "return document.querySelector('link[rel=manifest]').href").split(",", 1)[1]))
         self.assertEqual([manifest[k] for k in ["name", "short_name", "display"]],
                          ["Tarvelo", "Tarvelo", "standalone"])
-        self.assertTrue(manifest["theme_color"] and manifest["background_color"])
+        # Its colours are the scheme's face, the dark one once it is dark.
+        self.assertEqual([manifest["theme_color"], manifest["background_color"]],
+                         ["#f0f0f0", "#f0f0f0"])
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        dark_js = """return decodeURIComponent(document.querySelector('link[rel=manifest]')
+            .href.split(',')[1]).includes('"background_color":"#1e1f22"')"""
+        self.wait_until(lambda: self.driver.execute_script(dark_js), timeout=3,
+                        message=lambda: "the manifest kept the light background")
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
         self.assertEqual(sorted(icon["sizes"] for icon in manifest["icons"]),
                          ["192x192", "512x512"])
         for icon in manifest["icons"]:
