@@ -80,6 +80,9 @@ std::string linesEscapeNotice(const FormModel &form) {
 
 std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     const Control *c = controlNamed(control);
+    if (c != nullptr && c->kind == ControlKind::TimePicker)
+        return std::string(spokenNameIn(*c, form.fields().frame)) +
+               " takes digits, hours to 23, minutes and seconds to 59.";
     const NumericField *field = inputOf(form, c);
     if (field == nullptr) return {};
     std::string words(spokenNameIn(*c, form.fields().frame));

@@ -78,6 +78,10 @@ std::string dayInWords(CivilDate date) {
            std::to_string(date.year);
 }
 
+std::string timePartInWords(std::string_view part) {
+    return "Up and Down change the " + std::string(part) + ".";
+}
+
 std::string epochInWords(const FormModel &form) {
     const TimeOfDay t = timeOfValue(form.fields().timeValue);
     return "Epoch " + dayInWords(dateOfValue(form.fields().dateValue)) + ", " + twoDigits(t.hour) +

@@ -32,6 +32,10 @@ std::string planeInWords(const FormModel &form);
 // "Thursday 17 December 2026".
 std::string dayInWords(CivilDate date);
 
+// "Up and Down change the minutes.": said as the caret moves into a part
+// of the time.
+std::string timePartInWords(std::string_view part);
+
 // The calendar's keys, said with the calendar.
 inline constexpr std::string_view kCalendarKeys =
     "The arrow keys move by a day or a week, Page Up and Page Down by a month; Enter takes "

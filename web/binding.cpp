@@ -378,6 +378,9 @@ std::string formTable() {
         .text("staleWords", orbit::kStaleWords)
         .text("summaryKey", std::string(1, orbit::kSummaryKey))
         .text("summaryHint", orbit::kSummaryKeyHint)
+        .text("hoursWords", orbit::timePartInWords("hours"))
+        .text("minutesWords", orbit::timePartInWords("minutes"))
+        .text("secondsWords", orbit::timePartInWords("seconds"))
         .close();
     out += '}';
     return out;

@@ -70,7 +70,10 @@ export const BUILD = {
                         "aria-label": `Copy the ${c.spokenName.toLowerCase()}` })),
   datePicker: (c) => element("input", { id: c.name, type: "date", min: state.measures.firstDate,
                                         max: state.measures.lastDate, required: "" }),
-  timePicker: (c) => element("input", { id: c.name, type: "time", step: "1", required: "" }),
+  // The time as the window shows it, in 24 hours whatever the browser's
+  // language, and named once (a browser's own parts say each name twice).
+  timePicker: (c) => element("input", { id: c.name, type: "text", inputmode: "numeric",
+                                        autocomplete: "off", spellcheck: "false", class: "clock" }),
   button: (c) => {
     const at = c.accessKey ? c.caption.indexOf(c.accessKey) : -1;
     const caption = at < 0 ? [c.caption]

@@ -218,14 +218,106 @@ export function bindDate(id) {
   el.addEventListener("blur", () => mirror());
 }
 
+// The time: "HH:MM:SS" in three parts, as the window's picker. The caret's
+// part is selected, and said as the caret moves into it; digits overwrite
+// it (it is done when full, or when no second digit could follow the
+// first), Up and Down step it round, Left and Right move between the parts,
+// Backspace and Delete zero it, and a paste takes a whole time. The
+// milliseconds the epoch holds stay.
+const TIME_PARTS = [{ name: "hours", top: 23 }, { name: "minutes", top: 59 },
+                    { name: "seconds", top: 59 }];
+
 export function bindTime(id) {
   const el = $(id);
-  el.addEventListener("input", () => {
-    // The picker shows whole seconds and keeps the milliseconds it holds.
-    const match = /^(\d{2}):(\d{2})(?::(\d{2}))?/.exec(el.value);
-    if (!match) return;
+  let part = 0;
+  let typed = -1;  // the part's first digit, while its second may follow
+  const parts = () => el.value.split(":").map(Number);
+  const show = () => el.setSelectionRange(part * 3, part * 3 + 2);
+  const enter = (next) => {
+    if (next !== part) announce(state.measures[`${TIME_PARTS[next].name}Words`]);
+    part = next;
+    typed = -1;
+    show();
+  };
+  const set = (values) => {
     const held = viewOf("")[id].millisecond;
-    commit(() => state.form.setTime(+match[1], +match[2], +(match[3] ?? 0), held));
+    commit(() => state.form.setTime(values[0], values[1], values[2], held));
+    show();
+  };
+  const digit = (d) => {
+    const values = parts();
+    const top = TIME_PARTS[part].top;
+    if (typed >= 0 && typed * 10 + d <= top) {
+      values[part] = typed * 10 + d;
+      set(values);
+      if (part < 2) enter(part + 1);
+      typed = -1;
+      return;
+    }
+    values[part] = d;
+    set(values);
+    typed = d * 10 > top ? -1 : d;
+    if (typed < 0 && part < 2) enter(part + 1);
+  };
+  el.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    switch (event.key) {
+      case "ArrowUp":
+      case "ArrowDown": {
+        event.preventDefault();
+        const values = parts();
+        const count = TIME_PARTS[part].top + 1;
+        values[part] = (values[part] + (event.key === "ArrowUp" ? 1 : count - 1)) % count;
+        typed = -1;
+        set(values);
+        return;
+      }
+      case "ArrowLeft":
+      case "ArrowRight":
+      case "Home":
+      case "End": {
+        event.preventDefault();
+        const moves = { ArrowLeft: part - 1, ArrowRight: part + 1, Home: 0, End: 2 };
+        enter(Math.min(2, Math.max(0, moves[event.key])));
+        return;
+      }
+      case "Backspace":
+      case "Delete": {
+        event.preventDefault();
+        const values = parts();
+        values[part] = 0;
+        typed = -1;
+        set(values);
+        return;
+      }
+    }
+  });
+  // Typed text (a phone's keyboard sends its keys here only) goes to the
+  // parts; a separator moves on; anything else is refused, and said.
+  el.addEventListener("beforeinput", (event) => {
+    event.preventDefault();
+    if (event.inputType !== "insertText" || event.data === null) return;
+    for (const character of event.data) {
+      if (character >= "0" && character <= "9") digit(+character);
+      else if (character === ":" && part < 2) enter(part + 1);
+      else refuse(id);
+    }
+  });
+  el.addEventListener("paste", (event) => {
+    event.preventDefault();
+    const match = /^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$/.exec(event.clipboardData.getData("text"));
+    const values = match ? [+match[1], +match[2], +(match[3] ?? 0)] : null;
+    if (values && values.every((v, i) => v <= TIME_PARTS[i].top)) set(values);
+    else refuse(id);
+  });
+  el.addEventListener("focus", () => {
+    announce(state.measures[`${TIME_PARTS[part].name}Words`]);
+    typed = -1;
+    requestAnimationFrame(show);
+  });
+  // A click or a tap chooses the part under it.
+  el.addEventListener("pointerup", () => {
+    requestAnimationFrame(() => enter(Math.min(2, Math.floor((el.selectionStart ?? 0) / 3))));
   });
   el.addEventListener("blur", () => mirror());
 }

@@ -125,6 +125,8 @@ TEST(FieldNotices, say_what_a_field_takes_when_it_refuses_a_key) {
     form.selectFrame(1);
     EXPECT_EQ(refusedKeyWords(form, "Lat").substr(0, 18), "Equatorial latitud");
     EXPECT_EQ(refusedKeyWords(form, "Period"), "");
+    EXPECT_EQ(refusedKeyWords(form, "dtpTime"),
+              "Epoch time takes digits, hours to 23, minutes and seconds to 59.");
     FormModel comma(',');
     EXPECT_NE(refusedKeyWords(comma, "rMass").find("one decimal comma"), std::string::npos);
 }

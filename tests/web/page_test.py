@@ -105,6 +105,11 @@ class PageCase(unittest.TestCase):
     def focused(self):
         return self.driver.execute_script("return document.activeElement.id")
 
+    def announced(self):
+        """What the page last said to a screen reader."""
+        return self.driver.execute_script(
+            "return document.getElementById('announcement').textContent").rstrip("\u00a0")
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
@@ -380,6 +385,36 @@ class Keyboard(PageCase):
             backward.append(self.focused())
         self.assertEqual(backward, list(reversed(TAB_CYCLE)))
 
+    def test_the_time_is_typed_and_stepped_by_parts_in_24_hours(self):
+        time_field = self.el("dtpTime")
+        self.driver.execute_script("arguments[0].focus()", time_field)
+        self.wait_until(lambda: self.announced() == "Up and Down change the hours.")
+        self.assertEqual(self.selected_part(), "14")  # not 2 PM, whatever the language
+        # A digit no second could follow moves on; a full part does too.
+        self.keys("9", "3", "0")
+        self.assertEqual(time_field.get_attribute("value"), "09:30:09")
+        self.assertEqual(self.selected_part(), "09")
+        self.assertEqual(self.announced(), "Up and Down change the seconds.")
+        self.keys(Keys.LEFT)
+        self.assertEqual(self.announced(), "Up and Down change the minutes.")
+        self.keys(Keys.DOWN, Keys.DOWN)
+        self.assertEqual(time_field.get_attribute("value"), "09:28:09")
+        self.keys(Keys.HOME, Keys.UP)  # hours step round: 09, then up once
+        self.assertEqual(time_field.get_attribute("value"), "10:28:09")
+        self.keys("x")  # refused, and said
+        self.assertEqual(time_field.get_attribute("value"), "10:28:09")
+        self.assertEqual(self.el("copied").text,
+                         "Epoch time takes digits, hours to 23, minutes and seconds to 59.")
+        _, expected = native(["time 10 28 9"])
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        # Named once, as a text of its own: no parts for a browser to name.
+        self.assertEqual(time_field.get_attribute("type"), "text")
+
+    def selected_part(self):
+        return self.driver.execute_script(
+            "const el = document.activeElement; "
+            "return el.value.slice(el.selectionStart, el.selectionEnd)")
+
     def test_the_core_decides_each_typed_character(self):
         for control, typed in [("PeriAlt", "1x2.5e-3"), ("Lat", "1.2.3e4e5,"),
                                ("rMass", "+7.5E1e ")]:
@@ -571,10 +606,6 @@ class Mouse(PageCase):
         self.assertEqual(self.driver.execute_script(marked), [])
         self.assertEqual(notice("ApoAlt"), "")
 
-    def announced(self):
-        return self.driver.execute_script(
-            "return document.getElementById('announcement').textContent").rstrip("\u00a0")
-
     def test_the_results_are_said_after_a_committed_change_and_on_alt_r(self):
         said = self.el("announcement")
         self.assertEqual(said.get_attribute("role"), "status")
@@ -680,7 +711,8 @@ class Mouse(PageCase):
         self.assertTrue(self.dialog_open())
         self.assertTrue(self.el("faultCause").text.startswith("Reference mass 0 \u00d7 10^23 kg"))
         self.el("faultOk").click()
-        self.assertEqual(self.focused(), "rRadius")
+        self.wait_until(lambda: self.focused() == "rRadius", timeout=3,
+                        message=lambda: "the focus went to " + self.focused())
         self.assertEqual(self.el("rMass").get_attribute("value"), "0.001")
         time.sleep(1)
         self.assertFalse(self.dialog_open())
