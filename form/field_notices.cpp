@@ -6,6 +6,7 @@
 #include "number/number_text.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/reference_bodies.h"
+#include "orbit/time_texts.h"
 
 namespace orbit {
 namespace {
@@ -83,6 +84,10 @@ std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     if (c != nullptr && c->kind == ControlKind::TimePicker)
         return std::string(spokenNameIn(*c, form.fields().frame)) +
                " takes digits, hours to 23, minutes and seconds to 59.";
+    if (c != nullptr && c->kind == ControlKind::DatePicker)
+        return std::string(spokenNameIn(*c, form.fields().frame)) +
+               " takes digits: the year from " + std::to_string(kFirstPickerDate.year) + " to " +
+               std::to_string(kLastPickerDate.year) + ", the month and the day.";
     const NumericField *field = inputOf(form, c);
     if (field == nullptr) return {};
     std::string words(spokenNameIn(*c, form.fields().frame));

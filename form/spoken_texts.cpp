@@ -78,7 +78,7 @@ std::string dayInWords(CivilDate date) {
            std::to_string(date.year);
 }
 
-std::string timePartInWords(std::string_view part) {
+std::string pickerPartInWords(std::string_view part) {
     return "Up and Down change the " + std::string(part) + ".";
 }
 

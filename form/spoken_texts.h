@@ -33,8 +33,8 @@ std::string planeInWords(const FormModel &form);
 std::string dayInWords(CivilDate date);
 
 // "Up and Down change the minutes.": said as the caret moves into a part
-// of the time.
-std::string timePartInWords(std::string_view part);
+// of the date or the time.
+std::string pickerPartInWords(std::string_view part);
 
 // The calendar's keys, said with the calendar.
 inline constexpr std::string_view kCalendarKeys =

@@ -307,7 +307,7 @@ void TfrmMain::wireEvents() {
     connect(dtpTime, &TimePicker::partEntered, this, [this](const QString &part) {
         // Told over the picture: a screen reader does not say a change of
         // the name, which is for the next time it is asked.
-        tell(QString::fromStdString(orbit::timePartInWords(part.toStdString())));
+        tell(QString::fromStdString(orbit::pickerPartInWords(part.toStdString())));
         if (!named_) return;
         const std::string name = orbit::accessibleName(*orbit::controlNamed("dtpTime"));
         dtpTime->setAccessibleName(qText(name) + QStringLiteral(", ") + part);

@@ -378,9 +378,12 @@ std::string formTable() {
         .text("staleWords", orbit::kStaleWords)
         .text("summaryKey", std::string(1, orbit::kSummaryKey))
         .text("summaryHint", orbit::kSummaryKeyHint)
-        .text("hoursWords", orbit::timePartInWords("hours"))
-        .text("minutesWords", orbit::timePartInWords("minutes"))
-        .text("secondsWords", orbit::timePartInWords("seconds"))
+        .text("yearWords", orbit::pickerPartInWords("year"))
+        .text("monthWords", orbit::pickerPartInWords("month"))
+        .text("dayWords", orbit::pickerPartInWords("day"))
+        .text("hoursWords", orbit::pickerPartInWords("hours"))
+        .text("minutesWords", orbit::pickerPartInWords("minutes"))
+        .text("secondsWords", orbit::pickerPartInWords("seconds"))
         .close();
     out += '}';
     return out;

@@ -34,7 +34,7 @@ export function placesSheet() {
   rules.push(`#notices{--width:${picture.width}px}`);
   for (const c of state.controls) {
     if (c.captionName) rules.push(place(c.captionName, c.captionLeft, c.top));
-    const boxed = ["input", "checkBox", "details"].includes(c.kind);
+    const boxed = ["input", "checkBox", "details", "datePicker"].includes(c.kind);
     rules.push(place(boxed ? `${c.name}Box` : c.name, c.left, c.top, c.width, c.height));
   }
   return element("style", {}, rules.join("\n"));
@@ -68,12 +68,18 @@ export const BUILD = {
     element("textarea", { id: c.name, readonly: "", wrap: "off", spellcheck: "false" }),
     element("button", { class: "copy", type: "button", tabindex: "-1", title: "Copy",
                         "aria-label": `Copy the ${c.spokenName.toLowerCase()}` })),
-  datePicker: (c) => element("input", { id: c.name, type: "date", min: state.measures.firstDate,
-                                        max: state.measures.lastDate, required: "" }),
-  // The time as the window shows it, in 24 hours whatever the browser's
-  // language, and named once (a browser's own parts say each name twice).
-  timePicker: (c) => element("input", { id: c.name, type: "text", inputmode: "numeric",
-                                        autocomplete: "off", spellcheck: "false", class: "clock" }),
+  // The date and the time as fields of parts, the same in every browser
+  // (parts_field.mjs); the date's calendar button opens the browser's own
+  // picker, on a date input kept out of sight and out of the tab cycle.
+  datePicker: (c) => element("div", { class: "picker", id: `${c.name}Box` },
+    element("input", { id: c.name, ...PLAIN_TEXT, inputmode: "numeric",
+                       "aria-keyshortcuts": "Alt+ArrowDown F4" }),
+    element("button", { id: `${c.name}Open`, type: "button", tabindex: "-1",
+                        "aria-label": "Calendar", title: "Calendar" }),
+    element("input", { id: `${c.name}Calendar`, type: "date", tabindex: "-1",
+                       "aria-hidden": "true", min: state.measures.firstDate,
+                       max: state.measures.lastDate })),
+  timePicker: (c) => element("input", { id: c.name, ...PLAIN_TEXT, inputmode: "numeric" }),
   button: (c) => {
     const at = c.accessKey ? c.caption.indexOf(c.accessKey) : -1;
     const caption = at < 0 ? [c.caption]

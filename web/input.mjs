@@ -4,6 +4,7 @@
 
 import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault, state, viewOf } from "./page.mjs";
 import { mirror } from "./render.mjs";
+import { bindPartsField } from "./parts_field.mjs";
 import { copyText } from "./share.mjs";
 
 // An input field: the core decides each typed character; paste is not
@@ -207,117 +208,66 @@ export function bindRetrograde(id) {
   $(id).addEventListener("change", () => commit(() => state.form.toggleRetrograde()));
 }
 
-// The pickers hand a complete, valid value to the core; a part-typed one is
-// put back to the core's when the picker is left.
+// The epoch's date and time, as fields of parts (parts_field.mjs); each
+// whole value goes to the core, and a part typed short is put back to the
+// core's when the field is left. The time keeps the milliseconds the epoch
+// holds. The date's calendar is the browser's own picker, opened by its
+// button, by Alt+Down or by F4, as the window's.
+const partsSaid = (name) => announce(state.measures[`${name}Words`]);
+
 export function bindDate(id) {
   const el = $(id);
-  el.addEventListener("input", () => {
-    const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(el.value);
-    if (match && el.validity.valid) commit(() => state.form.setDate(+match[1], +match[2], +match[3]));
+  const year = (text) => Number(text.slice(0, 4));
+  const daysIn = ([y, m]) => new Date(Date.UTC(y, m, 0)).getUTCDate();
+  bindPartsField(el, {
+    separator: "-",
+    parts: [
+      { name: "year", width: 4, first: year(state.measures.firstDate),
+        last: () => year(state.measures.lastDate) },
+      { name: "month", width: 2, first: 1, last: () => 12, round: true },
+      { name: "day", width: 2, first: 1, last: daysIn, round: true },
+    ],
+    take: ([y, m, d]) => commit(() => state.form.setDate(y, m, d)),
+    refuse: () => refuse(id),
+    say: partsSaid,
+  });
+  const calendar = $(`${id}Calendar`);
+  const open = () => {
+    calendar.value = el.value;
+    try {
+      calendar.showPicker();
+    } catch {
+      // A browser without the picker keeps the typed parts.
+    }
+  };
+  $(`${id}Open`).addEventListener("click", open);
+  el.addEventListener("keydown", (event) => {
+    if (event.key === "F4" || (event.key === "ArrowDown" && event.altKey)) {
+      event.preventDefault();
+      open();
+    }
+  });
+  calendar.addEventListener("change", () => {
+    const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(calendar.value);
+    if (match) commit(() => state.form.setDate(+match[1], +match[2], +match[3]));
+    el.focus();
   });
   el.addEventListener("blur", () => mirror());
 }
 
-// The time: "HH:MM:SS" in three parts, as the window's picker. The caret's
-// part is selected, and said as the caret moves into it; digits overwrite
-// it (it is done when full, or when no second digit could follow the
-// first), Up and Down step it round, Left and Right move between the parts,
-// Backspace and Delete zero it, and a paste takes a whole time. The
-// milliseconds the epoch holds stay.
-const TIME_PARTS = [{ name: "hours", top: 23 }, { name: "minutes", top: 59 },
-                    { name: "seconds", top: 59 }];
-
 export function bindTime(id) {
   const el = $(id);
-  let part = 0;
-  let typed = -1;  // the part's first digit, while its second may follow
-  const parts = () => el.value.split(":").map(Number);
-  const show = () => el.setSelectionRange(part * 3, part * 3 + 2);
-  const enter = (next) => {
-    if (next !== part) announce(state.measures[`${TIME_PARTS[next].name}Words`]);
-    part = next;
-    typed = -1;
-    show();
-  };
-  const set = (values) => {
-    const held = viewOf("")[id].millisecond;
-    commit(() => state.form.setTime(values[0], values[1], values[2], held));
-    show();
-  };
-  const digit = (d) => {
-    const values = parts();
-    const top = TIME_PARTS[part].top;
-    if (typed >= 0 && typed * 10 + d <= top) {
-      values[part] = typed * 10 + d;
-      set(values);
-      if (part < 2) enter(part + 1);
-      typed = -1;
-      return;
-    }
-    values[part] = d;
-    set(values);
-    typed = d * 10 > top ? -1 : d;
-    if (typed < 0 && part < 2) enter(part + 1);
-  };
-  el.addEventListener("keydown", (event) => {
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    switch (event.key) {
-      case "ArrowUp":
-      case "ArrowDown": {
-        event.preventDefault();
-        const values = parts();
-        const count = TIME_PARTS[part].top + 1;
-        values[part] = (values[part] + (event.key === "ArrowUp" ? 1 : count - 1)) % count;
-        typed = -1;
-        set(values);
-        return;
-      }
-      case "ArrowLeft":
-      case "ArrowRight":
-      case "Home":
-      case "End": {
-        event.preventDefault();
-        const moves = { ArrowLeft: part - 1, ArrowRight: part + 1, Home: 0, End: 2 };
-        enter(Math.min(2, Math.max(0, moves[event.key])));
-        return;
-      }
-      case "Backspace":
-      case "Delete": {
-        event.preventDefault();
-        const values = parts();
-        values[part] = 0;
-        typed = -1;
-        set(values);
-        return;
-      }
-    }
-  });
-  // Typed text (a phone's keyboard sends its keys here only) goes to the
-  // parts; a separator moves on; anything else is refused, and said.
-  el.addEventListener("beforeinput", (event) => {
-    event.preventDefault();
-    if (event.inputType !== "insertText" || event.data === null) return;
-    for (const character of event.data) {
-      if (character >= "0" && character <= "9") digit(+character);
-      else if (character === ":" && part < 2) enter(part + 1);
-      else refuse(id);
-    }
-  });
-  el.addEventListener("paste", (event) => {
-    event.preventDefault();
-    const match = /^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$/.exec(event.clipboardData.getData("text"));
-    const values = match ? [+match[1], +match[2], +(match[3] ?? 0)] : null;
-    if (values && values.every((v, i) => v <= TIME_PARTS[i].top)) set(values);
-    else refuse(id);
-  });
-  el.addEventListener("focus", () => {
-    announce(state.measures[`${TIME_PARTS[part].name}Words`]);
-    typed = -1;
-    requestAnimationFrame(show);
-  });
-  // A click or a tap chooses the part under it.
-  el.addEventListener("pointerup", () => {
-    requestAnimationFrame(() => enter(Math.min(2, Math.floor((el.selectionStart ?? 0) / 3))));
+  const parts = ["hours", "minutes", "seconds"].map((name, i) => ({
+    name, width: 2, first: 0, last: () => (i === 0 ? 23 : 59), round: true }));
+  bindPartsField(el, {
+    separator: ":",
+    parts,
+    take: ([h, m, s]) => {
+      const held = viewOf("")[id].millisecond;
+      commit(() => state.form.setTime(h, m, s, held));
+    },
+    refuse: () => refuse(id),
+    say: partsSaid,
   });
   el.addEventListener("blur", () => mirror());
 }

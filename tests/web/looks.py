@@ -21,9 +21,11 @@ const box = (el) => el.getBoundingClientRect();
 const name = (el) => el.id || el.closest(".numeric, .details").id + " " + el.classList[0];
 // What is rendered: the band's parts only while it is shown.
 const rendered = (el) => el.getClientRects().length > 0;
+// A target is what a finger can hit: not the date input the calendar
+// button opens, which takes no pointer.
 const targets = [...frame.querySelectorAll(
     "input:not([type=checkbox]), select, textarea, button, .spin > span, #chbRetrogradeBox")]
-    .filter(rendered);
+    .filter(rendered).filter((el) => getComputedStyle(el).pointerEvents !== "none");
 const texts = [...frame.querySelectorAll("label, input, select, textarea, button, .spin > span")]
     .filter(rendered);
 return {

@@ -217,7 +217,8 @@ class DesktopDigits(PageCase):
 
     def test_date_time_and_now_set_the_epoch(self):
         self.el("edtApoDetails").click()
-        self.keys(Keys.TAB, "07042025", Keys.TAB, "093015A", Keys.TAB)
+        # Year, month and day, then the time in 24 hours, in every language.
+        self.keys(Keys.TAB, "20250704", Keys.TAB, "093015", Keys.TAB)
         _, expected = native(["date 2025 7 4", "time 9 30 15"])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
         now = NOW
@@ -227,7 +228,7 @@ class DesktopDigits(PageCase):
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
         # Alt+N presses Now from anywhere.
         self.el("edtApoDetails").click()
-        self.keys(Keys.TAB, "01012000")
+        self.keys(Keys.TAB, "20000101")
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("n").key_up(Keys.ALT).perform()
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
@@ -409,6 +410,28 @@ class Keyboard(PageCase):
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
         # Named once, as a text of its own: no parts for a browser to name.
         self.assertEqual(time_field.get_attribute("type"), "text")
+
+    def test_the_date_is_typed_by_parts_and_its_calendar_is_the_browsers(self):
+        date_field = self.el("dtpDate")
+        self.driver.execute_script("arguments[0].focus()", date_field)
+        self.wait_until(lambda: self.announced() == "Up and Down change the year.")
+        self.assertEqual(self.selected_part(), "2024")
+        # A year is taken once whole; a month moved past its days takes its last.
+        self.keys("2", "0", "2", "4", "0", "1", "3", "1")
+        self.assertEqual(date_field.get_attribute("value"), "2024-01-31")
+        self.keys(Keys.LEFT, Keys.UP)
+        self.assertEqual(date_field.get_attribute("value"), "2024-02-29")
+        _, expected = native(["date 2024 2 29"])
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        self.keys(Keys.HOME, Keys.DOWN)
+        self.assertEqual(date_field.get_attribute("value"), "2023-02-28")
+        # The calendar button opens the browser's own picker, whose day is taken.
+        self.assertEqual(self.el("dtpDateOpen").get_attribute("aria-label"), "Calendar")
+        self.driver.execute_script("""const c = document.getElementById('dtpDateCalendar');
+            c.value = '2026-12-16'; c.dispatchEvent(new Event('change'));""")
+        self.assertEqual(date_field.get_attribute("value"), "2026-12-16")
+        self.assertEqual(self.focused(), "dtpDate")
+        self.assertEqual(date_field.get_attribute("type"), "text")
 
     def selected_part(self):
         return self.driver.execute_script(
