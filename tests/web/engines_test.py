@@ -142,6 +142,11 @@ def sequences(separator):
         .wait("document.getElementById('faultBox').open").state()
         .click("faultOk").state().key("End").key("5", "type rMass 05"),
         tab,
+        # The epoch's parts, typed as digits, in 24 hours in every language.
+        Sequence("date and time by parts").script("document.getElementById('dtpDate').focus()")
+        .key("2").key("0").key("2").key("5").key("0").key("7").key("0").key("4", "date 2025 7 4")
+        .script("document.getElementById('dtpTime').focus()")
+        .key("0").key("9").key("3").key("0").key("1").key("5", "time 9 30 15"),
         Sequence("Alt+N presses Now once").script(COUNT_NOW_JS).type("Lat", "12", False)
         .key("Alt+N", NOW).state(),
     ]
