@@ -1,0 +1,357 @@
+// Reading two-line element sets: the columns of each line, their checks,
+// and the grouping of a stream's lines into sets.
+#include "two_line_elements.h"
+
+#include <array>
+#include <cstdio>
+
+namespace orbit {
+namespace {
+
+constexpr std::size_t kLineLength = 69;
+constexpr std::size_t kNameLength = 24;
+
+// The columns that separate the fields, which hold a space.
+constexpr std::array<int, 8> kLine1Gaps = {2, 9, 18, 33, 44, 53, 62, 64};
+constexpr std::array<int, 7> kLine2Gaps = {2, 8, 17, 26, 34, 43, 52};
+
+std::string_view withoutReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out += '"';
+    return out;
+}
+
+// Columns first to last, counted from 1, both included.
+std::string_view columns(std::string_view line, int first, int last) {
+    return line.substr(static_cast<std::size_t>(first - 1),
+                       static_cast<std::size_t>(last - first + 1));
+}
+
+// Reading one line's fields; the first problem stays.
+class LineReader {
+public:
+    LineReader(std::string_view line, int number) : line_(line), number_(number) {}
+
+    bool failed() const { return failed_; }
+    const SetProblem &problem() const { return problem_; }
+
+    void fail(int column, std::string what) {
+        if (failed_) return;
+        failed_ = true;
+        problem_ = {number_, column, std::move(what)};
+    }
+
+    // A whole number: spaces before its digits.
+    int whole(int first, int last, std::string_view what) {
+        const std::string_view text = columns(line_, first, last);
+        std::size_t at = text.find_first_not_of(' ');
+        int value = 0;
+        if (at == std::string_view::npos) fail(first, std::string(what) + " is blank");
+        for (; !failed_ && at < text.size(); ++at) {
+            if (!isDigit(text[at])) {
+                fail(first, std::string(what) + " " + quoted(text) + " is not a whole number");
+                break;
+            }
+            value = value * 10 + (text[at] - '0');
+        }
+        return value;
+    }
+
+    // A decimal as written: spaces, a sign, digits with at most one point.
+    WrittenDecimal decimal(int first, int last, std::string_view what) {
+        const std::string_view text = columns(line_, first, last);
+        std::size_t at = text.find_first_not_of(' ');
+        WrittenDecimal value;
+        bool negative = false;
+        if (at != std::string_view::npos && (text[at] == '-' || text[at] == '+'))
+            negative = text[at++] == '-';
+        bool point = false;
+        int digits = 0;
+        for (; at != std::string_view::npos && at < text.size(); ++at) {
+            if (text[at] == '.' && !point) {
+                point = true;
+            } else if (isDigit(text[at])) {
+                value.digits = value.digits * 10 + (text[at] - '0');
+                ++digits;
+                if (point) ++value.scale;
+            } else {
+                digits = 0;
+                break;
+            }
+        }
+        if (digits == 0) fail(first, std::string(what) + " " + quoted(text) + " is not a number");
+        if (negative) value.digits = -value.digits;
+        return value;
+    }
+
+    // Digits after an implied decimal point ("0006703" is 0.0006703).
+    WrittenDecimal fraction(int first, int last, std::string_view what) {
+        const std::string_view text = columns(line_, first, last);
+        WrittenDecimal value;
+        for (const char c : text) {
+            if (!isDigit(c)) {
+                fail(first, std::string(what) + " " + quoted(text) + " is not all digits");
+                return {};
+            }
+            value.digits = value.digits * 10 + (c - '0');
+            ++value.scale;
+        }
+        return value;
+    }
+
+    // A sign, five digits after an implied point and a signed power of ten:
+    // " 12345-3" is 0.12345e-3.
+    WrittenDecimal exponential(int first, std::string_view what) {
+        const std::string_view text = columns(line_, first, first + 7);
+        const bool signOk = text[0] == ' ' || text[0] == '+' || text[0] == '-';
+        const bool powerSignOk = text[6] == '+' || text[6] == '-';
+        bool digitsOk = isDigit(text[7]);
+        for (std::size_t i = 1; i <= 5; ++i) digitsOk = digitsOk && isDigit(text[i]);
+        if (!signOk || !powerSignOk || !digitsOk) {
+            fail(first, std::string(what) + " " + quoted(text) +
+                            " is not a sign, five digits and a power of ten such as \" 12345-3\"");
+            return {};
+        }
+        WrittenDecimal value;
+        for (std::size_t i = 1; i <= 5; ++i) value.digits = value.digits * 10 + (text[i] - '0');
+        if (text[0] == '-') value.digits = -value.digits;
+        const int power = text[7] - '0';
+        value.scale = 5 + (text[6] == '-' ? power : -power);
+        return value;
+    }
+
+    // The catalogue number: five digits, or a letter for the ten thousands
+    // from 100000 on (A is 10, I and O are not used).
+    int catalogNumber() {
+        const std::string_view text = columns(line_, 3, 7);
+        const char first = text[0];
+        if (first >= 'A' && first <= 'Z' && first != 'I' && first != 'O') {
+            const int letter = first - 'A' - (first > 'I' ? 1 : 0) - (first > 'O' ? 1 : 0);
+            const int rest = whole(4, 7, "the catalogue number");
+            for (const char c : text.substr(1)) {
+                if (!isDigit(c))
+                    fail(3, "the catalogue number " + quoted(text) + " is not five digits");
+            }
+            return (10 + letter) * 10000 + rest;
+        }
+        return whole(3, 7, "the catalogue number");
+    }
+
+    // The line as a whole: its length, its bytes, its number and its gaps,
+    // and the checksum in its last column.
+    template <std::size_t N>
+    void checkFrame(const std::array<int, N> &gaps) {
+        if (line_.size() != kLineLength) {
+            fail(0, std::to_string(line_.size()) + " characters; a line of a set has 69");
+            return;
+        }
+        for (std::size_t i = 0; i < line_.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line_[i]);
+            if (byte < 0x20 || byte > 0x7e) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", byte);
+                fail(static_cast<int>(i) + 1,
+                     std::string("a byte ") + hex + ", which no set holds");
+                return;
+            }
+        }
+        if (line_[0] != static_cast<char>('0' + number_))
+            fail(1, "the line starts " + quoted(line_.substr(0, 1)) + ", not " +
+                        quoted(std::string(1, static_cast<char>('0' + number_))));
+        for (const int gap : gaps) {
+            if (line_[static_cast<std::size_t>(gap - 1)] != ' ')
+                fail(gap, "a space is expected between the fields, not " +
+                              quoted(line_.substr(static_cast<std::size_t>(gap - 1), 1)));
+        }
+        int sum = 0;
+        for (std::size_t i = 0; i + 1 < kLineLength; ++i) {
+            if (isDigit(line_[i])) sum += line_[i] - '0';
+            if (line_[i] == '-') sum += 1;
+        }
+        const char check = line_[kLineLength - 1];
+        if (!isDigit(check)) {
+            fail(69, "the checksum " + quoted(std::string(1, check)) + " is not a digit");
+        } else if (check - '0' != sum % 10) {
+            fail(0, std::string("checksum ") + check + ", the digits sum to " +
+                        std::to_string(sum % 10));
+        }
+    }
+
+private:
+    std::string_view line_;
+    int number_;
+    bool failed_ = false;
+    SetProblem problem_;
+};
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The name as written: "0 " before it is the three-line form's mark.
+std::optional<std::string> nameOf(std::string_view line, SetProblem &problem) {
+    line = withoutReturn(line);
+    if (line.substr(0, 2) == "0 ") line.remove_prefix(2);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", byte);
+            problem = {0, static_cast<int>(i) + 1,
+                       std::string("a byte ") + hex + ", which no name holds"};
+            return std::nullopt;
+        }
+    }
+    if (line.size() > kNameLength) {
+        problem = {0, 0, std::to_string(line.size()) + " characters; a name has at most 24"};
+        return std::nullopt;
+    }
+    return std::string(line);
+}
+
+// Trailing spaces past the last column are the page's, not the set's.
+std::string_view trimmed(std::string_view line) {
+    line = withoutReturn(line);
+    while (line.size() > kLineLength && line.back() == ' ') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+std::string SetProblem::message() const {
+    std::string where = line == 0 ? "name line" : "line " + std::to_string(line);
+    if (column > 0) where += " column " + std::to_string(column);
+    return where + ": " + what;
+}
+
+ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::string_view line2) {
+    ReadSet out;
+    TwoLineElements set;
+    if (!name.empty()) {
+        const std::optional<std::string> read = nameOf(name, out.problem);
+        if (!read) return out;
+        set.name = *read;
+    }
+    line1 = trimmed(line1);
+    line2 = trimmed(line2);
+
+    LineReader first(line1, 1);
+    first.checkFrame(kLine1Gaps);
+    if (first.failed()) return {std::nullopt, first.problem()};
+    set.catalogNumber = first.catalogNumber();
+    set.classification = line1[7];
+    if (set.classification != 'U' && set.classification != 'C' && set.classification != 'S')
+        first.fail(8, "the classification " + quoted(line1.substr(7, 1)) + " is not U, C or S");
+    std::string_view designator = columns(line1, 10, 17);
+    while (!designator.empty() && designator.back() == ' ') designator.remove_suffix(1);
+    set.designator = std::string(designator);
+    const int year = first.whole(19, 20, "the epoch's year");
+    set.epochYear = year < 57 ? 2000 + year : 1900 + year;
+    set.epochDay = first.decimal(21, 32, "the epoch's day");
+    set.meanMotionDot = first.decimal(34, 43, "the mean motion's first derivative");
+    set.meanMotionDdot = first.exponential(45, "the mean motion's second derivative");
+    set.bstar = first.exponential(54, "the drag term");
+    set.ephemerisType = first.whole(63, 63, "the ephemeris type");
+    set.elementSetNumber = first.whole(65, 68, "the element set number");
+    if (!first.failed()) {
+        // From day 1.0 to the end of the year's last day.
+        WrittenDecimal day = set.epochDay;
+        std::int64_t unit = 1;
+        for (int i = 0; i < day.scale; ++i) unit *= 10;
+        const int days = isLeapYear(set.epochYear) ? 366 : 365;
+        if (day.digits < unit || day.digits >= (days + 1) * unit)
+            first.fail(21, "the epoch's day " + quoted(columns(line1, 21, 32)) + " is not within " +
+                               std::to_string(set.epochYear) + "'s days 1 to " +
+                               std::to_string(days));
+    }
+    if (first.failed()) return {std::nullopt, first.problem()};
+
+    LineReader second(line2, 2);
+    second.checkFrame(kLine2Gaps);
+    if (second.failed()) return {std::nullopt, second.problem()};
+    const int number = second.catalogNumber();
+    if (!second.failed() && number != set.catalogNumber)
+        second.fail(3, "catalogue number " + std::to_string(number) + ", line 1 has " +
+                           std::to_string(set.catalogNumber));
+    // Angles within their circles, as the catalogues write them.
+    const auto angle = [&](int firstColumn, std::string_view what, int top) {
+        const WrittenDecimal value = second.decimal(firstColumn, firstColumn + 7, what);
+        std::int64_t unit = 1;
+        for (int i = 0; i < value.scale; ++i) unit *= 10;
+        if (!second.failed() && (value.digits < 0 || value.digits > top * unit))
+            second.fail(firstColumn, std::string(what) + " " +
+                                         quoted(columns(line2, firstColumn, firstColumn + 7)) +
+                                         " is not from 0 to " + std::to_string(top) + " degrees");
+        return value;
+    };
+    set.inclination = angle(9, "the inclination", 180);
+    set.node = angle(18, "the ascending node", 360);
+    set.eccentricity = second.fraction(27, 33, "the eccentricity");
+    set.argumentOfPerigee = angle(35, "the argument of perigee", 360);
+    set.meanAnomaly = angle(44, "the mean anomaly", 360);
+    set.meanMotion = second.decimal(53, 63, "the mean motion");
+    if (!second.failed() && set.meanMotion.digits <= 0)
+        second.fail(53, "the mean motion " + quoted(columns(line2, 53, 63)) + " is not above 0");
+    set.revolutionNumber = second.whole(64, 68, "the revolution number");
+    if (second.failed()) return {std::nullopt, second.problem()};
+
+    set.line1 = std::string(line1);
+    set.line2 = std::string(line2);
+    out.set = std::move(set);
+    return out;
+}
+
+bool TwoLineStream::take(std::string_view line, ReadSet &out) {
+    line = withoutReturn(line);
+    if (line.find_first_not_of(' ') == std::string_view::npos) return false;  // a blank line
+    const auto starts = [&](std::string_view mark) { return line.substr(0, 2) == mark; };
+    if (haveLine1_ && !starts("1 ")) {
+        out = readTwoLineSet(haveName_ ? name_ : std::string_view(), line1_, line);
+        haveName_ = haveLine1_ = false;
+        return true;
+    }
+    if (starts("1 ")) {
+        const bool cut = haveLine1_;
+        if (cut) out = {std::nullopt, {2, 0, "missing: the next set began after line 1"}};
+        if (cut) haveName_ = false;
+        line1_ = std::string(line);
+        haveLine1_ = true;
+        return cut;
+    }
+    if (starts("2 ")) {
+        out = {std::nullopt, {1, 0, "missing: line 2 came without a line 1 before it"}};
+        haveName_ = false;
+        return true;
+    }
+    // A name: one already waiting had no set after it.
+    const bool alone = haveName_;
+    if (alone) out = {std::nullopt, {1, 0, "missing: a name line came with no set after it"}};
+    name_ = std::string(line);
+    haveName_ = true;
+    return alone;
+}
+
+bool TwoLineStream::finish(ReadSet &out) {
+    if (haveLine1_) {
+        out = {std::nullopt, {2, 0, "missing: the input ended after line 1"}};
+    } else if (haveName_) {
+        out = {std::nullopt, {1, 0, "missing: the input ended after a name line"}};
+    } else {
+        return false;
+    }
+    haveName_ = haveLine1_ = false;
+    return true;
+}
+
+}  // namespace orbit
