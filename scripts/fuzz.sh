@@ -14,7 +14,7 @@ cmake --build --preset fuzz -j"$(nproc)"
 
 work=build/fuzz/runs
 status=0
-for target in parse_fuzz forms_fuzz extended_fuzz form_model_fuzz cli_fuzz; do
+for target in parse_fuzz forms_fuzz extended_fuzz form_model_fuzz tle_fuzz cli_fuzz; do
     corpus="$work/$target/corpus"
     findings="$work/$target/findings/"
     mkdir -p "$corpus" "$findings"
