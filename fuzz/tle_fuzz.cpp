@@ -10,7 +10,8 @@ namespace {
 
 bool printable(std::string_view text) {
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+            return false;
     }
     return true;
 }
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view line =
-            std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string_view line = std::string_view(text).substr(
+            start, end == std::string::npos ? std::string::npos : end - start);
         if (stream.take(line, read)) check(read);
         if (end == std::string::npos) break;
         start = end + 1;

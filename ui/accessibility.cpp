@@ -149,6 +149,12 @@ void holdTextEvents() {
     holding = true;
 }
 
+void forgetTextEvents() {
+    holding = false;
+    kept.clear();
+    keptDescriptions.clear();
+}
+
 void releaseTextEvents() {
     holding = false;
     std::vector<KeptText> changed;

@@ -10,3 +10,5 @@ void installAccessibility();
 // once, as one change from what it was.
 void holdTextEvents();
 void releaseTextEvents();
+// Ends a hold whose field is going away, telling nothing.
+void forgetTextEvents();

@@ -34,6 +34,11 @@ NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
     connect(&runEnd_, &QTimer::timeout, this, &NumericEdit::endHold);
 }
 
+// A hold cut short by the window closing tells nothing more.
+NumericEdit::~NumericEdit() {
+    if (holding_) forgetTextEvents();
+}
+
 void NumericEdit::mirror() {
     const QString text = QString::fromStdString(field_.text());
     if (text != this->text()) {

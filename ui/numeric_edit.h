@@ -17,6 +17,7 @@ class NumericEdit : public QLineEdit {
 
 public:
     NumericEdit(const orbit::NumericField &field, QWidget *parent);
+    ~NumericEdit() override;
 
     // Shows the field's text when it differs from what is shown, and marks a
     // text that is not a number.
