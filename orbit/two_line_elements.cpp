@@ -227,7 +227,26 @@ std::string_view trimmed(std::string_view line) {
     return line;
 }
 
+// The Modified Julian Day of a civil date, in whole days (days from civil,
+// counted from 1 March of year 0 so that the leap day ends each year).
+std::int64_t modifiedJulianDay(int year, int month, int day) {
+    const std::int64_t y = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    // 1 March of year 0 is day -678881 of the Modified Julian Days.
+    return era * 146097 + dayOfEra - 678881;
+}
+
 }  // namespace
+
+WrittenDecimal epochMjd(const TwoLineElements &set) {
+    std::int64_t unit = 1;
+    for (int i = 0; i < set.epochDay.scale; ++i) unit *= 10;
+    const std::int64_t dayZero = modifiedJulianDay(set.epochYear, 1, 1) - 1;
+    return {dayZero * unit + set.epochDay.digits, set.epochDay.scale};
+}
 
 std::string SetProblem::message() const {
     std::string where = line == 0 ? "name line" : "line " + std::to_string(line);

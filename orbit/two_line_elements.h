@@ -43,6 +43,11 @@ struct TwoLineElements {
     int revolutionNumber = 0;
 };
 
+// The set's epoch as a Modified Julian Date, exactly as its day was
+// written: the day of the year counts from 1 at the year's first midnight.
+// The epoch is UTC, so this is the MJD in UTC (no leap seconds counted).
+WrittenDecimal epochMjd(const TwoLineElements &set);
+
 // Why a set was refused: the line of the set (0 for its name line) and the
 // column (1 to 69; 0 for the whole line), and what was wrong.
 struct SetProblem {

@@ -94,6 +94,27 @@ TEST(TwoLineElements, read_names_years_signs_and_powers) {
               339999);
 }
 
+// The epoch's day on the Modified Julian Date scale, as a reference
+// calendar gives it: MJD 61041 is 1 January 2026, 51544 is 1 January 2000.
+TEST(TwoLineElements, give_the_epoch_as_a_modified_julian_date_exactly) {
+    struct Case {
+        std::string_view epoch;
+        WrittenDecimal mjd;
+    };
+    for (const Case &c : {
+             Case{"26001.00000000", {6104100000000, 8}},
+             Case{"26351.50000000", {6139150000000, 8}},  // 17 December 2026, noon
+             Case{"00001.50000000", {5154450000000, 8}},
+             Case{"00366.00000000", {5190900000000, 8}},  // 31 December of a leap year
+             Case{"57275.00000000", {3611300000000, 8}},  // 2 October 1957
+             Case{"99365.99999999", {5154399999999, 8}},
+         }) {
+        const ReadSet read = readTwoLineSet("", edited(kLine1, 19, c.epoch), kLine2);
+        ASSERT_TRUE(read.set) << c.epoch << ": " << read.problem.message();
+        EXPECT_EQ(epochMjd(*read.set), c.mjd) << c.epoch;
+    }
+}
+
 TEST(TwoLineElements, refuse_a_set_that_does_not_read_and_say_where) {
     struct Case {
         std::string name, line1, line2;
