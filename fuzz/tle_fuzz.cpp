@@ -1,9 +1,11 @@
 // Two-line element sets from any bytes: no crash, and every line of input
 // accounted for. A set that reads reads again the same from its own lines,
-// and every refusal is printable text that names its line.
+// and every refusal is printable text that names its line; a set propagated
+// gives a finite state or a named problem, never a hang.
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "orbit/sgp4.h"
 #include "orbit/two_line_elements.h"
 
 namespace {
@@ -34,12 +36,42 @@ void check(const orbit::ReadSet &read) {
                    again.set->bstar == set.bstar && again.set->name == set.name,
                "a set read differently from its own lines: %s / %s", set.line1.c_str(),
                set.line2.c_str());
+    const orbit::Sgp4 propagation(set);
+    for (const int minutes : {0, 1440, -1440, 100000}) {
+        const orbit::Sgp4Result result = propagation.at(orbit::Extended(minutes));
+        if (!result.state) {
+            FUZZ_CHECK(result.problem != orbit::Sgp4Problem::None, "no state and no problem: %s",
+                       set.line2.c_str());
+            continue;
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            FUZZ_CHECK(
+                result.state->positionKm[i].isFinite() && result.state->velocityKmS[i].isFinite(),
+                "a state not finite at %d min: %s / %s", minutes, set.line1.c_str(),
+                set.line2.c_str());
+        }
+    }
 }
 
 }  // namespace
 
+// The line with its checksum made good, so that mutated numbers reach the
+// propagation instead of stopping at the checksum.
+std::string checksummed(std::string_view line) {
+    std::string out(line);
+    if (out.size() != 69) return out;
+    int sum = 0;
+    for (std::size_t i = 0; i < 68; ++i) {
+        if (out[i] >= '0' && out[i] <= '9') sum += out[i] - '0';
+        if (out[i] == '-') sum += 1;
+    }
+    out[68] = static_cast<char>('0' + sum % 10);
+    return out;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
+    const bool fixChecksums = in.byte() % 2 == 1;
     const std::string text = in.rest();
     orbit::TwoLineStream stream;
     orbit::ReadSet read;
@@ -48,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t end = text.find('\n', start);
         const std::string_view line = std::string_view(text).substr(
             start, end == std::string::npos ? std::string::npos : end - start);
-        if (stream.take(line, read)) check(read);
+        if (stream.take(fixChecksums ? checksummed(line) : std::string(line), read)) check(read);
         if (end == std::string::npos) break;
         start = end + 1;
     }

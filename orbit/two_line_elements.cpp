@@ -51,12 +51,15 @@ public:
         problem_ = {number_, column, std::move(what)};
     }
 
-    // A whole number: spaces before its digits.
-    int whole(int first, int last, std::string_view what) {
+    // A whole number: spaces before its digits. Where `blankIsZero`, a field
+    // left all blank is 0, as older sets leave their bookkeeping fields.
+    int whole(int first, int last, std::string_view what, bool blankIsZero = false) {
         const std::string_view text = columns(line_, first, last);
         std::size_t at = text.find_first_not_of(' ');
         int value = 0;
-        if (at == std::string_view::npos) fail(first, std::string(what) + " is blank");
+        if (at == std::string_view::npos && !blankIsZero)
+            fail(first, std::string(what) + " is blank");
+        if (at == std::string_view::npos) return 0;
         for (; !failed_ && at < text.size(); ++at) {
             if (!isDigit(text[at])) {
                 fail(first, std::string(what) + " " + quoted(text) + " is not a whole number");
@@ -281,8 +284,8 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     set.meanMotionDot = first.decimal(34, 43, "the mean motion's first derivative");
     set.meanMotionDdot = first.exponential(45, "the mean motion's second derivative");
     set.bstar = first.exponential(54, "the drag term");
-    set.ephemerisType = first.whole(63, 63, "the ephemeris type");
-    set.elementSetNumber = first.whole(65, 68, "the element set number");
+    set.ephemerisType = first.whole(63, 63, "the ephemeris type", true);
+    set.elementSetNumber = first.whole(65, 68, "the element set number", true);
     if (!first.failed()) {
         // From day 1.0 to the end of the year's last day.
         WrittenDecimal day = set.epochDay;
@@ -322,7 +325,7 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     set.meanMotion = second.decimal(53, 63, "the mean motion");
     if (!second.failed() && set.meanMotion.digits <= 0)
         second.fail(53, "the mean motion " + quoted(columns(line2, 53, 63)) + " is not above 0");
-    set.revolutionNumber = second.whole(64, 68, "the revolution number");
+    set.revolutionNumber = second.whole(64, 68, "the revolution number", true);
     if (second.failed()) return {std::nullopt, second.problem()};
 
     set.line1 = std::string(line1);

@@ -84,6 +84,13 @@ TEST(TwoLineElements, read_names_years_signs_and_powers) {
         EXPECT_EQ(read.set->meanMotionDdot, c.ddot) << c.text;
         EXPECT_EQ(read.set->bstar, c.bstar) << c.text;
     }
+    // Older sets leave the bookkeeping fields blank: they are 0.
+    const ReadSet blank = readTwoLineSet("", edited(edited(kLine1, 63, " "), 65, "    "),
+                                         edited(kLine2, 64, "     "));
+    ASSERT_TRUE(blank.set) << blank.problem.message();
+    EXPECT_EQ(blank.set->ephemerisType, 0);
+    EXPECT_EQ(blank.set->elementSetNumber, 0);
+    EXPECT_EQ(blank.set->revolutionNumber, 0);
     // A catalogue number from 100000 on: a letter for the ten thousands.
     const ReadSet alpha =
         readTwoLineSet("", edited(kLine1, 3, "A0001"), edited(kLine2, 3, "A0001"));

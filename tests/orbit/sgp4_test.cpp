@@ -1,0 +1,77 @@
+// SGP4 on a set written for these tests, against the states Debian's
+// python3-sgp4 (an independent implementation, WGS-72) gives for it, on
+// every processor the suite runs on; the problems it names where that
+// implementation stops; and the deep-space sets it does not take yet. The
+// published verification sets are checked in full by sgp4_verification.py.
+#include "orbit/sgp4.h"
+
+#include <gtest/gtest.h>
+
+#include "number/extended.h"
+
+namespace orbit {
+namespace {
+
+constexpr std::string_view kLine1 =
+    "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990";
+constexpr std::string_view kLine2 =
+    "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456";
+
+TwoLineElements setOf(std::string_view line1, std::string_view line2) {
+    ReadSet read = readTwoLineSet("", line1, line2);
+    EXPECT_TRUE(read.set) << read.problem.message();
+    return read.set.value_or(TwoLineElements{});
+}
+
+TEST(Sgp4, gives_the_reference_states_to_the_millimetre) {
+    struct Case {
+        double minutes;
+        std::array<double, 3> r, v;  // km, km/s, from python3-sgp4
+    };
+    const Sgp4 propagation(setOf(kLine1, kLine2));
+    for (const Case &c : {
+             Case{0, {-3437.874747297, 5861.849228546, -16.338248065},
+                  {-4.101201294090, -2.402132402511, 6.009558708533}},
+             Case{360, {185.657409968, 5692.946821107, -3717.845595915},
+                  {-5.576103321611, 2.986162346122, 4.305293179311}},
+             Case{1440, {3180.494796033, -5995.069164780, -359.275247640},
+                  {4.060871893626, 2.500754574113, -5.996134411165}},
+             Case{-720, {-3650.077641112, -2107.872133062, 5314.667984737},
+                  {4.043923466292, -6.513502033149, 0.193535545401}},
+         }) {
+        const Sgp4Result result = propagation.at(Extended(c.minutes));
+        ASSERT_TRUE(result.state) << c.minutes;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), c.r[i], 1e-6) << c.minutes;
+            EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), c.v[i], 1e-6) << c.minutes;
+        }
+    }
+}
+
+TEST(Sgp4, names_the_problem_where_the_orbit_ends) {
+    // A drag term so large that the orbit decays within half a day, and its
+    // mean eccentricity leaves its range by the end of the day; the
+    // reference stops at the same times with the same causes.
+    const std::string line1 =
+        "1 90001U 26001A   26351.50000000  .00001234  00000-0  99999+0 0  9995";
+    const Sgp4 propagation(setOf(line1, kLine2));
+    EXPECT_TRUE(propagation.at(Extended(60)).state);
+    EXPECT_EQ(propagation.at(Extended(720)).problem, Sgp4Problem::Decayed);
+    EXPECT_EQ(propagation.at(Extended(1440)).problem, Sgp4Problem::MeanEccentricity);
+    EXPECT_EQ(sgp4ProblemText(Sgp4Problem::Decayed),
+              "the satellite has decayed: its orbit is below the Earth's surface");
+}
+
+TEST(Sgp4, refuses_a_deep_space_set_by_name) {
+    // Two revolutions a day: a period of 720 minutes.
+    const std::string line2 =
+        "2 90001  51.6400 120.5000 0006703  90.0000 270.0000  2.00000000123457";
+    const Sgp4 propagation(setOf(kLine1, line2));
+    EXPECT_EQ(propagation.problem(), Sgp4Problem::DeepSpace);
+    const Sgp4Result result = propagation.at(Extended(0));
+    EXPECT_FALSE(result.state);
+    EXPECT_EQ(result.problem, Sgp4Problem::DeepSpace);
+}
+
+}  // namespace
+}  // namespace orbit

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""SGP4 against the published verification sets that Debian's python3-sgp4
+ships (SGP4-VER.TLE and its expected states, tcppver.out), an independent
+implementation's files: every near-Earth case at every listed time within a
+millimetre and a millimetre per second, and each case the expected file
+ends early (a decay, an eccentricity out of range) told as a problem.
+Deep-space cases must be refused by name until their terms are built.
+
+Usage: sgp4_verification.py SGP4_STATES_PROGRAM
+"""
+import os
+import subprocess
+import sys
+
+import sgp4
+
+HERE = os.path.dirname(sgp4.__file__)
+MM = 1e-6  # km
+
+
+def with_checksum(line):
+    """The published error cases were edited by hand and kept their old
+    checksums: made good, as the propagation is what they test."""
+    total = sum(int(c) if c.isdigit() else (1 if c == "-" else 0) for c in line[:68])
+    return line[:68] + str(total % 10)
+
+
+def cases():
+    """(line 1, line 2, [minutes]) from the sets, and the expected states."""
+    sets = []
+    lines = [l for l in open(os.path.join(HERE, "SGP4-VER.TLE")) if not l.startswith("#")]
+    for first, second in zip(lines[0::2], lines[1::2]):
+        span = [float(w) for w in second[69:].split()[:3]]  # start, stop, step
+        sets.append((with_checksum(first[:69]), with_checksum(second[:69]), span))
+    expected = {}
+    number = None
+    for line in open(os.path.join(HERE, "tcppver.out")):
+        words = line.split()
+        if len(words) == 2 and words[1] == "xx":
+            number = int(words[0])
+            expected[number] = []
+        elif number is not None and len(words) >= 7:
+            expected[number].append([float(w) for w in words[:7]])
+    return sets, expected
+
+
+def main():
+    program = sys.argv[1]
+    sets, expected = cases()
+    worst_r = worst_v = 0.0
+    checked = refused = 0
+    failures = []
+    ended = 0
+    for line1, line2, (start, stop, step) in sets:
+        number = int(line1[2:7])
+        rows = expected.get(number, [])
+        minutes = ["%.8f" % row[0] for row in rows]
+        # Where the expected states end before the span does, the next time
+        # must be a problem (the published code stops there too).
+        following = rows[-1][0] + step if rows else start
+        cut_short = following <= stop + 1e-9 if step > 0 else False
+        if cut_short:
+            minutes.append("%.8f" % following)
+        out = subprocess.run([program, line1, line2, *minutes], capture_output=True, text=True,
+                             timeout=60).stdout.splitlines()
+        if out and "deep-space" in out[0]:
+            refused += 1
+            continue
+        if cut_short:
+            last = out[-1] if len(out) > len(rows) else ""
+            if "problem" not in last:
+                failures.append("%d: no problem at %.2f min, where the expected states end: %s"
+                                % (number, following, last))
+            else:
+                ended += 1
+        for row, got in zip(rows, out):
+            words = got.split()
+            if words[1] == "problem":
+                failures.append("%d at %s: %s" % (number, words[0], got))
+                continue
+            values = [float(w) for w in words[1:7]]
+            dr = max(abs(a - b) for a, b in zip(values[:3], row[1:4]))
+            dv = max(abs(a - b) for a, b in zip(values[3:], row[4:7]))
+            worst_r, worst_v = max(worst_r, dr), max(worst_v, dv)
+            if dr > MM or dv > MM:
+                failures.append("%d at %s min: %.3f mm, %.3f mm/s" % (number, words[0],
+                                                                     dr * 1e6, dv * 1e6))
+            checked += 1
+    print("%d near-Earth states within %.4f mm and %.4f mm/s; %d sets ended by a problem where "
+          "the expected states end; %d deep-space sets refused by name"
+          % (checked, worst_r * 1e6, worst_v * 1e6, ended, refused))
+    if failures:
+        print("\n".join("FAIL: " + f for f in failures[:30]))
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
