@@ -59,13 +59,7 @@ void check(const orbit::ReadSet &read) {
 // propagation instead of stopping at the checksum.
 std::string checksummed(std::string_view line) {
     std::string out(line);
-    if (out.size() != 69) return out;
-    int sum = 0;
-    for (std::size_t i = 0; i < 68; ++i) {
-        if (out[i] >= '0' && out[i] <= '9') sum += out[i] - '0';
-        if (out[i] == '-') sum += 1;
-    }
-    out[68] = static_cast<char>('0' + sum % 10);
+    if (out.size() == 69) out[68] = orbit::lineChecksum(out);
     return out;
 }
 

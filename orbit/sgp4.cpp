@@ -70,7 +70,8 @@ std::string_view sgp4ProblemText(Sgp4Problem problem) {
         case Sgp4Problem::None:
             return "";
         case Sgp4Problem::DeepSpace:
-            return "a deep-space set (a period of 225 minutes or more), which is not propagated yet";
+            return "a deep-space set (a period of 225 minutes or more), which is not propagated "
+                   "yet";
         case Sgp4Problem::MeanEccentricity:
             return "the mean eccentricity left the range 0 to 1";
         case Sgp4Problem::MeanMotion:
@@ -150,10 +151,12 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     if (ecco_ > Extended(1.0e-4)) cc3 = Extended(-2) * coef * tsi * kJ3OverJ2 * no_ * sinio / ecco_;
     x1mth2_ = Extended(1) - cosio2;
     cc4_ = Extended(2) * no_ * coef1 * ao * omeosq *
-           (eta_ * (Extended(2) + Extended(0.5) * etasq) + ecco_ * (Extended(0.5) + Extended(2) * etasq) -
+           (eta_ * (Extended(2) + Extended(0.5) * etasq) +
+            ecco_ * (Extended(0.5) + Extended(2) * etasq) -
             kJ2 * tsi / (ao * psisq) *
                 (Extended(-3) * con41_ *
-                     (Extended(1) - Extended(2) * eeta + etasq * (Extended(1.5) - Extended(0.5) * eeta)) +
+                     (Extended(1) - Extended(2) * eeta +
+                      etasq * (Extended(1.5) - Extended(0.5) * eeta)) +
                  Extended(0.75) * x1mth2_ * (Extended(2) * etasq - eeta * (Extended(1) + etasq)) *
                      cosine(Extended(2) * argpo_)));
     cc5_ = Extended(2) * coef1 * ao * omeosq *
@@ -165,9 +168,10 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     mdot_ = no_ + Extended(0.5) * temp1 * rteosq * con41_ +
             Extended(0.0625) * temp2 * rteosq *
                 (Extended(13) - Extended(78) * cosio2 + Extended(137) * cosio4);
-    argpdot_ = Extended(-0.5) * temp1 * con42 +
-               Extended(0.0625) * temp2 * (Extended(7) - Extended(114) * cosio2 + Extended(395) * cosio4) +
-               temp3 * (Extended(3) - Extended(36) * cosio2 + Extended(49) * cosio4);
+    argpdot_ =
+        Extended(-0.5) * temp1 * con42 +
+        Extended(0.0625) * temp2 * (Extended(7) - Extended(114) * cosio2 + Extended(395) * cosio4) +
+        temp3 * (Extended(3) - Extended(36) * cosio2 + Extended(49) * cosio4);
     const Extended xhdot1 = -temp1 * cosio;
     nodedot_ = xhdot1 + (Extended(0.5) * temp2 * (Extended(4) - Extended(19) * cosio2) +
                          Extended(2) * temp3 * (Extended(3) - Extended(7) * cosio2)) *
@@ -193,10 +197,11 @@ Sgp4::Sgp4(const TwoLineElements &set) {
         d3_ = (Extended(17) * ao + sfour) * temp;
         d4_ = Extended(0.5) * temp * ao * tsi * (Extended(221) * ao + Extended(31) * sfour) * cc1_;
         t3cof_ = d2_ + Extended(2) * cc1sq;
-        t4cof_ = Extended(0.25) * (Extended(3) * d3_ + cc1_ * (Extended(12) * d2_ + Extended(10) * cc1sq));
-        t5cof_ = Extended(0.2) * (Extended(3) * d4_ + Extended(12) * cc1_ * d3_ +
-                                  Extended(6) * d2_ * d2_ +
-                                  Extended(15) * cc1sq * (Extended(2) * d2_ + cc1sq));
+        t4cof_ = Extended(0.25) *
+                 (Extended(3) * d3_ + cc1_ * (Extended(12) * d2_ + Extended(10) * cc1sq));
+        t5cof_ = Extended(0.2) *
+                 (Extended(3) * d4_ + Extended(12) * cc1_ * d3_ + Extended(6) * d2_ * d2_ +
+                  Extended(15) * cc1sq * (Extended(2) * d2_ + cc1sq));
     }
 }
 

@@ -24,11 +24,11 @@ struct TemeState {
 // What the propagation said, by name, when it gave no state.
 enum class Sgp4Problem {
     None,
-    DeepSpace,            // not built yet
-    MeanEccentricity,     // the mean eccentricity left 0 to 1
-    MeanMotion,           // the mean motion fell to 0 or below
-    SemiLatusRectum,      // the semi-latus rectum went below 0
-    Decayed,              // the satellite is below the Earth's surface
+    DeepSpace,         // not built yet
+    MeanEccentricity,  // the mean eccentricity left 0 to 1
+    MeanMotion,        // the mean motion fell to 0 or below
+    SemiLatusRectum,   // the semi-latus rectum went below 0
+    Decayed,           // the satellite is below the Earth's surface
 };
 
 std::string_view sgp4ProblemText(Sgp4Problem problem);
@@ -54,8 +54,8 @@ private:
     bool simple_ = false;  // perigee below 220 km: the drag terms in full are left out
     Extended bstar_, ecco_, inclo_, nodeo_, argpo_, mo_, no_;
     Extended aycof_, con41_, cc1_, cc4_, cc5_, d2_, d3_, d4_, delmo_, eta_, argpdot_, omgcof_,
-        sinmao_, t2cof_, t3cof_, t4cof_, t5cof_, x1mth2_, x7thm1_, mdot_, nodedot_, xlcof_,
-        xmcof_, nodecf_;
+        sinmao_, t2cof_, t3cof_, t4cof_, t5cof_, x1mth2_, x7thm1_, mdot_, nodedot_, xlcof_, xmcof_,
+        nodecf_;
 };
 
 }  // namespace orbit

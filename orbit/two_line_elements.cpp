@@ -176,17 +176,12 @@ public:
                 fail(gap, "a space is expected between the fields, not " +
                               quoted(line_.substr(static_cast<std::size_t>(gap - 1), 1)));
         }
-        int sum = 0;
-        for (std::size_t i = 0; i + 1 < kLineLength; ++i) {
-            if (isDigit(line_[i])) sum += line_[i] - '0';
-            if (line_[i] == '-') sum += 1;
-        }
         const char check = line_[kLineLength - 1];
+        const char sum = lineChecksum(line_);
         if (!isDigit(check)) {
             fail(69, "the checksum " + quoted(std::string(1, check)) + " is not a digit");
-        } else if (check - '0' != sum % 10) {
-            fail(0, std::string("checksum ") + check + ", the digits sum to " +
-                        std::to_string(sum % 10));
+        } else if (check != sum) {
+            fail(0, std::string("checksum ") + check + ", the digits sum to " + sum);
         }
     }
 
@@ -243,6 +238,15 @@ std::int64_t modifiedJulianDay(int year, int month, int day) {
 }
 
 }  // namespace
+
+char lineChecksum(std::string_view line) {
+    int sum = 0;
+    for (std::size_t i = 0; i + 1 < kLineLength && i < line.size(); ++i) {
+        if (isDigit(line[i])) sum += line[i] - '0';
+        if (line[i] == '-') sum += 1;
+    }
+    return static_cast<char>('0' + sum % 10);
+}
 
 WrittenDecimal epochMjd(const TwoLineElements &set) {
     std::int64_t unit = 1;

@@ -43,6 +43,10 @@ struct TwoLineElements {
     int revolutionNumber = 0;
 };
 
+// The checksum digit of a line's first 68 columns: its digits summed, a
+// minus sign counted as 1, modulo 10.
+char lineChecksum(std::string_view line);
+
 // The set's epoch as a Modified Julian Date, exactly as its day was
 // written: the day of the year counts from 1 at the year's first midnight.
 // The epoch is UTC, so this is the MJD in UTC (no leap seconds counted).

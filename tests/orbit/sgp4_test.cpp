@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/written_set.h"
+
 #include "number/extended.h"
 
 namespace orbit {
 namespace {
 
-constexpr std::string_view kLine1 =
-    "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990";
-constexpr std::string_view kLine2 =
-    "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456";
+constexpr std::string_view kLine1 = kWrittenLine1;
+constexpr std::string_view kLine2 = kWrittenLine2;
 
 TwoLineElements setOf(std::string_view line1, std::string_view line2) {
     ReadSet read = readTwoLineSet("", line1, line2);
@@ -30,13 +30,17 @@ TEST(Sgp4, gives_the_reference_states_to_the_millimetre) {
     };
     const Sgp4 propagation(setOf(kLine1, kLine2));
     for (const Case &c : {
-             Case{0, {-3437.874747297, 5861.849228546, -16.338248065},
+             Case{0,
+                  {-3437.874747297, 5861.849228546, -16.338248065},
                   {-4.101201294090, -2.402132402511, 6.009558708533}},
-             Case{360, {185.657409968, 5692.946821107, -3717.845595915},
+             Case{360,
+                  {185.657409968, 5692.946821107, -3717.845595915},
                   {-5.576103321611, 2.986162346122, 4.305293179311}},
-             Case{1440, {3180.494796033, -5995.069164780, -359.275247640},
+             Case{1440,
+                  {3180.494796033, -5995.069164780, -359.275247640},
                   {4.060871893626, 2.500754574113, -5.996134411165}},
-             Case{-720, {-3650.077641112, -2107.872133062, 5314.667984737},
+             Case{-720,
+                  {-3650.077641112, -2107.872133062, 5314.667984737},
                   {4.043923466292, -6.513502033149, 0.193535545401}},
          }) {
         const Sgp4Result result = propagation.at(Extended(c.minutes));

@@ -6,30 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include "support/written_set.h"
+
 #include <vector>
 
 namespace orbit {
 namespace {
 
-// The set these tests write: catalogue number 90001, epoch 2026 day 351.5.
-constexpr std::string_view kLine1 =
-    "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990";
-constexpr std::string_view kLine2 =
-    "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456";
+constexpr std::string_view kLine1 = kWrittenLine1;
+constexpr std::string_view kLine2 = kWrittenLine2;
 
 // The line with `text` written from column `column` on, and the checksum
 // made good again unless told.
 std::string edited(std::string_view line, int column, std::string_view text, bool check = true) {
     std::string out(line);
     out.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    if (check && out.size() == 69) {
-        int sum = 0;
-        for (std::size_t i = 0; i < 68; ++i) {
-            if (out[i] >= '0' && out[i] <= '9') sum += out[i] - '0';
-            if (out[i] == '-') sum += 1;
-        }
-        out[68] = static_cast<char>('0' + sum % 10);
-    }
+    if (check && out.size() == 69) out[68] = lineChecksum(out);
     return out;
 }
 
