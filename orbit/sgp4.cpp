@@ -205,7 +205,8 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     }
 }
 
-Sgp4Result Sgp4::at(Extended t) const {
+Sgp4Result Sgp4::at(Extended minutes) const {
+    const Extended t = minutes;
     if (problem_ != Sgp4Problem::None) return {std::nullopt, problem_};
     // The secular effects of gravity and drag.
     const Extended xmdf = mo_ + mdot_ * t;
@@ -260,7 +261,7 @@ Sgp4Result Sgp4::at(Extended t) const {
     // Kepler's equation, as the published code solves it.
     const Extended u = remainderOf(xl - nodem, kTwoPi);
     Extended eo1 = u;
-    Extended tem5 = Extended(9999.9);
+    auto tem5 = Extended(9999.9);
     SineCosine eo1sc = sineCosine(eo1);
     for (int ktr = 1; abs(tem5) >= Extended(1.0e-12) && ktr <= 10; ++ktr) {
         eo1sc = sineCosine(eo1);
