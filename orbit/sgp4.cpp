@@ -1,6 +1,5 @@
-// SGP4's near-Earth terms on the extended type, in the published order of
-// operations. The constants are WGS-72's, each as the double the published
-// code holds, widened exactly.
+// SGP4 on the extended type, in the published order of operations. The constants are WGS-72's, each
+// as the double the published code holds, widened exactly.
 #include "sgp4.h"
 
 #include "number/arc_tangent.h"
@@ -69,13 +68,13 @@ std::string_view sgp4ProblemText(Sgp4Problem problem) {
     switch (problem) {
         case Sgp4Problem::None:
             return "";
-        case Sgp4Problem::DeepSpace:
-            return "a deep-space set (a period of 225 minutes or more), which is not propagated "
-                   "yet";
         case Sgp4Problem::MeanEccentricity:
             return "the mean eccentricity left the range 0 to 1";
         case Sgp4Problem::MeanMotion:
             return "the mean motion fell to 0 or below";
+        case Sgp4Problem::PerturbedEccentricity:
+            return "the Sun's and the Moon's periodics took the eccentricity out of the range 0 to "
+                   "1";
         case Sgp4Problem::SemiLatusRectum:
             return "the semi-latus rectum went below 0";
         case Sgp4Problem::Decayed:
@@ -116,10 +115,6 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     const Extended posq = po * po;
     const Extended rp = ao * (Extended(1) - ecco_);
 
-    if (kTwoPi / no_ >= 225) {
-        problem_ = Sgp4Problem::DeepSpace;
-        return;
-    }
     if (!(omeosq >= 0 || no_ >= 0)) return;
     simple_ = rp < Extended(220) / kRadiusKm + 1;
     Extended sfour = Extended(78) / kRadiusKm + 1;
@@ -190,6 +185,12 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     delmo_ = delmoBase * delmoBase * delmoBase;
     sinmao_ = sine(mo_);
     x7thm1_ = Extended(7) * cosio2 - 1;
+    if (kTwoPi / no_ >= 225) {
+        simple_ = true;
+        const WrittenDecimal mjd = epochMjd(set);
+        deep_.emplace(DeepSpaceStart{exact(mjd) - 33281, ecco_, inclo_, nodeo_, argpo_, mo_, no_,
+                                     mdot_, nodedot_, argpdot_, kXke});
+    }
     if (!simple_) {
         const Extended cc1sq = cc1_ * cc1_;
         d2_ = Extended(4) * ao * tsi * cc1sq;
@@ -234,7 +235,17 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     }
     Extended nm = no_;
     Extended em = ecco_;
-    const Extended inclm = inclo_;
+    Extended inclm = inclo_;
+    if (deep_) {
+        MeanElements m{em, inclm, nodem, argpm, mm, nm};
+        deep_->secular(t, m);
+        em = m.em;
+        inclm = m.inclm;
+        nodem = m.nodem;
+        argpm = m.argpm;
+        mm = m.mm;
+        nm = m.nm;
+    }
     if (nm <= 0) return {std::nullopt, Sgp4Problem::MeanMotion};
     const Extended am = twoThirdsPower(kXke / nm) * tempa * tempa;
     nm = kXke / threeHalvesPower(am);
@@ -248,18 +259,44 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     xlm = remainderOf(xlm, kTwoPi);
     mm = remainderOf(xlm - argpm - nodem, kTwoPi);
 
-    // The long-period periodics.
-    const SineCosine inclination = sineCosine(inclm);
+    // The deep-space periodics, then the long-period periodics.
+    Extended ep = em;
+    Extended xincp = inclm;
+    Extended argpp = argpm;
+    Extended nodep = nodem;
+    Extended mp = mm;
+    Extended aycof = aycof_;
+    Extended xlcof = xlcof_;
+    Extended con41 = con41_;
+    Extended x1mth2 = x1mth2_;
+    Extended x7thm1 = x7thm1_;
+    if (deep_) {
+        deep_->periodic(t, ep, xincp, nodep, argpp, mp);
+        if (xincp < 0) {
+            xincp = -xincp;
+            nodep = nodep + kPi;
+            argpp = argpp - kPi;
+        }
+        if (ep < 0 || ep > 1) return {std::nullopt, Sgp4Problem::PerturbedEccentricity};
+    }
+    const SineCosine inclination = sineCosine(xincp);
     const Extended sinip = inclination.sine;
     const Extended cosip = inclination.cosine;
-    const SineCosine perigee = sineCosine(argpm);
-    const Extended axnl = em * perigee.cosine;
-    Extended temp = Extended(1) / (am * (Extended(1) - em * em));
-    const Extended aynl = em * perigee.sine + temp * aycof_;
-    const Extended xl = mm + argpm + nodem + temp * xlcof_ * axnl;
+    if (deep_) {
+        aycof = Extended(-0.5) * kJ3OverJ2 * sinip;
+        const Extended onePlusCos = Extended(1) + cosip;
+        const Extended divisor =
+            abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
+        xlcof = Extended(-0.25) * kJ3OverJ2 * sinip * (Extended(3) + Extended(5) * cosip) / divisor;
+    }
+    const SineCosine perigee = sineCosine(argpp);
+    const Extended axnl = ep * perigee.cosine;
+    Extended temp = Extended(1) / (am * (Extended(1) - ep * ep));
+    const Extended aynl = ep * perigee.sine + temp * aycof;
+    const Extended xl = mp + argpp + nodep + temp * xlcof * axnl;
 
     // Kepler's equation, as the published code solves it.
-    const Extended u = remainderOf(xl - nodem, kTwoPi);
+    const Extended u = remainderOf(xl - nodep, kTwoPi);
     Extended eo1 = u;
     auto tem5 = Extended(9999.9);
     SineCosine eo1sc = sineCosine(eo1);
@@ -292,13 +329,19 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     temp = Extended(1) / pl;
     const Extended temp1 = Extended(0.5) * kJ2 * temp;
     const Extended temp2 = temp1 * temp;
-    const Extended mrt = rl * (Extended(1) - Extended(1.5) * temp2 * betal * con41_) +
-                         Extended(0.5) * temp1 * x1mth2_ * cos2u;
-    su = su - Extended(0.25) * temp2 * x7thm1_ * sin2u;
-    const Extended xnode = nodem + Extended(1.5) * temp2 * cosip * sin2u;
-    const Extended xinc = inclm + Extended(1.5) * temp2 * cosip * sinip * cos2u;
-    const Extended mvt = rdotl - nm * temp1 * x1mth2_ * sin2u / kXke;
-    const Extended rvdot = rvdotl + nm * temp1 * (x1mth2_ * cos2u + Extended(1.5) * con41_) / kXke;
+    if (deep_) {
+        const Extended cosisq = cosip * cosip;
+        con41 = Extended(3) * cosisq - 1;
+        x1mth2 = Extended(1) - cosisq;
+        x7thm1 = Extended(7) * cosisq - 1;
+    }
+    const Extended mrt = rl * (Extended(1) - Extended(1.5) * temp2 * betal * con41) +
+                         Extended(0.5) * temp1 * x1mth2 * cos2u;
+    su = su - Extended(0.25) * temp2 * x7thm1 * sin2u;
+    const Extended xnode = nodep + Extended(1.5) * temp2 * cosip * sin2u;
+    const Extended xinc = xincp + Extended(1.5) * temp2 * cosip * sinip * cos2u;
+    const Extended mvt = rdotl - nm * temp1 * x1mth2 * sin2u / kXke;
+    const Extended rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + Extended(1.5) * con41) / kXke;
 
     // The unit vectors, and the state.
     const SineCosine suSc = sineCosine(su);

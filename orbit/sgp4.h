@@ -1,9 +1,8 @@
 // The SGP4 propagation of a two-line element set, as published (Hoots and
 // Roehrich's report as revised by Vallado, Crawford, Hujsak and Kelso, 2006:
 // WGS-72 constants, the improved mode), on the core's extended type so that
-// every processor gives the same digits. Near-Earth sets only for now: a set
-// whose period is 225 minutes or more needs the deep-space terms, and is
-// refused by name until they are built.
+// every processor gives the same digits; a set whose period is 225 minutes
+// or more takes the deep-space terms (sgp4_deep_space).
 #pragma once
 
 #include <array>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "number/extended.h"
+#include "orbit/sgp4_deep_space.h"
 #include "orbit/two_line_elements.h"
 
 namespace orbit {
@@ -24,11 +24,11 @@ struct TemeState {
 // What the propagation said, by name, when it gave no state.
 enum class Sgp4Problem {
     None,
-    DeepSpace,         // not built yet
-    MeanEccentricity,  // the mean eccentricity left 0 to 1
-    MeanMotion,        // the mean motion fell to 0 or below
-    SemiLatusRectum,   // the semi-latus rectum went below 0
-    Decayed,           // the satellite is below the Earth's surface
+    MeanEccentricity,       // the mean eccentricity left 0 to 1
+    MeanMotion,             // the mean motion fell to 0 or below
+    PerturbedEccentricity,  // the deep-space periodics took it out of 0 to 1
+    SemiLatusRectum,        // the semi-latus rectum went below 0
+    Decayed,                // the satellite is below the Earth's surface
 };
 
 std::string_view sgp4ProblemText(Sgp4Problem problem);
@@ -45,12 +45,15 @@ public:
 
     // Whether the set can be propagated at all.
     Sgp4Problem problem() const { return problem_; }
+    // Whether it takes the deep-space terms.
+    bool deepSpace() const { return deep_.has_value(); }
 
     // The state `minutes` after the set's epoch.
     Sgp4Result at(Extended minutes) const;
 
 private:
     Sgp4Problem problem_ = Sgp4Problem::None;
+    std::optional<DeepSpace> deep_;
     bool simple_ = false;  // perigee below 220 km: the drag terms in full are left out
     Extended bstar_, ecco_, inclo_, nodeo_, argpo_, mo_, no_;
     Extended aycof_, con41_, cc1_, cc4_, cc5_, d2_, d3_, d4_, delmo_, eta_, argpdot_, omgcof_,

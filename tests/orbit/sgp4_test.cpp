@@ -1,8 +1,9 @@
 // SGP4 on a set written for these tests, against the states Debian's
 // python3-sgp4 (an independent implementation, WGS-72) gives for it, on
-// every processor the suite runs on; the problems it names where that
-// implementation stops; and the deep-space sets it does not take yet. The
-// published verification sets are checked in full by sgp4_verification.py.
+// every processor the suite runs on, near-Earth and deep-space with both
+// resonances; and the problems it names where that implementation stops.
+// The published verification sets are checked in full by
+// sgp4_verification.py.
 #include "orbit/sgp4.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +67,43 @@ TEST(Sgp4, names_the_problem_where_the_orbit_ends) {
               "the satellite has decayed: its orbit is below the Earth's surface");
 }
 
-TEST(Sgp4, refuses_a_deep_space_set_by_name) {
-    // Two revolutions a day: a period of 720 minutes.
-    const std::string line2 =
-        "2 90001  51.6400 120.5000 0006703  90.0000 270.0000  2.00000000123457";
-    const Sgp4 propagation(setOf(kLine1, line2));
-    EXPECT_EQ(propagation.problem(), Sgp4Problem::DeepSpace);
-    const Sgp4Result result = propagation.at(Extended(0));
-    EXPECT_FALSE(result.state);
-    EXPECT_EQ(result.problem, Sgp4Problem::DeepSpace);
+// The deep-space terms and both resonances, on sets written for these tests:
+// a 12-hour orbit of eccentricity 0.7 (the half-day resonance) and a
+// geostationary one (the synchronous resonance), a week on.
+TEST(Sgp4, gives_the_deep_space_reference_states_with_their_resonances) {
+    struct Case {
+        std::string_view line2;
+        double minutes;
+        std::array<double, 3> r, v;  // km, km/s, from python3-sgp4
+    };
+    for (const Case &c : {
+             Case{"2 90001  63.4000 120.5000 7000000 270.0000  10.0000  2.00600000123453",
+                  0,
+                  {-3130.571992502, 9209.890764842, -3938.664729630},
+                  {-4.972741663146, 4.108488382749, 4.399259969168}},
+             Case{"2 90001  63.4000 120.5000 7000000 270.0000  10.0000  2.00600000123453",
+                  10080,
+                  {-10256.548016012, 13131.550672289, 4825.400427694},
+                  {-3.043999959496, 0.687672663127, 4.605402550741}},
+             Case{"2 90001   0.0500 120.5000 0002000  90.0000 270.0000  1.00270000123450",
+                  1440,
+                  {-21992.280421659, 35974.774092860, 14.610755001},
+                  {-2.623023389097, -1.604241020468, 0.001677127344}},
+             Case{"2 90001   0.0500 120.5000 0002000  90.0000 270.0000  1.00270000123450",
+                  10080,
+                  {-25591.528450960, 33507.990166047, 23.947481075},
+                  {-2.443252562995, -1.866788572314, 0.002168441362}},
+         }) {
+        const Sgp4 propagation(setOf(kLine1, c.line2));
+        EXPECT_TRUE(propagation.deepSpace());
+        const Sgp4Result result = propagation.at(Extended(c.minutes));
+        ASSERT_TRUE(result.state) << c.line2 << " at " << c.minutes;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), c.r[i], 1e-6) << c.minutes;
+            EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), c.v[i], 1e-6) << c.minutes;
+        }
+    }
+    EXPECT_FALSE(Sgp4(setOf(kLine1, kLine2)).deepSpace());
 }
 
 }  // namespace

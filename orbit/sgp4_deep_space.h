@@ -1,0 +1,49 @@
+// SGP4's deep-space terms, for sets with a period of 225 minutes or more:
+// the Sun's and the Moon's secular and long-period effects, and the
+// resonances of 12-hour and 24-hour orbits integrated in 720-minute steps,
+// as published, on the extended type.
+#pragma once
+
+#include "number/extended.h"
+
+namespace orbit {
+
+// The elements the deep-space terms start from, at the set's epoch.
+struct DeepSpaceStart {
+    Extended epochDays;  // days from 1950 January 0.0 (the set's MJD less 33281)
+    Extended ecco, inclo, nodeo, argpo, mo, no;  // radians, radians a minute
+    Extended mdot, nodedot, argpdot;             // the secular rates, a minute
+    Extended xke;
+};
+
+// The mean elements a time moves, in and out of the deep-space terms.
+struct MeanElements {
+    Extended em, inclm, nodem, argpm, mm, nm;
+};
+
+class DeepSpace {
+public:
+    explicit DeepSpace(const DeepSpaceStart &start);
+
+    // The secular terms and the resonances at `minutes` from the epoch.
+    void secular(Extended minutes, MeanElements &m) const;
+    // The long-period periodics at `minutes`, on the elements about to be
+    // used (the Lyddane form below 0.2 radians of inclination).
+    void periodic(Extended minutes, Extended &ep, Extended &inclp, Extended &nodep,
+                  Extended &argpp, Extended &mp) const;
+
+private:
+    DeepSpaceStart start_;
+    Extended gsto_;
+    // The Sun's (s) and the Moon's (l, x) periodic coefficients.
+    Extended e3_, ee2_, se2_, se3_, sgh2_, sgh3_, sgh4_, sh2_, sh3_, si2_, si3_, sl2_, sl3_, sl4_,
+        xgh2_, xgh3_, xgh4_, xh2_, xh3_, xi2_, xi3_, xl2_, xl3_, xl4_, zmol_, zmos_;
+    // The secular rates.
+    Extended dedt_, didt_, dmdt_, dnodt_, domdt_;
+    // The resonance: none, synchronous (1) or half-day (2).
+    int irez_ = 0;
+    Extended d2201_, d2211_, d3210_, d3222_, d4410_, d4422_, d5220_, d5232_, d5421_, d5433_;
+    Extended del1_, del2_, del3_, xfact_, xlamo_;
+};
+
+}  // namespace orbit
