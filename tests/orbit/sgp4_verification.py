@@ -5,11 +5,14 @@ implementation's files: every case, near-Earth and deep-space, at every
 listed time within a millimetre and a millimetre per second (set 23333 at
 its perigee within five millimetres), and each case the expected file ends
 early (a decay, an eccentricity out of range) told as a problem, as
-python3-sgp4 itself tells it.
+python3-sgp4 itself tells it; then seeded random sets of every kind at
+times up to ten days from their epochs against python3-sgp4, within a
+centimetre (the reference's own doubles) and a millimetre per second.
 
 Usage: sgp4_verification.py SGP4_STATES_PROGRAM
 """
 import os
+import random
 import subprocess
 import sys
 
@@ -21,6 +24,10 @@ MM = 1e-6  # km
 # Set 23333 (eccentricity 0.973) at and near its perigee: a few millimetres
 # apart, the largest of all; which side the rounding is on is not shown.
 WIDER = {23333: 5e-6}
+# The random sets run up to ten days from their epochs, where the reference's
+# doubles round angles of a thousand radians, a millimetre at the Earth's
+# radius: a centimetre is allowed, and the largest difference is printed.
+RANDOM_TOLERANCE = 1e-5  # km
 
 
 def with_checksum(line):
@@ -47,6 +54,65 @@ def cases():
         elif number is not None and len(words) >= 7:
             expected[number].append([float(w) for w in words[:7]])
     return sets, expected
+
+
+def random_sets(count, seed=20270103):
+    """Seeded sets of every kind: near-Earth and deep-space (the resonant
+    bands too), circular to very eccentric, any inclination, a little drag,
+    with times up to ten days either side of the epoch."""
+    rng = random.Random(seed)
+    for index in range(count):
+        kind = index % 4
+        if kind == 0:
+            motion, ecc = rng.uniform(11.5, 16.2), rng.uniform(0, 0.05)  # low orbits
+        elif kind == 1:
+            motion, ecc = rng.uniform(1.9, 2.1), rng.uniform(0.5, 0.75)  # half-day resonant
+        elif kind == 2:
+            motion, ecc = rng.uniform(0.98, 1.02), rng.uniform(0, 0.01)  # synchronous
+        else:
+            motion, ecc = rng.uniform(0.5, 6.0), rng.uniform(0, 0.9)
+        number = 80000 + index
+        year, day = rng.randint(0, 40), rng.uniform(1, 365)
+        bstar = rng.randint(0, 99999)
+        line1 = "1 %05dU 26001A   %02d%012.8f  .00000000  00000-0  %05d-4 0  999" % (
+            number, year, day, bstar)
+        line2 = "2 %05d %8.4f %8.4f %07d %8.4f %8.4f %11.8f    1" % (
+            number, rng.uniform(0, 180), rng.uniform(0, 360), round(ecc * 1e7),
+            rng.uniform(0, 360), rng.uniform(0, 360), motion)
+        times = sorted(rng.uniform(-14400, 14400) for _ in range(3))
+        yield with_checksum(line1.ljust(68)), with_checksum(line2.ljust(68)), times
+
+
+def check_random(program, failures):
+    """The random sets against python3-sgp4 itself, state by state."""
+    worst_r = worst_v = 0.0
+    checked = problems = 0
+    for line1, line2, times in random_sets(400):
+        reference = Satrec.twoline2rv(line1, line2, WGS72)
+        out = subprocess.run([program, line1, line2, *["%.8f" % t for t in times]],
+                             capture_output=True, text=True, timeout=60).stdout.splitlines()
+        if len(out) != len(times):
+            failures.append("random %s: %s" % (line2[:7], out))
+            continue
+        for t, got in zip(times, out):
+            error, r, v = reference.sgp4_tsince(t)
+            words = got.split()
+            if words[1] == "problem" or error != 0:
+                if (words[1] == "problem") != (error != 0):
+                    failures.append("random %s at %.2f: %s, python3-sgp4 error %d"
+                                    % (line2[:7], t, got, error))
+                problems += 1
+                continue
+            values = [float(w) for w in words[1:7]]
+            dr = max(abs(a - b) for a, b in zip(values[:3], r))
+            dv = max(abs(a - b) for a, b in zip(values[3:], v))
+            worst_r, worst_v = max(worst_r, dr), max(worst_v, dv)
+            if dr > RANDOM_TOLERANCE or dv > MM:
+                failures.append("random %s at %.2f min: %.3f mm, %.3f mm/s\n  %s\n  %s"
+                                % (line2[:7], t, dr * 1e6, dv * 1e6, line1, line2))
+            checked += 1
+    print("%d random states within %.4f mm and %.4f mm/s of python3-sgp4; %d problems where it "
+          "fails too" % (checked, worst_r * 1e6, worst_v * 1e6, problems))
 
 
 def main():
@@ -96,6 +162,7 @@ def main():
             checked += 1
     print("%d states within %.4f mm and %.4f mm/s; %d problems where the published states "
           "end or python3-sgp4 fails too" % (checked, worst_r * 1e6, worst_v * 1e6, ended))
+    check_random(program, failures)
     if failures:
         print("\n".join("FAIL: " + f for f in failures[:30]))
         sys.exit(1)
