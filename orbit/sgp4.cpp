@@ -3,8 +3,8 @@
 #include "sgp4.h"
 
 #include "number/arc_tangent.h"
-#include "number/sine_cosine.h"
 #include "orbit/angles.h"
+#include "orbit/sgp4_functions.h"
 
 namespace orbit {
 namespace {
@@ -20,35 +20,9 @@ const Extended kXke = Extended(60) / squareRoot(kRadiusKm * kRadiusKm * kRadiusK
 const Extended kTwoPi = kPi * 2;
 const Extended kTwoThirds = Extended(2) / 3;
 
-Extended sine(Extended x) {
-    return sineCosine(x).sine;
-}
-Extended cosine(Extended x) {
-    return sineCosine(x).cosine;
-}
-
-// The remainder of x / y with x's sign, as C's fmod.
-Extended remainderOf(Extended x, Extended y) {
-    return x - trunc(x / y) * y;
-}
-
-// The real cube root of a positive value: Newton's steps from a power of
-// two near it, to a fixed point (or the last of a pair it swings between).
-Extended cubeRoot(Extended x) {
-    Extended y = 1;
-    while (y * y * y < x / 8) y = y * 2;
-    while (y * y * y > x * 8) y = y / 2;
-    for (int step = 0; step < 100; ++step) {
-        const Extended next = (y * 2 + x / (y * y)) / 3;
-        if (sameBits(next, y)) break;
-        y = next;
-    }
-    return y;
-}
-
 // x^(2/3) and x^(3/2), for x above 0.
 Extended twoThirdsPower(Extended x) {
-    const Extended root = cubeRoot(x);
+    const Extended root = cubeRootOf(x);
     return root * root;
 }
 Extended threeHalvesPower(Extended x) {
@@ -153,7 +127,7 @@ Sgp4::Sgp4(const TwoLineElements &set) {
                      (Extended(1) - Extended(2) * eeta +
                       etasq * (Extended(1.5) - Extended(0.5) * eeta)) +
                  Extended(0.75) * x1mth2_ * (Extended(2) * etasq - eeta * (Extended(1) + etasq)) *
-                     cosine(Extended(2) * argpo_)));
+                     cosineOf(Extended(2) * argpo_)));
     cc5_ = Extended(2) * coef1 * ao * omeosq *
            (Extended(1) + Extended(2.75) * (etasq + eeta) + eeta * etasq);
     const Extended cosio4 = cosio2 * cosio2;
@@ -171,7 +145,7 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     nodedot_ = xhdot1 + (Extended(0.5) * temp2 * (Extended(4) - Extended(19) * cosio2) +
                          Extended(2) * temp3 * (Extended(3) - Extended(7) * cosio2)) *
                             cosio;
-    omgcof_ = bstar_ * cc3 * cosine(argpo_);
+    omgcof_ = bstar_ * cc3 * cosineOf(argpo_);
     xmcof_ = 0;
     if (ecco_ > Extended(1.0e-4)) xmcof_ = -kTwoThirds * coef * bstar_ / eeta;
     nodecf_ = Extended(3.5) * omeosq * xhdot1 * cc1_;
@@ -181,9 +155,9 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     const Extended divisor = abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
     xlcof_ = Extended(-0.25) * kJ3OverJ2 * sinio * (Extended(3) + Extended(5) * cosio) / divisor;
     aycof_ = Extended(-0.5) * kJ3OverJ2 * sinio;
-    const Extended delmoBase = Extended(1) + eta_ * cosine(mo_);
+    const Extended delmoBase = Extended(1) + eta_ * cosineOf(mo_);
     delmo_ = delmoBase * delmoBase * delmoBase;
-    sinmao_ = sine(mo_);
+    sinmao_ = sineOf(mo_);
     x7thm1_ = Extended(7) * cosio2 - 1;
     if (kTwoPi / no_ >= 225) {
         simple_ = true;
@@ -222,7 +196,7 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     Extended templ = t2cof_ * t2;
     if (!simple_) {
         const Extended delomg = omgcof_ * t;
-        const Extended delmBase = Extended(1) + eta_ * cosine(xmdf);
+        const Extended delmBase = Extended(1) + eta_ * cosineOf(xmdf);
         const Extended delm = xmcof_ * (delmBase * delmBase * delmBase - delmo_);
         const Extended temp = delomg + delm;
         mm = xmdf + temp;
@@ -230,7 +204,7 @@ Sgp4Result Sgp4::at(Extended minutes) const {
         const Extended t3 = t2 * t;
         const Extended t4 = t3 * t;
         tempa = tempa - d2_ * t2 - d3_ * t3 - d4_ * t4;
-        tempe = tempe + bstar_ * cc5_ * (sine(mm) - sinmao_);
+        tempe = tempe + bstar_ * cc5_ * (sineOf(mm) - sinmao_);
         templ = templ + t3cof_ * t3 + t4 * (t4cof_ + t * t5cof_);
     }
     Extended nm = no_;

@@ -3,8 +3,8 @@
 #include "sgp4_deep_space.h"
 
 #include "number/arc_tangent.h"
-#include "number/sine_cosine.h"
 #include "orbit/angles.h"
+#include "orbit/sgp4_functions.h"
 
 namespace orbit {
 namespace {
@@ -17,27 +17,6 @@ const E kZel(0.05490);
 const E kZns(1.19459e-5);
 const E kZnl(1.5835218e-4);
 const E kRptim(4.37526908801129966e-3);  // the Earth's turn, radians a minute
-
-E sine(E x) {
-    return sineCosine(x).sine;
-}
-E cosine(E x) {
-    return sineCosine(x).cosine;
-}
-E remainderOf(E x, E y) {
-    return x - trunc(x / y) * y;
-}
-E cubeRootOf(E x) {
-    E y = 1;
-    while (y * y * y < x / 8) y = y * 2;
-    while (y * y * y > x * 8) y = y / 2;
-    for (int step = 0; step < 100; ++step) {
-        const E next = (y * 2 + x / (y * y)) / 3;
-        if (sameBits(next, y)) break;
-        y = next;
-    }
-    return y;
-}
 
 // Greenwich sidereal time at a UT1 Julian date, as the published code
 // finds it (IAU-1982), in radians from 0 to 2 pi.
@@ -69,20 +48,20 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
     Common c{};
     c.nm = np;
     c.em = ep;
-    c.snodm = sine(nodep);
-    c.cnodm = cosine(nodep);
-    c.sinomm = sine(argpp);
-    c.cosomm = cosine(argpp);
-    c.sinim = sine(inclp);
-    c.cosim = cosine(inclp);
+    c.snodm = sineOf(nodep);
+    c.cnodm = cosineOf(nodep);
+    c.sinomm = sineOf(argpp);
+    c.cosomm = cosineOf(argpp);
+    c.sinim = sineOf(inclp);
+    c.cosim = cosineOf(inclp);
     c.emsq = c.em * c.em;
     const E betasq = E(1) - c.emsq;
     c.rtemsq = squareRoot(betasq);
 
     c.day = epoch + E(18261.5) + tc / E(1440.0);
     const E xnodce = remainderOf(E(4.5236020) - E(9.2422029e-4) * c.day, kTwoPi);
-    const E stem = sine(xnodce);
-    const E ctem = cosine(xnodce);
+    const E stem = sineOf(xnodce);
+    const E ctem = cosineOf(xnodce);
     const E zcosil = E(0.91375164) - E(0.03568096) * ctem;
     const E zsinil = squareRoot(E(1) - zcosil * zcosil);
     const E zsinhl = E(0.089683511) * stem / zsinil;
@@ -92,8 +71,8 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
     const E zy = zcoshl * ctem + E(0.91744867) * zsinhl * stem;
     zx = arcTangent2(zx, zy);
     zx = c.gam + zx - xnodce;
-    const E zcosgl = cosine(zx);
-    const E zsingl = sine(zx);
+    const E zcosgl = cosineOf(zx);
+    const E zsingl = sineOf(zx);
 
     // The Sun first, then the Moon.
     E zcosg = zcosgs;
@@ -393,7 +372,8 @@ DeepSpace::DeepSpace(const DeepSpaceStart &start) : start_(start) {
     }
 }
 
-void DeepSpace::secular(E t, MeanElements &m) const {
+void DeepSpace::secular(E minutes, MeanElements &m) const {
+    const E t = minutes;
     const E fasx2(0.13130908);
     const E fasx4(2.8843198);
     const E fasx6(0.37448087);
@@ -424,28 +404,28 @@ void DeepSpace::secular(E t, MeanElements &m) const {
     E xnddt;
     for (;;) {
         if (irez_ != 2) {
-            xndt = del1_ * sine(xli - fasx2) + del2_ * sine(E(2) * (xli - fasx4)) +
-                   del3_ * sine(E(3) * (xli - fasx6));
+            xndt = del1_ * sineOf(xli - fasx2) + del2_ * sineOf(E(2) * (xli - fasx4)) +
+                   del3_ * sineOf(E(3) * (xli - fasx6));
             xldot = xni + xfact_;
-            xnddt = del1_ * cosine(xli - fasx2) + E(2) * del2_ * cosine(E(2) * (xli - fasx4)) +
-                    E(3) * del3_ * cosine(E(3) * (xli - fasx6));
+            xnddt = del1_ * cosineOf(xli - fasx2) + E(2) * del2_ * cosineOf(E(2) * (xli - fasx4)) +
+                    E(3) * del3_ * cosineOf(E(3) * (xli - fasx6));
             xnddt = xnddt * xldot;
         } else {
             const E xomi = start_.argpo + start_.argpdot * atime;
             const E x2omi = xomi + xomi;
             const E x2li = xli + xli;
-            xndt = d2201_ * sine(x2omi + xli - g22) + d2211_ * sine(xli - g22) +
-                   d3210_ * sine(xomi + xli - g32) + d3222_ * sine(-xomi + xli - g32) +
-                   d4410_ * sine(x2omi + x2li - g44) + d4422_ * sine(x2li - g44) +
-                   d5220_ * sine(xomi + xli - g52) + d5232_ * sine(-xomi + xli - g52) +
-                   d5421_ * sine(xomi + x2li - g54) + d5433_ * sine(-xomi + x2li - g54);
+            xndt = d2201_ * sineOf(x2omi + xli - g22) + d2211_ * sineOf(xli - g22) +
+                   d3210_ * sineOf(xomi + xli - g32) + d3222_ * sineOf(-xomi + xli - g32) +
+                   d4410_ * sineOf(x2omi + x2li - g44) + d4422_ * sineOf(x2li - g44) +
+                   d5220_ * sineOf(xomi + xli - g52) + d5232_ * sineOf(-xomi + xli - g52) +
+                   d5421_ * sineOf(xomi + x2li - g54) + d5433_ * sineOf(-xomi + x2li - g54);
             xldot = xni + xfact_;
-            xnddt = d2201_ * cosine(x2omi + xli - g22) + d2211_ * cosine(xli - g22) +
-                    d3210_ * cosine(xomi + xli - g32) + d3222_ * cosine(-xomi + xli - g32) +
-                    d5220_ * cosine(xomi + xli - g52) + d5232_ * cosine(-xomi + xli - g52) +
-                    E(2) * (d4410_ * cosine(x2omi + x2li - g44) + d4422_ * cosine(x2li - g44) +
-                            d5421_ * cosine(xomi + x2li - g54) +
-                            d5433_ * cosine(-xomi + x2li - g54));
+            xnddt = d2201_ * cosineOf(x2omi + xli - g22) + d2211_ * cosineOf(xli - g22) +
+                    d3210_ * cosineOf(xomi + xli - g32) + d3222_ * cosineOf(-xomi + xli - g32) +
+                    d5220_ * cosineOf(xomi + xli - g52) + d5232_ * cosineOf(-xomi + xli - g52) +
+                    E(2) * (d4410_ * cosineOf(x2omi + x2li - g44) + d4422_ * cosineOf(x2li - g44) +
+                            d5421_ * cosineOf(xomi + x2li - g54) +
+                            d5433_ * cosineOf(-xomi + x2li - g54));
             xnddt = xnddt * xldot;
         }
         if (abs(t - atime) < stepp) {
@@ -467,9 +447,10 @@ void DeepSpace::secular(E t, MeanElements &m) const {
     m.nm = start_.no + dndt;
 }
 
-void DeepSpace::periodic(E t, E &ep, E &inclp, E &nodep, E &argpp, E &mp) const {
+void DeepSpace::periodic(E minutes, E &ep, E &inclp, E &nodep, E &argpp, E &mp) const {
+    const E t = minutes;
     E zm = zmos_ + kZns * t;
-    E zf = zm + E(2) * kZes * sine(zm);
+    E zf = zm + E(2) * kZes * sineOf(zm);
     SineCosine zfsc = sineCosine(zf);
     E f2 = E(0.5) * zfsc.sine * zfsc.sine - E(0.25);
     E f3 = E(-0.5) * zfsc.sine * zfsc.cosine;
@@ -479,7 +460,7 @@ void DeepSpace::periodic(E t, E &ep, E &inclp, E &nodep, E &argpp, E &mp) const 
     const E sghs = sgh2_ * f2 + sgh3_ * f3 + sgh4_ * zfsc.sine;
     const E shs = sh2_ * f2 + sh3_ * f3;
     zm = zmol_ + kZnl * t;
-    zf = zm + E(2) * kZel * sine(zm);
+    zf = zm + E(2) * kZel * sineOf(zm);
     zfsc = sineCosine(zf);
     f2 = E(0.5) * zfsc.sine * zfsc.sine - E(0.25);
     f3 = E(-0.5) * zfsc.sine * zfsc.cosine;

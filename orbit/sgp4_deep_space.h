@@ -29,8 +29,8 @@ public:
     void secular(Extended minutes, MeanElements &m) const;
     // The long-period periodics at `minutes`, on the elements about to be
     // used (the Lyddane form below 0.2 radians of inclination).
-    void periodic(Extended minutes, Extended &ep, Extended &inclp, Extended &nodep,
-                  Extended &argpp, Extended &mp) const;
+    void periodic(Extended minutes, Extended &ep, Extended &inclp, Extended &nodep, Extended &argpp,
+                  Extended &mp) const;
 
 private:
     DeepSpaceStart start_;

@@ -1,0 +1,38 @@
+// The few functions of C's library SGP4 is written with, on the extended
+// type, shared by its near-Earth and deep-space parts: sine and cosine
+// alone, fmod's remainder, and the cube root its 2/3 powers need.
+#pragma once
+
+#include "number/extended.h"
+#include "number/sine_cosine.h"
+
+namespace orbit {
+
+inline Extended sineOf(Extended x) {
+    return sineCosine(x).sine;
+}
+
+inline Extended cosineOf(Extended x) {
+    return sineCosine(x).cosine;
+}
+
+// The remainder of x / y with x's sign, as C's fmod.
+inline Extended remainderOf(Extended x, Extended y) {
+    return x - trunc(x / y) * y;
+}
+
+// The real cube root of a positive value: Newton's steps from a power of
+// two near it, to a fixed point (or the last of a pair it swings between).
+inline Extended cubeRootOf(Extended x) {
+    Extended y = 1;
+    while (y * y * y < x / 8) y = y * 2;
+    while (y * y * y > x * 8) y = y / 2;
+    for (int step = 0; step < 100; ++step) {
+        const Extended next = (y * 2 + x / (y * y)) / 3;
+        if (sameBits(next, y)) break;
+        y = next;
+    }
+    return y;
+}
+
+}  // namespace orbit
