@@ -81,16 +81,15 @@ std::string linesEscapeNotice(const FormModel &form) {
 
 std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     const Control *c = controlNamed(control);
-    if (c != nullptr && c->kind == ControlKind::TimePicker)
-        return std::string(spokenNameIn(*c, form.fields().frame)) +
-               " takes digits, hours to 23, minutes and seconds to 59.";
-    if (c != nullptr && c->kind == ControlKind::DatePicker)
-        return std::string(spokenNameIn(*c, form.fields().frame)) +
-               " takes digits: the year from " + std::to_string(kFirstPickerDate.year) + " to " +
-               std::to_string(kLastPickerDate.year) + ", the month and the day.";
+    if (c == nullptr) return {};
+    std::string words(spokenNameIn(*c, form.fields().frame));
+    if (c->kind == ControlKind::TimePicker)
+        return words + " takes digits, hours to 23, minutes and seconds to 59.";
+    if (c->kind == ControlKind::DatePicker)
+        return words + " takes digits: the year from " + std::to_string(kFirstPickerDate.year) +
+               " to " + std::to_string(kLastPickerDate.year) + ", the month and the day.";
     const NumericField *field = inputOf(form, c);
     if (field == nullptr) return {};
-    std::string words(spokenNameIn(*c, form.fields().frame));
     if (field->kind() == FieldKind::Integer) return words + " takes digits and a sign.";
     const bool comma = field->separator() == ',';
     return words + " takes digits, a sign, one decimal " + (comma ? "comma" : "point") +

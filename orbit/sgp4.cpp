@@ -1,5 +1,6 @@
-// SGP4 on the extended type, in the published order of operations. The constants are WGS-72's, each
-// as the double the published code holds, widened exactly.
+// SGP4 on the extended type, in the published order of operations. The
+// constants are WGS-72's, each as the double the published code holds,
+// widened exactly.
 #include "sgp4.h"
 
 #include "number/arc_tangent.h"
@@ -20,13 +21,23 @@ const Extended kXke = Extended(60) / squareRoot(kRadiusKm * kRadiusKm * kRadiusK
 const Extended kTwoPi = kPi * 2;
 const Extended kTwoThirds = Extended(2) / 3;
 
-// x^(2/3) and x^(3/2), for x above 0.
-Extended twoThirdsPower(Extended x) {
-    const Extended root = cubeRootOf(x);
-    return root * root;
-}
+// x^(3/2), for x above 0.
 Extended threeHalvesPower(Extended x) {
     return x * squareRoot(x);
+}
+
+// The long-period coefficients of an inclination: of the semi-major axis's
+// direction (aycof) and of the mean longitude (xlcof); an orbit within a
+// hair of retrograde equatorial keeps its divisor.
+struct LongPeriod {
+    Extended aycof, xlcof;
+};
+LongPeriod longPeriodOf(const SineCosine &inclination) {
+    const Extended onePlusCos = Extended(1) + inclination.cosine;
+    const Extended divisor = abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
+    return {Extended(-0.5) * kJ3OverJ2 * inclination.sine,
+            Extended(-0.25) * kJ3OverJ2 * inclination.sine *
+                (Extended(3) + Extended(5) * inclination.cosine) / divisor};
 }
 
 Extended exact(const WrittenDecimal &d) {
@@ -74,14 +85,14 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     const SineCosine inclination = sineCosine(inclo_);
     const Extended cosio = inclination.cosine;
     const Extended cosio2 = cosio * cosio;
-    const Extended ak = twoThirdsPower(kXke / noKozai);
+    const Extended ak = twoThirdsPowerOf(kXke / noKozai);
     const Extended d1 = Extended(0.75) * kJ2 * (Extended(3) * cosio2 - 1) / (rteosq * omeosq);
     Extended del = d1 / (ak * ak);
     const Extended adel =
         ak * (Extended(1) - del * del - del * (Extended(1) / 3 + Extended(134) * del * del / 81));
     del = d1 / (adel * adel);
     no_ = noKozai / (Extended(1) + del);
-    const Extended ao = twoThirdsPower(kXke / no_);
+    const Extended ao = twoThirdsPowerOf(kXke / no_);
     const Extended sinio = inclination.sine;
     const Extended po = ao * omeosq;
     const Extended con42 = Extended(1) - Extended(5) * cosio2;
@@ -150,11 +161,9 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     if (ecco_ > Extended(1.0e-4)) xmcof_ = -kTwoThirds * coef * bstar_ / eeta;
     nodecf_ = Extended(3.5) * omeosq * xhdot1 * cc1_;
     t2cof_ = Extended(1.5) * cc1_;
-    // An orbit within a hair of retrograde equatorial keeps its divisor.
-    const Extended onePlusCos = Extended(1) + cosio;
-    const Extended divisor = abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
-    xlcof_ = Extended(-0.25) * kJ3OverJ2 * sinio * (Extended(3) + Extended(5) * cosio) / divisor;
-    aycof_ = Extended(-0.5) * kJ3OverJ2 * sinio;
+    const LongPeriod longPeriod = longPeriodOf(inclination);
+    xlcof_ = longPeriod.xlcof;
+    aycof_ = longPeriod.aycof;
     const Extended delmoBase = Extended(1) + eta_ * cosineOf(mo_);
     delmo_ = delmoBase * delmoBase * delmoBase;
     sinmao_ = sineOf(mo_);
@@ -221,7 +230,7 @@ Sgp4Result Sgp4::at(Extended minutes) const {
         nm = m.nm;
     }
     if (nm <= 0) return {std::nullopt, Sgp4Problem::MeanMotion};
-    const Extended am = twoThirdsPower(kXke / nm) * tempa * tempa;
+    const Extended am = twoThirdsPowerOf(kXke / nm) * tempa * tempa;
     nm = kXke / threeHalvesPower(am);
     em = em - tempe;
     if (em >= 1 || em < Extended(-0.001)) return {std::nullopt, Sgp4Problem::MeanEccentricity};
@@ -257,11 +266,9 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     const Extended sinip = inclination.sine;
     const Extended cosip = inclination.cosine;
     if (deep_) {
-        aycof = Extended(-0.5) * kJ3OverJ2 * sinip;
-        const Extended onePlusCos = Extended(1) + cosip;
-        const Extended divisor =
-            abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
-        xlcof = Extended(-0.25) * kJ3OverJ2 * sinip * (Extended(3) + Extended(5) * cosip) / divisor;
+        const LongPeriod longPeriod = longPeriodOf(inclination);
+        aycof = longPeriod.aycof;
+        xlcof = longPeriod.xlcof;
     }
     const SineCosine perigee = sineCosine(argpp);
     const Extended axnl = ep * perigee.cosine;

@@ -29,13 +29,16 @@ E siderealTime(E jdut1) {
     return temp;
 }
 
-// The Sun's and the Moon's geometry and coefficients (dscom).
+// One body's terms, the Sun's or the Moon's, as the published loop forms
+// them from the body's geometry and the orbit's.
+struct BodyTerms {
+    E s1, s2, s3, s4, s5, s6, s7, z1, z2, z3, z11, z12, z13, z21, z22, z23, z31, z32, z33;
+};
+
+// The orbit's and both bodies' geometry at the epoch (dscom).
 struct Common {
-    E snodm, cnodm, sinim, cosim, sinomm, cosomm, day, e3, ee2, em, emsq, gam, rtemsq, se2, se3,
-        sgh2, sgh3, sgh4, sh2, sh3, si2, si3, sl2, sl3, sl4, s1, s2, s3, s4, s5, s6, s7, ss1, ss2,
-        ss3, ss4, ss5, ss6, ss7, sz1, sz2, sz3, sz11, sz12, sz13, sz21, sz22, sz23, sz31, sz32,
-        sz33, xgh2, xgh3, xgh4, xh2, xh3, xi2, xi3, xl2, xl3, xl4, nm, z1, z2, z3, z11, z12, z13,
-        z21, z22, z23, z31, z32, z33, zmol, zmos;
+    E snodm, cnodm, sinim, cosim, sinomm, cosomm, day, em, emsq, gam, rtemsq, nm, zmol, zmos;
+    BodyTerms sun, moon;
 };
 
 Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
@@ -84,6 +87,7 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
     E cc = c1ss;
     const E xnoi = E(1) / c.nm;
     for (int lsflg = 1; lsflg <= 2; ++lsflg) {
+        BodyTerms &b = lsflg == 1 ? c.sun : c.moon;
         const E a1 = zcosg * zcosh + zsing * zcosi * zsinh;
         const E a3 = -zsing * zcosh + zcosg * zcosi * zsinh;
         const E a7 = -zcosg * zsinh + zsing * zcosi * zcosh;
@@ -104,51 +108,32 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
         const E x7 = a5 * c.cosomm;
         const E x8 = a6 * c.cosomm;
 
-        c.z31 = E(12) * x1 * x1 - E(3) * x3 * x3;
-        c.z32 = E(24) * x1 * x2 - E(6) * x3 * x4;
-        c.z33 = E(12) * x2 * x2 - E(3) * x4 * x4;
-        c.z1 = E(3) * (a1 * a1 + a2 * a2) + c.z31 * c.emsq;
-        c.z2 = E(6) * (a1 * a3 + a2 * a4) + c.z32 * c.emsq;
-        c.z3 = E(3) * (a3 * a3 + a4 * a4) + c.z33 * c.emsq;
-        c.z11 = E(-6) * a1 * a5 + c.emsq * (E(-24) * x1 * x7 - E(6) * x3 * x5);
-        c.z12 = E(-6) * (a1 * a6 + a3 * a5) +
+        b.z31 = E(12) * x1 * x1 - E(3) * x3 * x3;
+        b.z32 = E(24) * x1 * x2 - E(6) * x3 * x4;
+        b.z33 = E(12) * x2 * x2 - E(3) * x4 * x4;
+        b.z1 = E(3) * (a1 * a1 + a2 * a2) + b.z31 * c.emsq;
+        b.z2 = E(6) * (a1 * a3 + a2 * a4) + b.z32 * c.emsq;
+        b.z3 = E(3) * (a3 * a3 + a4 * a4) + b.z33 * c.emsq;
+        b.z11 = E(-6) * a1 * a5 + c.emsq * (E(-24) * x1 * x7 - E(6) * x3 * x5);
+        b.z12 = E(-6) * (a1 * a6 + a3 * a5) +
                 c.emsq * (E(-24) * (x2 * x7 + x1 * x8) - E(6) * (x3 * x6 + x4 * x5));
-        c.z13 = E(-6) * a3 * a6 + c.emsq * (E(-24) * x2 * x8 - E(6) * x4 * x6);
-        c.z21 = E(6) * a2 * a5 + c.emsq * (E(24) * x1 * x5 - E(6) * x3 * x7);
-        c.z22 = E(6) * (a4 * a5 + a2 * a6) +
+        b.z13 = E(-6) * a3 * a6 + c.emsq * (E(-24) * x2 * x8 - E(6) * x4 * x6);
+        b.z21 = E(6) * a2 * a5 + c.emsq * (E(24) * x1 * x5 - E(6) * x3 * x7);
+        b.z22 = E(6) * (a4 * a5 + a2 * a6) +
                 c.emsq * (E(24) * (x2 * x5 + x1 * x6) - E(6) * (x4 * x7 + x3 * x8));
-        c.z23 = E(6) * a4 * a6 + c.emsq * (E(24) * x2 * x6 - E(6) * x4 * x8);
-        c.z1 = c.z1 + c.z1 + betasq * c.z31;
-        c.z2 = c.z2 + c.z2 + betasq * c.z32;
-        c.z3 = c.z3 + c.z3 + betasq * c.z33;
-        c.s3 = cc * xnoi;
-        c.s2 = E(-0.5) * c.s3 / c.rtemsq;
-        c.s4 = c.s3 * c.rtemsq;
-        c.s1 = E(-15) * c.em * c.s4;
-        c.s5 = x1 * x3 + x2 * x4;
-        c.s6 = x2 * x3 + x1 * x4;
-        c.s7 = x2 * x4 - x1 * x3;
+        b.z23 = E(6) * a4 * a6 + c.emsq * (E(24) * x2 * x6 - E(6) * x4 * x8);
+        b.z1 = b.z1 + b.z1 + betasq * b.z31;
+        b.z2 = b.z2 + b.z2 + betasq * b.z32;
+        b.z3 = b.z3 + b.z3 + betasq * b.z33;
+        b.s3 = cc * xnoi;
+        b.s2 = E(-0.5) * b.s3 / c.rtemsq;
+        b.s4 = b.s3 * c.rtemsq;
+        b.s1 = E(-15) * c.em * b.s4;
+        b.s5 = x1 * x3 + x2 * x4;
+        b.s6 = x2 * x3 + x1 * x4;
+        b.s7 = x2 * x4 - x1 * x3;
 
         if (lsflg == 1) {
-            c.ss1 = c.s1;
-            c.ss2 = c.s2;
-            c.ss3 = c.s3;
-            c.ss4 = c.s4;
-            c.ss5 = c.s5;
-            c.ss6 = c.s6;
-            c.ss7 = c.s7;
-            c.sz1 = c.z1;
-            c.sz2 = c.z2;
-            c.sz3 = c.z3;
-            c.sz11 = c.z11;
-            c.sz12 = c.z12;
-            c.sz13 = c.z13;
-            c.sz21 = c.z21;
-            c.sz22 = c.z22;
-            c.sz23 = c.z23;
-            c.sz31 = c.z31;
-            c.sz32 = c.z32;
-            c.sz33 = c.z33;
             zcosg = zcosgl;
             zsing = zsingl;
             zcosi = zcosil;
@@ -161,33 +146,47 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
 
     c.zmol = remainderOf(E(4.7199672) + E(0.22997150) * c.day - c.gam, kTwoPi);
     c.zmos = remainderOf(E(6.2565837) + E(0.017201977) * c.day, kTwoPi);
-
-    c.se2 = E(2) * c.ss1 * c.ss6;
-    c.se3 = E(2) * c.ss1 * c.ss7;
-    c.si2 = E(2) * c.ss2 * c.sz12;
-    c.si3 = E(2) * c.ss2 * (c.sz13 - c.sz11);
-    c.sl2 = E(-2) * c.ss3 * c.sz2;
-    c.sl3 = E(-2) * c.ss3 * (c.sz3 - c.sz1);
-    c.sl4 = E(-2) * c.ss3 * (E(-21) - E(9) * c.emsq) * kZes;
-    c.sgh2 = E(2) * c.ss4 * c.sz32;
-    c.sgh3 = E(2) * c.ss4 * (c.sz33 - c.sz31);
-    c.sgh4 = E(-18) * c.ss4 * kZes;
-    c.sh2 = E(-2) * c.ss2 * c.sz22;
-    c.sh3 = E(-2) * c.ss2 * (c.sz23 - c.sz21);
-
-    c.ee2 = E(2) * c.s1 * c.s6;
-    c.e3 = E(2) * c.s1 * c.s7;
-    c.xi2 = E(2) * c.s2 * c.z12;
-    c.xi3 = E(2) * c.s2 * (c.z13 - c.z11);
-    c.xl2 = E(-2) * c.s3 * c.z2;
-    c.xl3 = E(-2) * c.s3 * (c.z3 - c.z1);
-    c.xl4 = E(-2) * c.s3 * (E(-21) - E(9) * c.emsq) * kZel;
-    c.xgh2 = E(2) * c.s4 * c.z32;
-    c.xgh3 = E(2) * c.s4 * (c.z33 - c.z31);
-    c.xgh4 = E(-18) * c.s4 * kZel;
-    c.xh2 = E(-2) * c.s2 * c.z22;
-    c.xh3 = E(-2) * c.s2 * (c.z23 - c.z21);
     return c;
+}
+
+// One body's long-period coefficients; `ze` is the eccentricity of its
+// apparent orbit.
+DeepSpace::Periodics periodicsOf(const BodyTerms &b, E emsq, E ze) {
+    return {E(2) * b.s1 * b.s6,
+            E(2) * b.s1 * b.s7,
+            E(2) * b.s2 * b.z12,
+            E(2) * b.s2 * (b.z13 - b.z11),
+            E(-2) * b.s3 * b.z2,
+            E(-2) * b.s3 * (b.z3 - b.z1),
+            E(-2) * b.s3 * (E(-21) - E(9) * emsq) * ze,
+            E(2) * b.s4 * b.z32,
+            E(2) * b.s4 * (b.z33 - b.z31),
+            E(-18) * b.s4 * ze,
+            E(-2) * b.s2 * b.z22,
+            E(-2) * b.s2 * (b.z23 - b.z21)};
+}
+
+// One body's share in the eccentricity, the inclination, the mean anomaly,
+// the perigee and the node: their secular rates, or their long-period shifts.
+struct ElementTerms {
+    E e, i, m, gh, h;
+};
+
+// The secular rates; `zn` is the body's apparent mean motion.
+ElementTerms ratesOf(const BodyTerms &b, E zn, E emsq) {
+    return {b.s1 * zn * b.s5, b.s2 * zn * (b.z11 + b.z13),
+            -zn * b.s3 * (b.z1 + b.z3 - E(14) - E(6) * emsq), b.s4 * zn * (b.z31 + b.z33 - E(6)),
+            -zn * b.s2 * (b.z21 + b.z23)};
+}
+
+// One body's long-period shifts at its mean anomaly `zm`.
+ElementTerms shiftsOf(const DeepSpace::Periodics &p, E zm, E ze) {
+    const E zf = zm + E(2) * ze * sineOf(zm);
+    const SineCosine sc = sineCosine(zf);
+    const E f2 = E(0.5) * sc.sine * sc.sine - E(0.25);
+    const E f3 = E(-0.5) * sc.sine * sc.cosine;
+    return {p.e2 * f2 + p.e3 * f3, p.i2 * f2 + p.i3 * f3, p.l2 * f2 + p.l3 * f3 + p.l4 * sc.sine,
+            p.gh2 * f2 + p.gh3 * f3 + p.gh4 * sc.sine, p.h2 * f2 + p.h3 * f3};
 }
 
 }  // namespace
@@ -196,30 +195,8 @@ DeepSpace::DeepSpace(const DeepSpaceStart &start) : start_(start) {
     gsto_ = siderealTime(start.epochDays + E(2433281.5));
     const Common c =
         common(start.epochDays, start.ecco, start.argpo, E(0), start.inclo, start.nodeo, start.no);
-    e3_ = c.e3;
-    ee2_ = c.ee2;
-    se2_ = c.se2;
-    se3_ = c.se3;
-    sgh2_ = c.sgh2;
-    sgh3_ = c.sgh3;
-    sgh4_ = c.sgh4;
-    sh2_ = c.sh2;
-    sh3_ = c.sh3;
-    si2_ = c.si2;
-    si3_ = c.si3;
-    sl2_ = c.sl2;
-    sl3_ = c.sl3;
-    sl4_ = c.sl4;
-    xgh2_ = c.xgh2;
-    xgh3_ = c.xgh3;
-    xgh4_ = c.xgh4;
-    xh2_ = c.xh2;
-    xh3_ = c.xh3;
-    xi2_ = c.xi2;
-    xi3_ = c.xi3;
-    xl2_ = c.xl2;
-    xl3_ = c.xl3;
-    xl4_ = c.xl4;
+    sun_ = periodicsOf(c.sun, c.emsq, kZes);
+    moon_ = periodicsOf(c.moon, c.emsq, kZel);
     zmol_ = c.zmol;
     zmos_ = c.zmos;
 
@@ -243,21 +220,19 @@ DeepSpace::DeepSpace(const DeepSpaceStart &start) : start_(start) {
     if (nm < E(0.0052359877) && nm > E(0.0034906585)) irez_ = 1;
     if (nm >= E(8.26e-3) && nm <= E(9.24e-3) && em >= E(0.5)) irez_ = 2;
 
-    const E ses = c.ss1 * kZns * c.ss5;
-    const E sis = c.ss2 * kZns * (c.sz11 + c.sz13);
-    const E sls = -kZns * c.ss3 * (c.sz1 + c.sz3 - E(14) - E(6) * emsq);
-    const E sghs = c.ss4 * kZns * (c.sz31 + c.sz33 - E(6));
-    E shs = -kZns * c.ss2 * (c.sz21 + c.sz23);
+    const ElementTerms sun = ratesOf(c.sun, kZns, emsq);
+    const ElementTerms moon = ratesOf(c.moon, kZnl, emsq);
+    E shs = sun.h;
     const E nearPole(5.2359877e-2);
     if (inclm < nearPole || inclm > kPi - nearPole) shs = 0;
     if (!(sinim == 0)) shs = shs / sinim;
-    const E sgs = sghs - cosim * shs;
+    const E sgs = sun.gh - cosim * shs;
 
-    dedt_ = ses + c.s1 * kZnl * c.s5;
-    didt_ = sis + c.s2 * kZnl * (c.z11 + c.z13);
-    dmdt_ = sls - kZnl * c.s3 * (c.z1 + c.z3 - E(14) - E(6) * emsq);
-    const E sghl = c.s4 * kZnl * (c.z31 + c.z33 - E(6));
-    E shll = -kZnl * c.s2 * (c.z21 + c.z23);
+    dedt_ = sun.e + moon.e;
+    didt_ = sun.i + moon.i;
+    dmdt_ = sun.m + moon.m;
+    const E sghl = moon.gh;
+    E shll = moon.h;
     if (inclm < nearPole || inclm > kPi - nearPole) shll = 0;
     domdt_ = sgs + sghl;
     dnodt_ = shs;
@@ -268,8 +243,7 @@ DeepSpace::DeepSpace(const DeepSpaceStart &start) : start_(start) {
 
     const E theta = remainderOf(gsto_, kTwoPi);
     if (irez_ == 0) return;
-    const E aonvRoot = cubeRootOf(nm / start.xke);
-    const E aonv = aonvRoot * aonvRoot;
+    const E aonv = twoThirdsPowerOf(nm / start.xke);
 
     if (irez_ == 2) {
         const E cosisq = cosim * cosim;
@@ -449,32 +423,14 @@ void DeepSpace::secular(E minutes, MeanElements &m) const {
 
 void DeepSpace::periodic(E minutes, E &ep, E &inclp, E &nodep, E &argpp, E &mp) const {
     const E t = minutes;
-    E zm = zmos_ + kZns * t;
-    E zf = zm + E(2) * kZes * sineOf(zm);
-    SineCosine zfsc = sineCosine(zf);
-    E f2 = E(0.5) * zfsc.sine * zfsc.sine - E(0.25);
-    E f3 = E(-0.5) * zfsc.sine * zfsc.cosine;
-    const E ses = se2_ * f2 + se3_ * f3;
-    const E sis = si2_ * f2 + si3_ * f3;
-    const E sls = sl2_ * f2 + sl3_ * f3 + sl4_ * zfsc.sine;
-    const E sghs = sgh2_ * f2 + sgh3_ * f3 + sgh4_ * zfsc.sine;
-    const E shs = sh2_ * f2 + sh3_ * f3;
-    zm = zmol_ + kZnl * t;
-    zf = zm + E(2) * kZel * sineOf(zm);
-    zfsc = sineCosine(zf);
-    f2 = E(0.5) * zfsc.sine * zfsc.sine - E(0.25);
-    f3 = E(-0.5) * zfsc.sine * zfsc.cosine;
-    const E sel = ee2_ * f2 + e3_ * f3;
-    const E sil = xi2_ * f2 + xi3_ * f3;
-    const E sll = xl2_ * f2 + xl3_ * f3 + xl4_ * zfsc.sine;
-    const E sghl = xgh2_ * f2 + xgh3_ * f3 + xgh4_ * zfsc.sine;
-    const E shll = xh2_ * f2 + xh3_ * f3;
+    const ElementTerms sun = shiftsOf(sun_, zmos_ + kZns * t, kZes);
+    const ElementTerms moon = shiftsOf(moon_, zmol_ + kZnl * t, kZel);
     // Less their values at the epoch, which the published code leaves at 0.
-    const E pe = ses + sel;
-    const E pinc = sis + sil;
-    const E pl = sls + sll;
-    E pgh = sghs + sghl;
-    E ph = shs + shll;
+    const E pe = sun.e + moon.e;
+    const E pinc = sun.i + moon.i;
+    const E pl = sun.m + moon.m;
+    E pgh = sun.gh + moon.gh;
+    E ph = sun.h + moon.h;
 
     inclp = inclp + pinc;
     ep = ep + pe;

@@ -23,6 +23,13 @@ struct MeanElements {
 
 class DeepSpace {
 public:
+    // One body's long-period coefficients, the Sun's or the Moon's: of the
+    // eccentricity, the inclination, the mean longitude, the perigee and
+    // the node.
+    struct Periodics {
+        Extended e2, e3, i2, i3, l2, l3, l4, gh2, gh3, gh4, h2, h3;
+    };
+
     explicit DeepSpace(const DeepSpaceStart &start);
 
     // The secular terms and the resonances at `minutes` from the epoch.
@@ -35,9 +42,8 @@ public:
 private:
     DeepSpaceStart start_;
     Extended gsto_;
-    // The Sun's (s) and the Moon's (l, x) periodic coefficients.
-    Extended e3_, ee2_, se2_, se3_, sgh2_, sgh3_, sgh4_, sh2_, sh3_, si2_, si3_, sl2_, sl3_, sl4_,
-        xgh2_, xgh3_, xgh4_, xh2_, xh3_, xi2_, xi3_, xl2_, xl3_, xl4_, zmol_, zmos_;
+    Periodics sun_, moon_;
+    Extended zmol_, zmos_;  // the Moon's and the Sun's mean anomalies at the epoch
     // The secular rates.
     Extended dedt_, didt_, dmdt_, dnodt_, domdt_;
     // The resonance: none, synchronous (1) or half-day (2).

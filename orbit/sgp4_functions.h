@@ -1,6 +1,6 @@
 // The few functions of C's library SGP4 is written with, on the extended
 // type, shared by its near-Earth and deep-space parts: sine and cosine
-// alone, fmod's remainder, and the cube root its 2/3 powers need.
+// alone, fmod's remainder, and the cube root of its 2/3 powers.
 #pragma once
 
 #include "number/extended.h"
@@ -33,6 +33,12 @@ inline Extended cubeRootOf(Extended x) {
         y = next;
     }
     return y;
+}
+
+// x^(2/3), for x above 0, as the published code's pow(x, 2.0 / 3.0).
+inline Extended twoThirdsPowerOf(Extended x) {
+    const Extended root = cubeRootOf(x);
+    return root * root;
 }
 
 }  // namespace orbit

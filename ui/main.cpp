@@ -90,7 +90,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
     describeControls();
     faultPause_.setObjectName(QStringLiteral("faultPause"));
     faultPause_.setSingleShot(true);
-    faultPause_.setInterval(kFaultPauseMs);
+    faultPause_.setInterval(orbit::kFaultPauseMs);
     connect(&faultPause_, &QTimer::timeout, this, &TfrmMain::showWaitingFault);
     namingTimer_.setSingleShot(true);
     namingTimer_.setInterval(0);
@@ -252,7 +252,7 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
     // another field.
     connect(edit, &NumericEdit::keyRefused, this, [this, control] {
         const bool burst = control == refusedIn_ && refusedClock_.isValid() &&
-                           refusedClock_.elapsed() < kRefusedBurstMs;
+                           refusedClock_.elapsed() < orbit::kRefusedBurstMs;
         refusedIn_ = control;
         refusedClock_.start();
         if (!burst) tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));

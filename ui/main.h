@@ -100,13 +100,11 @@ private:
     bool named_ = false;      // accessible names are given after the first frame
     // The field that last refused a key, and since when: a burst of refused
     // keys is told once.
-    static constexpr qint64 kRefusedBurstMs = 1500;
     std::string_view refusedIn_;
     QElapsedTimer refusedClock_;
     QTimer namingTimer_;
     // A typed fault whose box waits, the field it came from, and the pause
     // after the last key that opens it.
-    static constexpr int kFaultPauseMs = 700;
     QString waitingFault_;
     std::string_view faultIn_;
     QTimer faultPause_{this};  // a child, named "faultPause", so tests can drive it

@@ -207,7 +207,6 @@ void SpinButton::stopRepeat() {
     timer_.stop();
     pressed_ = 0;
     update();
-    edit_->endHold();
 }
 
 int SpinButton::halfAt(QPoint position) const {
@@ -273,8 +272,10 @@ void SpinButton::mouseMoveEvent(QMouseEvent *event) {
     }
 }
 
+// The release ends the press's hold, as it ends its repeat.
 void SpinButton::mouseReleaseEvent(QMouseEvent * /*event*/) {
     stopRepeat();
+    edit_->endHold();
 }
 
 void SpinButton::repeat() {

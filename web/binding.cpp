@@ -373,6 +373,8 @@ std::string formTable() {
         .number("openHeight", orbit::kFormOpenHeight)
         .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
         .number("repeatMs", orbit::kSpinRepeatMs)
+        .number("faultPauseMs", orbit::kFaultPauseMs)
+        .number("refusedBurstMs", orbit::kRefusedBurstMs)
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
         .text("lastDate", isoDate(orbit::kLastPickerDate))
         .text("staleWords", orbit::kStaleWords)

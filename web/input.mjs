@@ -173,10 +173,9 @@ export function bindDetails(id) {
 
 // A refused key is told once a burst: again only after a pause, or in
 // another field; seen at the top of the screen and spoken politely.
-const REFUSED_BURST_MS = 1500;
 function refuse(id) {
   const now = performance.now();
-  const burst = state.refusedIn === id && now - state.refusedAt < REFUSED_BURST_MS;
+  const burst = state.refusedIn === id && now - state.refusedAt < state.measures.refusedBurstMs;
   state.refusedIn = id;
   state.refusedAt = now;
   if (!burst) confirm(state.form.refusedKeyWords(id), 3000);
@@ -219,6 +218,7 @@ export function bindDate(id) {
   const el = $(id);
   const year = (text) => Number(text.slice(0, 4));
   const daysIn = ([y, m]) => new Date(Date.UTC(y, m, 0)).getUTCDate();
+  const take = ([y, m, d]) => commit(() => state.form.setDate(y, m, d));
   bindPartsField(el, {
     separator: "-",
     parts: [
@@ -227,7 +227,7 @@ export function bindDate(id) {
       { name: "month", width: 2, first: 1, last: () => 12, round: true },
       { name: "day", width: 2, first: 1, last: daysIn, round: true },
     ],
-    take: ([y, m, d]) => commit(() => state.form.setDate(y, m, d)),
+    take,
     refuse: () => refuse(id),
     say: partsSaid,
   });
@@ -247,9 +247,9 @@ export function bindDate(id) {
       open();
     }
   });
+  // The picker hands over a whole date, or none when it is cleared.
   calendar.addEventListener("change", () => {
-    const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(calendar.value);
-    if (match) commit(() => state.form.setDate(+match[1], +match[2], +match[3]));
+    if (calendar.value) take(calendar.value.split("-").map(Number));
     el.focus();
   });
   el.addEventListener("blur", () => mirror());

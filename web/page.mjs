@@ -61,29 +61,31 @@ export function clock() {
 // Runs one event's work in the core: the page shows what was computed up to a
 // fault, then the error box reports it.
 export function act(work) {
-  endWaitingFault();
-  const fault = work();
-  mirror();
-  keepTapInPlace();
-  keepLink();
+  const fault = runShown(work);
   // A box from another event stands alone: the alert of a typed fault
   // before it is gone.
   if (!fault || !ONE_COLUMN.matches) showAlert("");
   if (fault) showFault(fault);
 }
 
-// Typing's work. A fault it raises is an alert at once; in the window's
-// layout its box waits for a pause in the typing or a leave of the field,
-// so that the keys after it are not lost to the box, and keys that cure it
-// take it back. In one column the alert is all, as for every fault.
-export const FAULT_PAUSE_MS = 700;
-
-export function actTyped(id, work) {
+// The work, then what it left shown: the form mirrored, a tapped control
+// kept under the finger, the address brought up to date; its fault, if any.
+// What it computes stands instead of a waiting fault's run.
+function runShown(work) {
   endWaitingFault();
   const fault = work();
   mirror();
   keepTapInPlace();
   keepLink();
+  return fault;
+}
+
+// Typing's work. A fault it raises is an alert at once; in the window's
+// layout its box waits for a pause in the typing or a leave of the field,
+// so that the keys after it are not lost to the box, and keys that cure it
+// take it back. In one column the alert is all, as for every fault.
+export function actTyped(id, work) {
+  const fault = runShown(work);
   if (!fault) {
     showAlert("");
     return;
@@ -92,7 +94,7 @@ export function actTyped(id, work) {
   if (ONE_COLUMN.matches) return;
   state.waitingFault = fault;
   state.faultIn = id;
-  state.faultTimer = setTimeout(showWaitingFault, FAULT_PAUSE_MS);
+  state.faultTimer = setTimeout(showWaitingFault, state.measures.faultPauseMs);
 }
 
 // A finger's tap moves the focus before it ends, and the leave of the field

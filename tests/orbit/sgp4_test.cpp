@@ -24,6 +24,16 @@ TwoLineElements setOf(std::string_view line1, std::string_view line2) {
     return read.set.value_or(TwoLineElements{});
 }
 
+// A state within a millimetre and a millimetre per second of the reference's.
+void expectState(const Sgp4Result &result, const std::array<double, 3> &r,
+                 const std::array<double, 3> &v, double minutes) {
+    ASSERT_TRUE(result.state) << minutes;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), r[i], 1e-6) << minutes;
+        EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), v[i], 1e-6) << minutes;
+    }
+}
+
 TEST(Sgp4, gives_the_reference_states_to_the_millimetre) {
     struct Case {
         double minutes;
@@ -45,11 +55,7 @@ TEST(Sgp4, gives_the_reference_states_to_the_millimetre) {
                   {4.043923466292, -6.513502033149, 0.193535545401}},
          }) {
         const Sgp4Result result = propagation.at(Extended(c.minutes));
-        ASSERT_TRUE(result.state) << c.minutes;
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), c.r[i], 1e-6) << c.minutes;
-            EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), c.v[i], 1e-6) << c.minutes;
-        }
+        expectState(result, c.r, c.v, c.minutes);
     }
 }
 
@@ -97,11 +103,8 @@ TEST(Sgp4, gives_the_deep_space_reference_states_with_their_resonances) {
         const Sgp4 propagation(setOf(kLine1, c.line2));
         EXPECT_TRUE(propagation.deepSpace());
         const Sgp4Result result = propagation.at(Extended(c.minutes));
-        ASSERT_TRUE(result.state) << c.line2 << " at " << c.minutes;
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), c.r[i], 1e-6) << c.minutes;
-            EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), c.v[i], 1e-6) << c.minutes;
-        }
+        SCOPED_TRACE(c.line2);
+        expectState(result, c.r, c.v, c.minutes);
     }
     EXPECT_FALSE(Sgp4(setOf(kLine1, kLine2)).deepSpace());
 }
