@@ -10,13 +10,13 @@
 #include "vector3.h"
 
 namespace orbit {
-namespace {
 
-// The IAU 2006 obliquity of the ecliptic at J2000.0: 84381.406".
-const SineCosine &obliquity() {
+const SineCosine &eclipticObliquity() {
     static const SineCosine eps = sineCosine(radiansOf(Extended(84381.406) / 3600));
     return eps;
 }
+
+namespace {
 
 // A unit vector in the ICRF towards right ascension and declination (degrees),
 // turned into the ecliptic.
@@ -24,7 +24,7 @@ Vector3 eclipticDirection(const PoleDirection &pole) {
     const SineCosine ra = sineCosine(radiansOf(pole.rightAscensionDeg));
     const SineCosine dec = sineCosine(radiansOf(pole.declinationDeg));
     const Vector3 icrf{dec.cosine * ra.cosine, dec.cosine * ra.sine, dec.sine};
-    const SineCosine &eps = obliquity();
+    const SineCosine &eps = eclipticObliquity();
     return {icrf.x, eps.cosine * icrf.y + eps.sine * icrf.z,
             eps.cosine * icrf.z - eps.sine * icrf.y};
 }

@@ -8,12 +8,17 @@
 #include <string_view>
 
 #include "number/extended.h"
+#include "number/sine_cosine.h"
 
 namespace orbit {
 
 // The frame the latitude and longitude are read in: the frame list's entries.
 enum class Frame { Ecliptic, Equator };
 inline constexpr std::array<std::string_view, 2> kFrameNames = {"Ecliptic", "Equator"};
+
+// The IAU 2006 obliquity of the ecliptic at J2000.0, 84381.406", which
+// every turn into the lines' ecliptic takes.
+const SineCosine &eclipticObliquity();
 
 // Components in the lines' axes (x, y north, z), rounded to doubles.
 struct StateComponents {

@@ -1,9 +1,13 @@
-// Vectors of three extended components, in the right-handed frame the
-// elements and the frames are worked in: X along the lines' x, Y along their
-// z and Z north (their y), so that longitudes run from x towards z.
+// Vectors of three extended components, and 3 x 3 matrices of them, in the
+// right-handed frame the elements and the frames are worked in: X along the
+// lines' x, Y along their z and Z north (their y), so that longitudes run
+// from x towards z.
 #pragma once
 
+#include <array>
+
 #include "number/extended.h"
+#include "number/sine_cosine.h"
 
 namespace orbit {
 
@@ -25,6 +29,44 @@ inline Vector3 scaled(const Vector3 &a, Extended s) {
 }
 inline Vector3 minus(const Vector3 &a, const Vector3 &b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+// A 3 x 3 matrix, m[row][column], and the frame rotations about each axis:
+// R1(a), R2(a), R3(a) turn the axes by a, so a fixed vector's components
+// turn by -a.
+struct Matrix3 {
+    std::array<std::array<Extended, 3>, 3> m;
+};
+
+inline Matrix3 product(const Matrix3 &a, const Matrix3 &b) {
+    Matrix3 c{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < 3; ++k)
+            c.m[i][k] = a.m[i][0] * b.m[0][k] + a.m[i][1] * b.m[1][k] + a.m[i][2] * b.m[2][k];
+    }
+    return c;
+}
+inline Matrix3 transposed(const Matrix3 &a) {
+    Matrix3 t{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < 3; ++k) t.m[i][k] = a.m[k][i];
+    }
+    return t;
+}
+inline Vector3 applied(const Matrix3 &a, const Vector3 &v) {
+    const auto row = [&](std::size_t i) {
+        return a.m[i][0] * v.x + a.m[i][1] * v.y + a.m[i][2] * v.z;
+    };
+    return {row(0), row(1), row(2)};
+}
+inline Matrix3 rotation1(const SineCosine &a) {
+    return {{{{1, 0, 0}, {0, a.cosine, a.sine}, {0, -a.sine, a.cosine}}}};
+}
+inline Matrix3 rotation2(const SineCosine &a) {
+    return {{{{a.cosine, 0, -a.sine}, {0, 1, 0}, {a.sine, 0, a.cosine}}}};
+}
+inline Matrix3 rotation3(const SineCosine &a) {
+    return {{{{a.cosine, a.sine, 0}, {-a.sine, a.cosine, 0}, {0, 0, 1}}}};
 }
 
 }  // namespace orbit
