@@ -16,6 +16,7 @@
 #include "form/input_echo.h"
 #include "orbit_request.h"
 #include "output_forms.h"
+#include "tle_command.h"
 
 #ifndef TARVELO_VERSION
 #define TARVELO_VERSION "unknown"
@@ -195,6 +196,7 @@ std::string usageText() {
     std::string out = R"(Usage: tarvelo-cli [OPTION...]
        tarvelo-cli --batch [--csv] [OPTION...] < rows
        tarvelo-cli elements [OPTION...] < lines
+       tarvelo-cli tle [--epoch T] [--json | --lines] < sets
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
 fields and left: one "name<TAB>value" line per output (the names below),
@@ -270,7 +272,9 @@ Output:
     out += R"(
 tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
 --lines gives them) and prints the orbit they describe around a body
-(tarvelo-cli elements --help says how).
+(tarvelo-cli elements --help says how). tarvelo-cli tle reads two-line
+element sets and prints each one's lines at its epoch or a given one
+(tarvelo-cli tle --help says how).
 
 Exit status: 0 success; 1 a fault of the computation, a failed batch row or
 a failed write; 2 bad usage or input.
@@ -287,6 +291,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
     }
     if (args.front() == "elements")
         return runElements({args.begin() + 1, args.end()}, in, out, err, clock);
+    if (args.front() == "tle") return runTle({args.begin() + 1, args.end()}, in, out, err);
     Options o;
     if (const auto refusal = parse(args, o)) {
         err << kProgram << ": " << *refusal << '\n';

@@ -40,13 +40,6 @@ LongPeriod longPeriodOf(const SineCosine &inclination) {
                 (Extended(3) + Extended(5) * inclination.cosine) / divisor};
 }
 
-Extended exact(const WrittenDecimal &d) {
-    Extended scale = 1;
-    for (int i = 0; i < d.scale; ++i) scale = scale * 10;
-    for (int i = 0; i > d.scale; --i) scale = scale / 10;
-    return Extended(d.digits) / scale;
-}
-
 }  // namespace
 
 std::string_view sgp4ProblemText(Sgp4Problem problem) {
@@ -70,13 +63,13 @@ std::string_view sgp4ProblemText(Sgp4Problem problem) {
 
 Sgp4::Sgp4(const TwoLineElements &set) {
     const Extended minutesPerDay = 1440;
-    bstar_ = exact(set.bstar);
-    ecco_ = exact(set.eccentricity);
-    inclo_ = radiansOf(exact(set.inclination));
-    nodeo_ = radiansOf(exact(set.node));
-    argpo_ = radiansOf(exact(set.argumentOfPerigee));
-    mo_ = radiansOf(exact(set.meanAnomaly));
-    const Extended noKozai = exact(set.meanMotion) * kTwoPi / minutesPerDay;
+    bstar_ = valueOf(set.bstar);
+    ecco_ = valueOf(set.eccentricity);
+    inclo_ = radiansOf(valueOf(set.inclination));
+    nodeo_ = radiansOf(valueOf(set.node));
+    argpo_ = radiansOf(valueOf(set.argumentOfPerigee));
+    mo_ = radiansOf(valueOf(set.meanAnomaly));
+    const Extended noKozai = valueOf(set.meanMotion) * kTwoPi / minutesPerDay;
 
     // The mean motion and semi-major axis un-Kozai'd.
     const Extended eccsq = ecco_ * ecco_;
@@ -171,7 +164,7 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     if (kTwoPi / no_ >= 225) {
         simple_ = true;
         const WrittenDecimal mjd = epochMjd(set);
-        deep_.emplace(DeepSpaceStart{exact(mjd) - 33281, ecco_, inclo_, nodeo_, argpo_, mo_, no_,
+        deep_.emplace(DeepSpaceStart{valueOf(mjd) - 33281, ecco_, inclo_, nodeo_, argpo_, mo_, no_,
                                      mdot_, nodedot_, argpdot_, kXke});
     }
     if (!simple_) {

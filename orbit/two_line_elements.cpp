@@ -246,6 +246,13 @@ std::int64_t modifiedJulianDay(int year, int month, int day) {
 
 }  // namespace
 
+Extended valueOf(const WrittenDecimal &d) {
+    Extended scale = 1;
+    for (int i = 0; i < d.scale; ++i) scale = scale * 10;
+    for (int i = 0; i > d.scale; --i) scale = scale / 10;
+    return Extended(d.digits) / scale;
+}
+
 char lineChecksum(std::string_view line) {
     int sum = 0;
     for (std::size_t i = 0; i + 1 < kLineLength && i < line.size(); ++i) {

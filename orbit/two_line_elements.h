@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "number/extended.h"
+
 namespace orbit {
 
 // A decimal as written: digits / 10^scale ("51.6416" is 516416 and 4).
@@ -19,6 +21,10 @@ struct WrittenDecimal {
     int scale = 0;
     bool operator==(const WrittenDecimal &) const = default;
 };
+
+// Its value on the extended type: digits over (or, for a negative scale,
+// times) a power of ten, rounded once.
+Extended valueOf(const WrittenDecimal &d);
 
 struct TwoLineElements {
     std::string name;  // empty when the set came without a name line

@@ -1,0 +1,260 @@
+// Reading the sets line by line, propagating each, and writing it in place:
+// memory stays flat over any number of sets.
+#include "tle_command.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "arguments.h"
+#include "checked_output.h"
+#include "command_line.h"
+#include "form/form_model.h"
+#include "form/input_echo.h"
+#include "form/json_text.h"
+#include "form/named_inputs.h"
+#include "line_reader.h"
+#include "number/number_text.h"
+#include "orbit/satellite_state.h"
+#include "orbit/state_lines.h"
+
+namespace cli {
+namespace {
+
+using orbit::quoted;
+
+constexpr std::string_view kCommand = "tarvelo-cli tle";
+
+constexpr KnownOption kOptions[] = {
+    {.name = "help", .shortName = 'h'},
+    {.name = "version", .shortName = 'V'},
+    {.name = "json"},
+    {.name = "lines"},
+    {.name = "epoch", .takesValue = true},
+};
+
+enum class Format { Text, Json, Lines };
+
+std::string helpText() {
+    return R"(Usage: tarvelo-cli tle [--epoch YYYY-MM-DD[THH:MM:SS[.mmm]][Z]]
+                       [--json | --lines] < sets
+
+Reads two-line element sets from standard input, each with or without a
+name line before it (up to 24 characters, or "0 NAME"), and propagates each
+with SGP4 (WGS-72, the improved mode, with its deep-space terms) to its own
+epoch or the one given. Writes, set by set in the order read: its name
+(empty without a name line), catalogue number, the epoch used, its MJD, the
+Earth-centred RPOS and RVEL lines (metres and metres per second, in the
+ecliptic of J2000, y towards its north, as the window's lines), and the
+state in the TEME frame SGP4 gives, in km and km/s, each component the
+double nearest it in the shortest digits that read back to that double.
+
+  --epoch T          propagate every set to T instead of its own epoch; a
+                     date alone is its midnight. T is UTC, as the sets'
+                     epochs are: the minutes from a set's epoch are counted
+                     on the UTC calendar, leap seconds not counted, as
+                     SGP4 counts them. The turn into J2000 is taken at TT
+                     (TAI + 32.184 s, with TAI - UTC from the published
+                     leap seconds; none after 2017 is known).
+  --json             one JSON object a set: "row" (from 1), "name",
+                     "catalog_number", "epoch", "mjd", "lines" (the two joined
+                     by a line break), "teme_position_km" and
+                     "teme_velocity_km_s"; a set that fails is
+                     {"row": N, "error": "..."} in its place
+  --lines            only each set's RPOS and RVEL lines; a set that fails
+                     writes none and is told on standard error
+  -h, --help         this text
+  -V, --version      the version
+
+Without --json, each set is "name<TAB>value" lines, the lines joined by
+" / ", and a blank line after it; a set that fails is its "row" and its
+"error". A set that does not read (a wrong checksum, a cut line, numbers
+that do not match, bytes that are not text) is refused with its line and
+column; one that SGP4 cannot carry to the epoch (a decay, an eccentricity
+out of range) is refused with the reason. The others go on.
+
+Exit status: 0 success; 1 a set failed or a write did; 2 bad usage.
+)";
+}
+
+// The shortest text that reads back to the double nearest x.
+void appendShortest(std::string &out, orbit::Extended x) {
+    char digits[32];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, orbit::nearestDouble(x));
+    out.append(digits, ec == std::errc() ? end : digits);
+}
+
+void appendComponents(std::string &out, const std::array<orbit::Extended, 3> &v, bool json) {
+    if (json) out += '[';
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) out += json ? "," : " ";
+        appendShortest(out, v[i]);
+    }
+    if (json) out += ']';
+}
+
+bool finite(const orbit::TemeState &s) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!s.positionKm[i].isFinite() || !s.velocityKmS[i].isFinite()) return false;
+    }
+    return true;
+}
+
+// One set's outcome, or why it has none.
+struct Row {
+    long long number = 0;
+    const orbit::TwoLineElements *set = nullptr;
+    orbit::SatelliteState state;
+    std::string epoch;
+    std::string error;
+};
+
+void appendRow(std::string &out, const Row &row, Format format) {
+    const std::string lines = row.error.empty() ? orbit::stateTextOf(row.state.lines) : "";
+    if (format == Format::Lines) {
+        if (row.error.empty()) out.append(lines).append(1, '\n');
+        return;
+    }
+    if (format == Format::Json) {
+        orbit::JsonObject object(out);
+        object.number("row", row.number);
+        if (!row.error.empty()) {
+            object.text("error", row.error).close();
+            out += '\n';
+            return;
+        }
+        std::string position, velocity;
+        appendComponents(position, row.state.teme.state->positionKm, true);
+        appendComponents(velocity, row.state.teme.state->velocityKmS, true);
+        object.text("name", row.set->name)
+            .number("catalog_number", row.set->catalogNumber)
+            .text("epoch", row.epoch)
+            .raw("mjd", orbit::formatGeneral(row.state.mjd))
+            .text("lines", lines)
+            .raw("teme_position_km", position)
+            .raw("teme_velocity_km_s", velocity)
+            .close();
+        out += '\n';
+        return;
+    }
+    const auto line = [&out](std::string_view name, std::string_view value) {
+        out.append(name).append(1, '\t').append(value).append(1, '\n');
+    };
+    line("row", std::to_string(row.number));
+    if (!row.error.empty()) {
+        line("error", row.error);
+        out += '\n';
+        return;
+    }
+    const std::size_t cut = lines.find('\n');
+    std::string joined = lines.substr(0, cut);
+    joined.append(" / ").append(lines, cut + 1);
+    std::string position, velocity;
+    appendComponents(position, row.state.teme.state->positionKm, false);
+    appendComponents(velocity, row.state.teme.state->velocityKmS, false);
+    line("name", row.set->name);
+    line("catalog_number", std::to_string(row.set->catalogNumber));
+    line("epoch", row.epoch);
+    line("mjd", orbit::formatGeneral(row.state.mjd));
+    line("lines", joined);
+    line("teme_position_km", position);
+    line("teme_velocity_km_s", velocity);
+    out += '\n';
+}
+
+}  // namespace
+
+int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
+           std::ostream &err) {
+    GivenOptions given;
+    if (auto refusal = readArguments(args, kOptions, kCommand, given)) {
+        err << kCommand << ": " << *refusal << '\n';
+        return 2;
+    }
+    Format format = Format::Text;
+    bool json = false, linesOnly = false, help = false, version = false;
+    std::optional<orbit::UtcMoment> moment;
+    for (auto &[name, value] : given) {
+        if (name == "help") {
+            help = true;
+        } else if (name == "version") {
+            version = true;
+        } else if (name == "json") {
+            json = true;
+        } else if (name == "lines") {
+            linesOnly = true;
+        } else {
+            const auto epoch = orbit::epochOfText(value);
+            if (!epoch) {
+                err << kCommand << ": --epoch " << quoted(value)
+                    << ": not a date YYYY-MM-DD from 1601 to 9999, with an optional time "
+                       "THH:MM:SS[.mmm] and Z\n";
+                return 2;
+            }
+            moment = orbit::UtcMoment{epoch->first, epoch->second};
+        }
+    }
+    CheckedOutput output(out);
+    if (help || version) {
+        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
+        return output.finish() ? 0 : output.tellFailure(err);
+    }
+    if (json && linesOnly) {
+        err << kCommand << ": --lines goes without --json\n";
+        return 2;
+    }
+    if (json) format = Format::Json;
+    if (linesOnly) format = Format::Lines;
+
+    LineReader reader(in);
+    orbit::TwoLineStream stream;
+    orbit::SatelliteStates states;
+    std::string line;
+    orbit::ReadSet read;
+    Row row;
+    int status = 0;
+    long long failed = 0;
+    const auto emit = [&]() {
+        ++row.number;
+        row.error.clear();
+        row.set = nullptr;
+        if (!read.set) {
+            row.error = read.problem.message();
+        } else {
+            row.set = &*read.set;
+            const std::string fault = orbit::faultSentenceOf([&] {
+                const orbit::Sgp4 propagation(*read.set);
+                row.state = states.at(*read.set, propagation, moment);
+            });
+            if (!fault.empty()) {
+                row.error = fault;
+            } else if (!row.state.teme.state) {
+                row.error = "SGP4: " + std::string(orbit::sgp4ProblemText(row.state.teme.problem));
+            } else if (!finite(*row.state.teme.state)) {
+                row.error = "SGP4 gave no finite state at that epoch";
+            } else {
+                row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*read.set);
+            }
+        }
+        if (!row.error.empty()) {
+            status = 1;
+            ++failed;
+            if (format == Format::Lines)
+                err << kCommand << ": row " << row.number << ": " << row.error << '\n';
+        }
+        appendRow(output.text(), row, format);
+        return output.pass();
+    };
+    // A line cut at the reader's limit is read as it was cut: no set's line
+    // or name is that long, so its set is refused for its length.
+    bool tooLong = false;
+    while (reader.next(line, tooLong)) {
+        if (stream.take(line, read) && !emit()) return output.tellFailure(err);
+    }
+    if (stream.finish(read) && !emit()) return output.tellFailure(err);
+    if (!output.finish()) return output.tellFailure(err);
+    if (failed > 0) err << kCommand << ": " << failed << " of " << row.number << " sets failed\n";
+    return status;
+}
+
+}  // namespace cli

@@ -1,0 +1,157 @@
+// tarvelo-cli tle run in-process: sets written in order with bad ones refused
+// in their place, a given epoch counted exactly from the set's own, the
+// three output forms saying the same, and its usage refusals. Its states
+// against python3-sgp4, ERFA and skyfield are tle_vs_references.py's.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "orbit/two_line_elements.h"
+#include "support/written_set.h"
+
+namespace cli {
+namespace {
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Ran tle(std::vector<std::string> args, const std::string &input) {
+    args.insert(args.begin(), "tle");
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, in, out, err, [] {
+        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
+    });
+    return {status, out.str(), err.str()};
+}
+
+// A line changed at a column, its checksum made good again.
+std::string edited(std::string_view line, std::size_t column, std::string_view text) {
+    std::string out(line);
+    out.replace(column - 1, text.size(), text);
+    out[68] = orbit::lineChecksum(out);
+    return out;
+}
+
+std::vector<std::string> linesOf(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::string kSet =
+    std::string(orbit::kWrittenLine1) + "\n" + std::string(orbit::kWrittenLine2) + "\n";
+
+TEST(Tle, writes_each_set_in_order_and_refuses_bad_ones_in_their_place) {
+    std::string badSum(orbit::kWrittenLine2);
+    badSum[68] = badSum[68] == '9' ? '0' : static_cast<char>(badSum[68] + 1);
+    const std::string line1(orbit::kWrittenLine1), line2(orbit::kWrittenLine2);
+    std::string input;
+    for (const std::string &line : {
+             std::string("WRITTEN ONE"), line1, line2,              // 1
+             line1, badSum,                                         // 2: checksum
+             line1,                                                 // 3: no line 2
+             line1, edited(line2, 3, "90002"),                      // 4: numbers
+             std::string("BAD\x01NAME"), line1, line2,              // 5: bytes
+             edited(line1, 3, "90003"), edited(line2, 3, "90003"),  // 6
+             line1.substr(0, 40), line2,                            // 7: a cut line
+         })
+        input.append(line).append(1, '\n');
+    const Ran r = tle({"--json"}, input);
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> rows = linesOf(r.out);
+    ASSERT_EQ(rows.size(), 7U) << r.out;
+    const std::string expected[] = {
+        R"({"row":1,"name":"WRITTEN ONE","catalog_number":90001,)",
+        R"({"row":2,"error":"line 2: checksum )",
+        R"({"row":3,"error":"line 2: missing: the next set began after line 1"})",
+        R"({"row":4,"error":"line 2 column 3: catalogue number 90002, line 1 has 90001)",
+        R"({"row":5,"error":"name line column 4: a byte 0x01, which no name holds"})",
+        R"({"row":6,"name":"","catalog_number":90003,)",
+        R"({"row":7,"error":"line 1: )",
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].rfind(expected[i], 0), 0U) << rows[i];
+    EXPECT_NE(r.err.find("tarvelo-cli tle: 5 of 7 sets failed"), std::string::npos) << r.err;
+}
+
+// The set's own epoch given as --epoch is 0 minutes from it, so the same
+// state; a day on is another, told with its epoch and MJD.
+TEST(Tle, a_given_epoch_counts_exactly_from_the_sets_own) {
+    const Ran own = tle({"--json"}, kSet);
+    const Ran same = tle({"--json", "--epoch", "2026-12-17T12:00:00Z"}, kSet);
+    const Ran later = tle({"--json", "--epoch", "2026-12-18T12:00:00.250"}, kSet);
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(same.out, own.out);
+    EXPECT_NE(own.out.find(R"("epoch":"2026-12-17T12:00:00.000000Z","mjd":61391.5,)"),
+              std::string::npos)
+        << own.out;
+    EXPECT_NE(later.out.find(R"("epoch":"2026-12-18T12:00:00.250000Z","mjd":61392.500002893)"),
+              std::string::npos)
+        << later.out;
+    EXPECT_NE(later.out.substr(later.out.find("lines")), own.out.substr(own.out.find("lines")));
+}
+
+// Text, JSON and --lines give the same lines; text joins them by " / ".
+TEST(Tle, its_three_forms_agree) {
+    const Ran json = tle({"--json"}, kSet);
+    const Ran text = tle({}, kSet);
+    const Ran lines = tle({"--lines"}, kSet);
+    const std::size_t at = json.out.find(R"("lines":")") + 9;
+    std::string joined = json.out.substr(at, json.out.find('"', at) - at);
+    const std::size_t escape = joined.find("\\n");
+    joined = joined.substr(0, escape) + '\n' + joined.substr(escape + 2);
+    EXPECT_EQ(lines.out, joined + "\n");
+    const std::size_t cut = joined.find('\n');
+    std::string slashed = joined.substr(0, cut);
+    slashed.append(" / ").append(joined, cut + 1);
+    EXPECT_NE(text.out.find("lines\t" + slashed + "\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("catalog_number\t90001\n"), std::string::npos);
+    EXPECT_EQ(text.out.back(), '\n');
+}
+
+// SGP4's own refusals are the set's row; --lines tells them on standard error.
+TEST(Tle, a_set_sgp4_cannot_carry_is_told_by_name) {
+    // Eccentricity 0.5 at 15.5 revolutions a day, at perigee: inside the Earth.
+    const std::string decayed =
+        std::string(orbit::kWrittenLine1) + "\n" +
+        edited(edited(orbit::kWrittenLine2, 27, "5000000"), 44, "  0.0000") + "\n";
+    const Ran json = tle({"--json"}, decayed + kSet);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(linesOf(json.out).at(0),
+              R"({"row":1,"error":"SGP4: the satellite has decayed: its orbit is below the )"
+              R"(Earth's surface"})");
+    const Ran lines = tle({"--lines"}, decayed + kSet);
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(linesOf(lines.out).size(), 2U);
+    EXPECT_NE(lines.err.find("tarvelo-cli tle: row 1: SGP4: the satellite has decayed"),
+              std::string::npos)
+        << lines.err;
+}
+
+TEST(Tle, refuses_its_usage_before_reading) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--json", "--lines"}, "tarvelo-cli tle: --lines goes without --json\n"},
+        {{"--epoch", "2026-13-01"}, "tarvelo-cli tle: --epoch '2026-13-01': not a date"},
+        {{"--batch"}, "tarvelo-cli tle: unknown option '--batch'"},
+    };
+    for (const auto &c : cases) {
+        const Ran r = tle(c.args, kSet);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0U) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace cli
