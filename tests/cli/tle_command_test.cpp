@@ -15,6 +15,8 @@
 namespace cli {
 namespace {
 
+using orbit::edited;
+
 struct Ran {
     int status;
     std::string out;
@@ -29,14 +31,6 @@ Ran tle(std::vector<std::string> args, const std::string &input) {
         return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
     });
     return {status, out.str(), err.str()};
-}
-
-// A line changed at a column, its checksum made good again.
-std::string edited(std::string_view line, std::size_t column, std::string_view text) {
-    std::string out(line);
-    out.replace(column - 1, text.size(), text);
-    out[68] = orbit::lineChecksum(out);
-    return out;
 }
 
 std::vector<std::string> linesOf(const std::string &text) {

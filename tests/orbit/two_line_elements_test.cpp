@@ -18,13 +18,6 @@ constexpr std::string_view kLine2 = kWrittenLine2;
 
 // The line with `text` written from column `column` on, and the checksum
 // made good again unless told.
-std::string edited(std::string_view line, int column, std::string_view text, bool check = true) {
-    std::string out(line);
-    out.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    if (check && out.size() == 69) out[68] = lineChecksum(out);
-    return out;
-}
-
 TEST(TwoLineElements, read_every_field_as_written) {
     const ReadSet read = readTwoLineSet("0 TEST SAT 1", kLine1, kLine2);
     ASSERT_TRUE(read.set) << read.problem.message();
@@ -54,6 +47,9 @@ TEST(TwoLineElements, read_every_field_as_written) {
 TEST(TwoLineElements, read_names_years_signs_and_powers) {
     EXPECT_EQ(readTwoLineSet("", kLine1, kLine2).set->name, "");
     EXPECT_EQ(readTwoLineSet("TEST SAT 1   \r", kLine1, kLine2).set->name, "TEST SAT 1");
+    // Characters, not bytes, are counted: 24 of them, one of two bytes.
+    const std::string accented = "\xc3\x89" + std::string(23, 'N');
+    EXPECT_EQ(readTwoLineSet(accented, kLine1, kLine2).set->name, accented);
     // Line ends from other systems, and spaces past the last column.
     EXPECT_TRUE(readTwoLineSet("", std::string(kLine1) + "\r", std::string(kLine2) + "   ").set);
     struct Case {
@@ -158,6 +154,12 @@ TEST(TwoLineElements, refuse_a_set_that_does_not_read_and_say_where) {
                   "line 2 column 3: the catalogue number \"9O001\" is not a whole number"},
              Case{std::string(25, 'N'), l1, l2, "name line: 25 characters; a name has at most 24"},
              Case{"SAT\tONE", l1, l2, "name line column 4: a byte 0x09, which no name holds"},
+             Case{"SAT \xff", l1, l2, "name line column 5: a byte 0xFF, which is not UTF-8 text"},
+             Case{"SAT \xc3", l1, l2, "name line column 5: a byte 0xC3, which is not UTF-8 text"},
+             Case{"\xed\xa0\x80", l1, l2,
+                  "name line column 1: a byte 0xED, which is not UTF-8 text"},  // a surrogate
+             Case{"\xc3\x89" + std::string(24, 'N'), l1, l2,
+                  "name line: 25 characters; a name has at most 24"},
          }) {
         const ReadSet read = readTwoLineSet(c.name, c.line1, c.line2);
         EXPECT_FALSE(read.set) << c.message;
