@@ -55,7 +55,10 @@ double nearest it in the shortest digits that read back to that double.
                      on the UTC calendar, leap seconds not counted, as
                      SGP4 counts them. The turn into J2000 is taken at TT
                      (TAI + 32.184 s, with TAI - UTC from the published
-                     leap seconds; none after 2017 is known).
+                     leap seconds; none after 2017 is known). A resonant
+                     deep-space set (half-day or synchronous) is integrated
+                     in half-day steps from its own epoch, so carrying one
+                     centuries takes seconds.
   --json             one JSON object a set: "row" (from 1), "name",
                      "catalog_number", "epoch", "mjd", "lines" (the two joined
                      by a line break), "teme_position_km" and
