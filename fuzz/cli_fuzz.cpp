@@ -1,10 +1,10 @@
 // tarvelo-cli on any bytes: a batch of CSV or JSON-lines rows (control
 // bytes, byte-order marks and keys named twice among them), a state for
-// elements, or options split at NUL bytes. It never crashes or hangs; the
-// exit status is 0, 1 or 2; a refusal writes nothing to standard output;
-// everything written is UTF-8 with no control character but the line break
-// and the tab; and each line a JSON batch writes is one object, numbered
-// from 1 in order.
+// elements, element sets for tle, or options split at NUL bytes. It never
+// crashes or hangs; the exit status is 0, 1 or 2; a refusal writes nothing
+// to standard output; everything written is UTF-8 with no control character
+// but the line break and the tab; and each line a JSON batch or tle writes
+// is one object, numbered from 1 in order.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ bool printable(const std::string &text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
-    const std::uint8_t mode = in.byte() % 4;
+    const std::uint8_t mode = in.byte() % 6;
     std::vector<std::string> args;
     std::string input;
     if (mode == 0) {
@@ -46,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         input = in.rest();
     } else if (mode == 2) {
         args = {"elements", "--body", "Earth"};
+        input = in.rest();
+    } else if (mode == 4) {
+        args = {"tle", "--json"};
+        input = in.rest();
+    } else if (mode == 5) {
+        args = {"tle", "--epoch", "2027-01-03T06:00:00Z"};
         input = in.rest();
     } else {
         std::string arg;
@@ -66,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (status == 2) FUZZ_CHECK(out.str().empty(), "output with a refusal");
     FUZZ_CHECK(printable(out.str()), "raw bytes on standard output");
     FUZZ_CHECK(printable(err.str()), "raw bytes on standard error: [%s]", err.str().c_str());
-    if (mode == 0) {
+    if (mode == 0 || mode == 4) {
         std::istringstream lines(out.str());
         long long row = 0;
         for (std::string line; std::getline(lines, line);) {

@@ -1,10 +1,15 @@
 // Two-line element sets from any bytes: no crash, and every line of input
 // accounted for. A set that reads reads again the same from its own lines,
 // and every refusal is printable text that names its line; a set propagated
-// gives a finite state or a named problem, never a hang.
+// gives a finite state or a named problem, and finite lines near its epoch,
+// never a hang.
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "orbit/satellite_state.h"
 #include "orbit/sgp4.h"
 #include "orbit/two_line_elements.h"
 
@@ -37,6 +42,27 @@ void check(const orbit::ReadSet &read) {
                "a set read differently from its own lines: %s / %s", set.line1.c_str(),
                set.line2.c_str());
     const orbit::Sgp4 propagation(set);
+    // Into the lines, at its own epoch and at the end of the day two days
+    // on: near it, as a resonant set integrates its half-day steps all the
+    // way to the moment asked.
+    const std::string epoch = orbit::epochTextOf(set);
+    FUZZ_CHECK(epoch.size() == 27 && epoch.back() == 'Z', "epoch text %s", epoch.c_str());
+    const orbit::WrittenDecimal mjd = orbit::epochMjd(set);
+    std::int64_t unit = 1;
+    for (int i = 0; i < mjd.scale; ++i) unit *= 10;
+    const double day = static_cast<double>(mjd.digits / unit - 15018 + 2);
+    orbit::SatelliteStates states;
+    for (const std::optional<orbit::UtcMoment> &moment :
+         {std::optional<orbit::UtcMoment>(),
+          std::optional<orbit::UtcMoment>({orbit::dateOfValue(day), {23, 59, 59, 999}})}) {
+        const orbit::SatelliteState state = states.at(set, propagation, moment);
+        if (!state.teme.state) continue;
+        for (std::size_t i = 0; i < 3; ++i) {
+            FUZZ_CHECK(
+                std::isfinite(state.lines.position[i]) && std::isfinite(state.lines.velocity[i]),
+                "lines not finite: %s / %s", set.line1.c_str(), set.line2.c_str());
+        }
+    }
     for (const int minutes : {0, 1440, -1440, 100000}) {
         const orbit::Sgp4Result result = propagation.at(orbit::Extended(minutes));
         if (!result.state) {
