@@ -126,7 +126,8 @@ void appendRow(std::string &out, const Row &row, Format format) {
             out += '\n';
             return;
         }
-        std::string position, velocity;
+        std::string position;
+        std::string velocity;
         appendComponents(position, row.state.teme.state->positionKm, true);
         appendComponents(velocity, row.state.teme.state->velocityKmS, true);
         object.text("name", row.set->name)
@@ -152,7 +153,8 @@ void appendRow(std::string &out, const Row &row, Format format) {
     const std::size_t cut = lines.find('\n');
     std::string joined = lines.substr(0, cut);
     joined.append(" / ").append(lines, cut + 1);
-    std::string position, velocity;
+    std::string position;
+    std::string velocity;
     appendComponents(position, row.state.teme.state->positionKm, false);
     appendComponents(velocity, row.state.teme.state->velocityKmS, false);
     line("name", row.set->name);
@@ -175,7 +177,10 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         return 2;
     }
     Format format = Format::Text;
-    bool json = false, linesOnly = false, help = false, version = false;
+    bool json = false;
+    bool linesOnly = false;
+    bool help = false;
+    bool version = false;
     std::optional<orbit::UtcMoment> moment;
     for (auto &[name, value] : given) {
         if (name == "help") {

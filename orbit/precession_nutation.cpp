@@ -16,7 +16,7 @@ namespace {
 // result in arcseconds.
 Extended arcsecondsOf(std::initializer_list<std::int64_t> microArcseconds, Extended t) {
     Extended sum = 0;
-    for (auto c = microArcseconds.end(); c != microArcseconds.begin();) {
+    for (const auto *c = microArcseconds.end(); c != microArcseconds.begin();) {
         --c;
         sum = sum * t + Extended(*c);
     }
@@ -167,7 +167,8 @@ Extended meanObliquity1980(Extended centuries) {
     return radiansOfArcseconds(arcsecondsOf({84381448000, -46815000, -590, 1813}, centuries));
 }
 
-Nutation nutation1980(Extended t) {
+Nutation nutation1980(Extended centuries) {
+    const Extended t = centuries;
     // The Moon's mean anomaly, the Sun's, the Moon's argument of latitude,
     // its elongation from the Sun and the longitude of its ascending node.
     const Extended l = argumentOf({485866733000, 1325 * kTurn + 715922633000, 31310000, 64000}, t);
@@ -182,18 +183,20 @@ Nutation nutation1980(Extended t) {
     // The smallest terms first, so that they are not lost against the largest.
     Extended longitude = 0;
     Extended obliquity = 0;
-    for (auto term = kSeries.rbegin(); term != kSeries.rend(); ++term) {
-        const Extended argument = Extended(term->l) * l + Extended(term->lPrime) * lPrime +
-                                  Extended(term->f) * f + Extended(term->d) * d +
-                                  Extended(term->omega) * omega;
+    for (std::size_t i = kSeries.size(); i-- > 0;) {
+        const Term &term = kSeries[i];
+        const Extended argument = Extended(term.l) * l + Extended(term.lPrime) * lPrime +
+                                  Extended(term.f) * f + Extended(term.d) * d +
+                                  Extended(term.omega) * omega;
         const SineCosine sc = sineCosine(argument);
-        longitude = longitude + (Extended(term->a) + Extended(term->aRate) * t) * sc.sine;
-        obliquity = obliquity + (Extended(term->b) + Extended(term->bRate) * t) * sc.cosine;
+        longitude = longitude + (Extended(term.a) + Extended(term.aRate) * t) * sc.sine;
+        obliquity = obliquity + (Extended(term.b) + Extended(term.bRate) * t) * sc.cosine;
     }
     return {radiansOfArcseconds(longitude / 100000), radiansOfArcseconds(obliquity / 100000)};
 }
 
-Matrix3 precession1976(Extended t) {
+Matrix3 precession1976(Extended centuries) {
+    const Extended t = centuries;
     const Extended zeta = radiansOfArcseconds(arcsecondsOf({0, 2306218100, 301880, 17998}, t));
     const Extended z = radiansOfArcseconds(arcsecondsOf({0, 2306218100, 1094680, 18203}, t));
     const Extended theta = radiansOfArcseconds(arcsecondsOf({0, 2004310900, -426650, -41833}, t));

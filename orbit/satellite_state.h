@@ -31,7 +31,7 @@ std::string epochTextOf(const UtcMoment &moment);
 struct SatelliteState {
     Extended mjd;  // the epoch used, UTC
     Sgp4Result teme;
-    StateComponents lines;  // when teme has a state
+    StateComponents lines{};  // when teme has a state
 };
 
 // The states of sets, one after another, keeping the last frame turn: sets

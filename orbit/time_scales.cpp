@@ -77,13 +77,13 @@ Extended taiMinusUtcSeconds(Extended mjdUtc) {
         for (const Step &step : kSteps) {
             if (mjdUtc >= Extended(step.mjd)) seconds = step.seconds;
         }
-        return Extended(seconds);
+        return {seconds};
     }
     const Drift *drift = nullptr;
     for (const Drift &d : kDrifts) {
         if (mjdUtc >= Extended(d.mjd)) drift = &d;
     }
-    if (drift == nullptr) return Extended(0);
+    if (drift == nullptr) return {};
     const Extended unit(10000000);
     return (Extended(drift->offset) + (mjdUtc - Extended(drift->base)) * Extended(drift->rate)) /
            unit;
