@@ -151,6 +151,16 @@ void NumericField::stepBy(Extended delta) {
     if (!equalIgnoringCase(before, text_) && onChange) onChange();
 }
 
+void NumericField::setLower(Extended bound) {
+    lower_ = bound;
+    if (correction_ && correction_->toLower && text_ != textOf(lower_)) correction_.reset();
+}
+
+void NumericField::setUpper(Extended bound) {
+    upper_ = bound;
+    if (correction_ && !correction_->toLower && text_ != textOf(upper_)) correction_.reset();
+}
+
 void NumericField::leave() {
     const Extended value = read();
     if (value < lower_ || value > upper_) {

@@ -53,9 +53,11 @@ public:
     Extended step() const { return step_; }
     int decimals() const { return decimals_; }
 
-    // Bound rewrites touch neither the text nor the change event.
-    void setLower(Extended bound) { lower_ = bound; }
-    void setUpper(Extended bound) { upper_ = bound; }
+    // Bound rewrites touch neither the text nor the change event. A bound
+    // that moves off the value a leave limited to it ends that correction:
+    // the limit no longer holds the value there.
+    void setLower(Extended bound);
+    void setUpper(Extended bound);
 
     const std::string &text() const { return text_; }
     // A text change by the user (keystroke, paste, cut) or from code; raises

@@ -188,5 +188,25 @@ TEST(FaultCause, names_the_value_that_would_work) {
     EXPECT_EQ(faultCause(form, "rRadius"), aftermath);
 }
 
+// A limit's notice goes with its cause: here the apoapsis raised past the
+// periapsis it held, which keeps its value. Lowered back onto it, the
+// value is not limited again, so nothing is told.
+TEST(FieldNotices, a_limit_notice_goes_when_its_bound_moves_off_the_value) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    form.selectBody(4);
+    form.editText("PeriAlt", "200");
+    form.leave("PeriAlt");
+    ASSERT_EQ(form.input("PeriAlt")->text(), "100");
+    ASSERT_NE(fieldNotice(form, "PeriAlt", false), "");
+    form.editText("ApoAlt", "300");
+    form.leave("ApoAlt");
+    EXPECT_EQ(form.input("PeriAlt")->text(), "100");
+    EXPECT_EQ(fieldNotice(form, "PeriAlt", false), "");
+    form.editText("ApoAlt", "100");
+    form.leave("ApoAlt");
+    EXPECT_EQ(fieldNotice(form, "PeriAlt", false), "");
+}
+
 }  // namespace
 }  // namespace orbit
