@@ -4,6 +4,7 @@
 // turns a fault of the computation into the error box.
 #include "main.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -88,6 +89,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
     installAccessibility();
     buildControls();
     describeControls();
+    noticeAge_.start();
+    noticeClock_ = [this] { return noticeAge_.elapsed(); };
+    noticeExpiry_.setObjectName(QStringLiteral("noticeExpiry"));
+    noticeExpiry_.setSingleShot(true);
+    connect(&noticeExpiry_, &QTimer::timeout, this, &TfrmMain::showNotices);
     faultPause_.setObjectName(QStringLiteral("faultPause"));
     faultPause_.setSingleShot(true);
     faultPause_.setInterval(orbit::kFaultPauseMs);
@@ -186,6 +192,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
             // In the corner no control uses; not a tab stop.
             imgOrbit = new OrbitView(this);
             imgOrbit->setAccessibleName(qText(c.spokenName));
+            imgOrbit->setToolTip(qText(orbit::kNoticeKeysHint));
             return imgOrbit;
     }
     return nullptr;
@@ -295,6 +302,14 @@ void TfrmMain::wireEvents() {
     connect(dtpTime, &QTimeEdit::timeChanged, this, [this](QTime time) {
         if (!mirroring_) handle([&] { model_.setTime(timeOf(time)); });
     });
+    // Escape or a click on a notice takes the notices away; Alt+L brings
+    // the last one back, shown and said.
+    auto *dismiss = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(dismiss, &QShortcut::activated, this, &TfrmMain::dismissNotices);
+    connect(notices_, &NoticeStrip::clicked, this, &TfrmMain::dismissNotices);
+    auto *lastNotice = new QShortcut(
+        QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kLastNoticeKey - 'A'))), this);
+    connect(lastNotice, &QShortcut::activated, this, &TfrmMain::tellLastNotice);
     // The summary, from anywhere in the window, without moving the focus.
     auto *summary = new QShortcut(
         QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kSummaryKey - 'A'))), this);
@@ -477,21 +492,45 @@ void TfrmMain::showBand(bool shown) {
 }
 
 void TfrmMain::showNotices() {
-    QStringList notices;
+    std::vector<std::string> standing;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        const std::string notice =
-            orbit::fieldNotice(model_, *inputRows_[i], inputs_[i]->hasFocus());
-        if (!notice.empty()) notices << QString::fromStdString(notice);
+        std::string notice = orbit::fieldNotice(model_, *inputRows_[i], inputs_[i]->hasFocus());
+        if (!notice.empty()) standing.push_back(std::move(notice));
     }
-    if (!told_.isEmpty()) notices << told_;
+    if (!told_.isEmpty()) standing.push_back(told_.toStdString());
+    const std::int64_t now = noticeClock_();
+    QStringList notices;
+    for (const std::string &notice : board_.update(standing, now))
+        notices << QString::fromStdString(notice);
     notices_->showNotices(notices);
+    const std::int64_t expiry = board_.nextExpiryMs();
+    if (expiry < 0) {
+        noticeExpiry_.stop();
+    } else {
+        noticeExpiry_.start(static_cast<int>(std::max<std::int64_t>(expiry - now, 0)));
+    }
 }
 
 // Shown again even when the words are the same, so that they are said again.
 void TfrmMain::tell(const QString &words) {
     told_ = words;
+    board_.renew(words.toStdString(), noticeClock_());
     notices_->retell(words);
     showNotices();
+}
+
+void TfrmMain::dismissNotices() {
+    board_.dismiss();
+    showNotices();
+}
+
+void TfrmMain::tellLastNotice() {
+    const std::string &last = board_.last();
+    tell(last.empty() ? QStringLiteral("No notice yet.") : QString::fromStdString(last));
+}
+
+void TfrmMain::setNoticeClock(std::function<std::int64_t()> clock) {
+    noticeClock_ = std::move(clock);
 }
 
 void TfrmMain::markStale() {

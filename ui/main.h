@@ -15,6 +15,7 @@
 
 #include "focus_ring.h"
 #include "form/form_model.h"
+#include "form/notice_board.h"
 
 class QCheckBox;
 class QPushButton;
@@ -55,6 +56,10 @@ public:
     void edtPeriDetailsEnter();
     void edtApoDetailsEnter();
 
+    // The steady clock the notices age by, in milliseconds: tests give
+    // their own to step past a notice's time.
+    void setNoticeClock(std::function<std::int64_t()> clock);
+
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -90,9 +95,13 @@ private:
     void showFault(const QString &message, std::string_view control = {});
     void showBand(bool shown);
     // The field notices over the picture, with what the window was last
-    // asked to tell, until the next event.
+    // asked to tell (until the next event), as the board lets them stand.
     void showNotices();
     void tell(const QString &words);
+    // Escape or a click: the notices shown go.
+    void dismissNotices();
+    // Alt+L: the last notice, shown and told again.
+    void tellLastNotice();
 
     orbit::FormModel model_;
     FixedWindow *fixed_ = nullptr;
@@ -128,7 +137,11 @@ private:
     NowButton *btnNow = nullptr;
     OrbitView *imgOrbit = nullptr;
     NoticeStrip *notices_ = nullptr;
-    QString told_;  // the summary or the epoch in words, shown until the next event
+    orbit::NoticeBoard board_;
+    QElapsedTimer noticeAge_;
+    std::function<std::int64_t()> noticeClock_;
+    QTimer noticeExpiry_{this};  // the next notice's end of time; named "noticeExpiry"
+    QString told_;               // the summary or the epoch in words, shown until the next event
 
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;

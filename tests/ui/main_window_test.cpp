@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTimeEdit>
 
+#include "form/notice_board.h"
 #include "ui/notice_strip.h"
 #include "window_fixture.h"
 
@@ -229,16 +230,86 @@ private Q_SLOTS:
         retype("Lat", QString());
         QTest::keyClick(edit("Lat"), Qt::Key_Delete);
         QTest::keyClick(edit("Lat"), Qt::Key_Tab);
-        // A notice of its own, so that a screen reader tells the new words
-        // alone; the first stays as it was.
+        // A notice of its own, newest first, so that a screen reader tells
+        // the new words alone; the first stays as it was.
         const QString emptied =
             QStringLiteral("Not a number: the orbit uses \u221290 degrees (the lowest latitude).");
-        QCOMPARE(notice->text(), said + QLatin1Char('\n') + emptied);
+        QCOMPARE(notice->text(), emptied + QLatin1Char('\n') + said);
         QVERIFY(line->isVisible());
         QCOMPARE(line->text(), said);
         retype("Lat", QStringLiteral("10"));
         edit("PeriAlt")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit("PeriAlt"), Qt::Key_Down);
+        QVERIFY(!notice->isVisible());
+    }
+
+    // Notices come and go: a limit's notice ends when its bound moves off
+    // the value; of four standing at once two show, newest first, inside
+    // the picture; each goes after its time, on Escape or on a click, and
+    // Alt+L shows the last one again.
+    void notices_come_and_go_and_stay_inside_the_picture() {
+        std::int64_t now = 0;
+        w_->window().setNoticeClock([&now] { return now; });
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        const auto expire = [this] {
+            auto *timer = w_->window().findChild<QTimer *>(QStringLiteral("noticeExpiry"));
+            QVERIFY(timer != nullptr && timer->isActive());
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        };
+        chooseEarthWithKeyboard();
+        retype("PeriAlt", QStringLiteral("200"));
+        QTest::keyClick(edit("PeriAlt"), Qt::Key_Tab);
+        QVERIFY(notice->text().contains(QLatin1String("Periapsis altitude limited")));
+        retype("ApoAlt", QStringLiteral("300"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        QCOMPARE(w_->text("PeriAlt"), QStringLiteral("100"));
+        QVERIFY(!notice->isVisible());
+
+        // Four standing: two limits, a text read in part and the summary.
+        retype("PeriAlt", QStringLiteral("900"));
+        QTest::keyClick(edit("PeriAlt"), Qt::Key_Tab);
+        now += 10;
+        retype("Lat", QStringLiteral("95"));
+        QTest::keyClick(edit("Lat"), Qt::Key_Tab);
+        now += 10;
+        retype("Lon", QStringLiteral("5e"));
+        QTest::keyClick(edit("Lon"), Qt::Key_Tab);
+        now += 10;
+        QTest::keyClick(&w_->window(), Qt::Key_R, Qt::AltModifier);
+        const QStringList shown = notice->text().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith(QLatin1String("Semi-major axis")));
+        QCOMPARE(shown[1], QStringLiteral("Ecliptic longitude 5e is read as 5 degrees."));
+        const QRect picture = w_->control<QWidget>("imgOrbit")->geometry();
+        QVERIFY(picture.contains(notice->geometry()));
+        int visibleLines = 0;
+        for (QLabel *line : notice->findChildren<QLabel *>()) {
+            if (!line->isVisible()) continue;
+            ++visibleLines;
+            QVERIFY(picture.contains(line->geometry().translated(notice->pos())));
+        }
+        QCOMPARE(visibleLines, 2);
+
+        // Past their time, the newest two go and nothing older comes back.
+        now += orbit::kNoticeLifeMs;
+        expire();
+        QVERIFY(!notice->isVisible());
+        // Alt+L shows and says the last again; Escape takes it away.
+        QTest::keyClick(&w_->window(), Qt::Key_L, Qt::AltModifier);
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().startsWith(QLatin1String("Semi-major axis")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!notice->isVisible());
+        // A new cause shows again; a click on it takes it away.
+        retype("Lat", QStringLiteral("-95"));
+        QTest::keyClick(edit("Lat"), Qt::Key_Tab);
+        QVERIFY(notice->isVisible());
+        auto *line = notice->findChild<QLabel *>();
+        for (QLabel *l : notice->findChildren<QLabel *>()) {
+            if (l->isVisible()) line = l;
+        }
+        QTest::mouseClick(line, Qt::LeftButton);
         QVERIFY(!notice->isVisible());
     }
 
@@ -271,11 +342,12 @@ private Q_SLOTS:
         while (list->currentText() != QLatin1String("Dione")) QTest::keyClick(list, Qt::Key_Down);
         auto *notice = w_->control<NoticeStrip>("lblNotice");
         QTRY_VERIFY(notice->isVisible());
-        // The new body's equator moves the plane, which is told after.
+        // The new body's equator moves the plane, which is told with it, and
+        // first, as the words told come after the fields' in the same event.
         QCOMPARE(notice->text(),
-                 QStringLiteral("Dione's mass 0.0105 \u00d7 10^23 kg is used as 0.011, the "
-                                "field's three decimals.\nInclination to the body's equator 28.07 "
-                                "degrees, ascending node on the body's equator 0.00 degrees."));
+                 QStringLiteral("Inclination to the body's equator 28.07 degrees, ascending node "
+                                "on the body's equator 0.00 degrees.\nDione's mass 0.0105 \u00d7 "
+                                "10^23 kg is used as 0.011, the field's three decimals."));
         while (list->currentText() != QLatin1String("Earth")) QTest::keyClick(list, Qt::Key_Up);
         QVERIFY(!notice->text().contains(QLatin1String("is used as")));
         // A frame's change says the plane's new values.
