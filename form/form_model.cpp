@@ -68,6 +68,13 @@ bool FormModel::stale(std::string_view control) const {
 bool FormModel::stale(const Control &control) const {
     if (control.result != nullptr) return !(fields_.*(control.result)).current();
     if (control.text != nullptr) return !(fields_.*(control.text)).current();
+    // The picture stands for the orbit: when its computation ended in a
+    // fault there is no current orbit to show, whatever the radii drawn.
+    if (control.kind == ControlKind::Picture) {
+        for (const Control &c : controls()) {
+            if ((c.result != nullptr || c.text != nullptr) && stale(c)) return true;
+        }
+    }
     return false;
 }
 

@@ -54,6 +54,7 @@ public:
     const std::string *text(std::string_view control) const;
     // Whether the output a control shows was not written by the last run,
     // which a fault ended first: it still shows an earlier orbit's value.
+    // The picture is stale while any output is.
     bool stale(std::string_view control) const;
     bool stale(const Control &control) const;
 

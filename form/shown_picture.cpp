@@ -2,6 +2,8 @@
 // values as the fields show them.
 #include "shown_picture.h"
 
+#include "controls.h"
+#include "form_model.h"
 #include "orbit/elements_state.h"
 
 namespace orbit {
@@ -73,6 +75,12 @@ std::string orbitPictureDescription(const OrbitFields &fields) {
            withMinusSign(shownText(fields.Lat)) + ", longitude " +
            withMinusSign(shownText(fields.Lon)) + "; apoapsis " + fields.ApoRad.displayText() +
            " km.";
+}
+
+std::string orbitPictureWords(const FormModel &form) {
+    std::string words = orbitPictureDescription(form.fields());
+    if (!form.stale(*controlNamed("imgOrbit"))) return words;
+    return std::string(kStaleWords) + " " + words;
 }
 
 }  // namespace orbit

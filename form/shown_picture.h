@@ -19,4 +19,9 @@ OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double heig
 // What the picture shows, for a screen reader.
 std::string orbitPictureDescription(const OrbitFields &fields);
 
+class FormModel;
+// The words the picture carries in the form: its description, after "Not
+// updated: ..." while the picture is stale (a fault ended the last run).
+std::string orbitPictureWords(const FormModel &form);
+
 }  // namespace orbit

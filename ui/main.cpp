@@ -453,7 +453,7 @@ void TfrmMain::mirror() {
     for (const auto &[box, text] : details_) {
         if (!box->isHidden()) box->mirror(*text);
     }
-    imgOrbit->mirror(f);
+    imgOrbit->mirror(model_);
     showNotices();
     markStale();
     describeRanges();

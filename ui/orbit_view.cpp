@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "form/controls.h"
+
 namespace {
 
 QPointF pointOf(orbit::PicturePoint p) {
@@ -19,10 +21,11 @@ OrbitView::OrbitView(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void OrbitView::mirror(const orbit::OrbitFields &fields) {
-    fields_ = &fields;
-    picture_ = orbit::orbitPictureOf(fields, width(), height());
-    const QString description = QString::fromStdString(orbit::orbitPictureDescription(fields));
+void OrbitView::mirror(const orbit::FormModel &form) {
+    fields_ = &form.fields();
+    stale_ = form.stale(*orbit::controlNamed("imgOrbit"));
+    picture_ = orbit::orbitPictureOf(*fields_, width(), height());
+    const QString description = QString::fromStdString(orbit::orbitPictureWords(form));
     if (accessibleDescription() != description) setAccessibleDescription(description);
     update();
 }
@@ -66,4 +69,13 @@ void OrbitView::paintEvent(QPaintEvent * /*event*/) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark);
     painter.drawPolygon(arrow, 3);
+    if (stale_) {
+        // Not this run's orbit: veiled in the ground's colour and struck
+        // through, as the stale results are.
+        QColor veil = pal.color(QPalette::Base);
+        veil.setAlphaF(0.6);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), veil);
+        painter.setPen(QPen(pal.color(QPalette::Text), 1.5));
+        painter.drawLine(QPointF(4, height() - 4), QPointF(width() - 4, 4));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "form/form_model.h"
 #include "form/shown_picture.h"
 
 class OrbitView : public QWidget {
@@ -13,8 +14,10 @@ class OrbitView : public QWidget {
 public:
     explicit OrbitView(QWidget *parent = nullptr);
 
-    // The picture and its words for the fields as they now stand.
-    void mirror(const orbit::OrbitFields &fields);
+    // The picture and its words for the form as it now stands; stale, it
+    // is dimmed and struck through, and its words say it is not updated.
+    void mirror(const orbit::FormModel &form);
+    bool stale() const { return stale_; }
     const orbit::OrbitPicture &picture() const { return picture_; }
 
 protected:
@@ -23,5 +26,6 @@ protected:
 
 private:
     const orbit::OrbitFields *fields_ = nullptr;
+    bool stale_ = false;
     orbit::OrbitPicture picture_;
 };

@@ -251,7 +251,8 @@ public:
         val arrow = val::array();
         for (const orbit::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
         put(v, "arrow", arrow);  // tip first
-        put(v, "description", orbit::orbitPictureDescription(model_.fields()));
+        put(v, "description", orbit::orbitPictureWords(model_));
+        put(v, "stale", model_.stale(*orbit::controlNamed("imgOrbit")));
         return v;
     }
 

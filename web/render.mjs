@@ -147,6 +147,8 @@ export function drawOrbit() {
   const picture = state.form.picture(state.picture.width, state.picture.height);
   const svg = $("imgOrbit");
   if (svg.classList.contains("empty") !== picture.empty) svg.classList.toggle("empty", picture.empty);
+  // Not this run's orbit after a fault: veiled and struck through.
+  if (svg.classList.contains("stale") !== picture.stale) svg.classList.toggle("stale", picture.stale);
   if ($("imgOrbitDesc").textContent !== picture.description) {
     $("imgOrbitDesc").textContent = picture.description;
   }

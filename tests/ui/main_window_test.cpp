@@ -11,6 +11,7 @@
 
 #include "form/notice_board.h"
 #include "ui/notice_strip.h"
+#include "ui/orbit_view.h"
 #include "window_fixture.h"
 
 class MainWindowTest : public WindowTestCase {
@@ -671,6 +672,14 @@ private Q_SLOTS:
         }
         QVERIFY(!struck("Energy"));
         QVERIFY(!described("Energy").startsWith(QStringLiteral("Not updated")));
+        // The picture has no current orbit to show: veiled, struck through
+        // and described so.
+        auto *picture = w_->control<OrbitView>("imgOrbit");
+        QVERIFY(picture->stale());
+        QVERIFY(described("imgOrbit")
+                    .startsWith(QStringLiteral(
+                        "Not updated: the last change ended in a fault. Seen from")));
+        const QImage staleLook = picture->grab().toImage();
         // The box taking the focus is not a leave: the typed 0 stays.
         QCOMPARE(w_->text("rMass"), QStringLiteral("0"));
         // The next change recomputes cleanly, and nothing is marked.
@@ -678,6 +687,9 @@ private Q_SLOTS:
         QCOMPARE(w_->text("Energy"), QStringLiteral("-3.177"));  // -6672.59 / 2100
         QVERIFY(!struck("Period"));
         QVERIFY(!described("edtPeriDetails").startsWith(QStringLiteral("Not updated")));
+        QVERIFY(!picture->stale());
+        QVERIFY(described("imgOrbit").startsWith(QStringLiteral("Seen from")));
+        QVERIFY(picture->grab().toImage() != staleLook);
     }
 
     // Keys typed after a fault are the field's, whatever the pace: "0.5"

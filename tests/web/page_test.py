@@ -702,8 +702,15 @@ class Mouse(PageCase):
         self.assertFalse(self.dialog_open())
         self.assertEqual(self.focused(), "rMass")
         # What the run did not reach is marked as not updated, and said so.
-        stale_js = """return [...document.querySelectorAll('.stale')].map((el) =>
+        stale_js = """return [...document.querySelectorAll('.stale:not(#imgOrbit)')].map((el) =>
             el.id + ':' + el.getAttribute('aria-describedby'))"""
+        # The picture has no current orbit: veiled, struck through, said so.
+        picture_js = """return [document.getElementById('imgOrbit').classList.contains('stale'),
+            document.getElementById('imgOrbitDesc').textContent]"""
+        self.wait_until(lambda: self.driver.execute_script(picture_js)[0], timeout=3,
+                        message=lambda: "the picture is not marked stale")
+        self.assertTrue(self.driver.execute_script(picture_js)[1].startswith(
+            "Not updated: the last change ended in a fault. Seen from"))
         self.assertEqual(self.driver.execute_script(stale_js),
                          ["Period:staleWords", "edtPeriod:staleWords", "p:staleWords",
                           "h:staleWords", "PeriVel:staleWords", "ApoVel:staleWords",
@@ -718,6 +725,8 @@ class Mouse(PageCase):
         self.assertFalse(self.dialog_open())
         self.assert_shows(expected)
         self.assertEqual(self.driver.execute_script(stale_js), [])
+        self.wait_until(lambda: not self.driver.execute_script(picture_js)[0], timeout=3,
+                        message=lambda: "the picture is still marked stale")
 
 
     def test_keys_after_a_typed_fault_are_kept_and_a_cure_takes_back_its_box(self):
