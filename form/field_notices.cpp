@@ -84,7 +84,8 @@ std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     if (c == nullptr) return {};
     std::string words(spokenNameIn(*c, form.fields().frame));
     if (c->kind == ControlKind::TimePicker)
-        return words + " takes digits, hours to 23, minutes and seconds to 59.";
+        return words +
+               " takes digits, hours to 23, minutes and seconds to 59, milliseconds to 999.";
     if (c->kind == ControlKind::DatePicker)
         return words + " takes digits: the year from " + std::to_string(kFirstPickerDate.year) +
                " to " + std::to_string(kLastPickerDate.year) + ", the month and the day.";

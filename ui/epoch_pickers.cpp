@@ -24,12 +24,18 @@ QString shortDateFormat(const QLocale &locale) {
     return format;
 }
 
-// The locale's time form with seconds.
-QString timeFormatWithSeconds(const QLocale &locale) {
+// The locale's time form with seconds and milliseconds.
+QString timeFormatWithMilliseconds(const QLocale &locale) {
     QString format = locale.timeFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1Char('s'))) {
         const qsizetype minutes = format.lastIndexOf(QLatin1String("mm"));
         if (minutes >= 0) format.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    // The milliseconds the epoch holds (Now sets them) are shown, so that
+    // nothing the MJD counts is hidden from the picker.
+    if (!format.contains(QLatin1Char('z'))) {
+        const qsizetype seconds = format.lastIndexOf(QLatin1String("ss"));
+        if (seconds >= 0) format.insert(seconds + 2, QLatin1String(".zzz"));
     }
     return format;
 }
@@ -148,7 +154,7 @@ TimePicker::TimePicker(QTime time, QWidget *parent) : QTimeEdit(time, parent) {
 void TimePicker::applyLocale() {
     const QLocale locale;
     setLocale(locale);
-    setDisplayFormat(timeFormatWithSeconds(locale));
+    setDisplayFormat(timeFormatWithMilliseconds(locale));
 }
 
 bool TimePicker::focusNextPrevChild(bool next) {

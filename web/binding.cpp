@@ -387,6 +387,7 @@ std::string formTable() {
         .text("hoursWords", orbit::pickerPartInWords("hours"))
         .text("minutesWords", orbit::pickerPartInWords("minutes"))
         .text("secondsWords", orbit::pickerPartInWords("seconds"))
+        .text("millisecondsWords", orbit::pickerPartInWords("milliseconds"))
         .close();
     out += '}';
     return out;

@@ -2,7 +2,7 @@
 // actions, the spin buttons for mouse, touch and pen, the tab cycle and the
 // Alt keys.
 
-import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault, state, viewOf } from "./page.mjs";
+import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault, state } from "./page.mjs";
 import { mirror } from "./render.mjs";
 import { bindPartsField } from "./parts_field.mjs";
 import { copyText } from "./share.mjs";
@@ -209,8 +209,8 @@ export function bindRetrograde(id) {
 
 // The epoch's date and time, as fields of parts (parts_field.mjs); each
 // whole value goes to the core, and a part typed short is put back to the
-// core's when the field is left. The time keeps the milliseconds the epoch
-// holds. The date's calendar is the browser's own picker, opened by its
+// core's when the field is left. The time shows the milliseconds the epoch
+// holds as its last part. The date's calendar is the browser's own picker, opened by its
 // button, by Alt+Down or by F4, as the window's.
 const partsSaid = (name) => announce(state.measures[`${name}Words`]);
 
@@ -259,13 +259,14 @@ export function bindTime(id) {
   const el = $(id);
   const parts = ["hours", "minutes", "seconds"].map((name, i) => ({
     name, width: 2, first: 0, last: () => (i === 0 ? 23 : 59), round: true }));
+  // The milliseconds the epoch holds (Now sets them) are a part of their
+  // own, so that nothing the MJD counts is hidden.
+  parts.push({ name: "milliseconds", width: 3, first: 0, last: () => 999, round: true,
+               separator: "." });
   bindPartsField(el, {
     separator: ":",
     parts,
-    take: ([h, m, s]) => {
-      const held = viewOf("")[id].millisecond;
-      commit(() => state.form.setTime(h, m, s, held));
-    },
+    take: ([h, m, s, ms]) => commit(() => state.form.setTime(h, m, s, ms)),
     refuse: () => refuse(id),
     say: partsSaid,
   });

@@ -7,16 +7,20 @@
 // Left, Right, Home, End and the separator move between the parts, and a
 // paste takes a whole value. Any other key is refused, and said.
 
-// parts: [{ name, width, first, last(values), round }]; take(values) takes
+// parts: [{ name, width, first, last(values), round, separator }] (a part's
+// separator, before it, is the field's unless it names its own); take(values) takes
 // a whole value; refuse() says what the field takes; say(part) says a part.
 export function bindPartsField(el, { parts, separator, take, refuse, say }) {
   const starts = [];
   parts.reduce((at, p) => (starts.push(at), at + p.width + 1), 0);
+  // The mark before each part but the first: the field's, or the part's own.
+  const marks = parts.map((p, i) => (i === 0 ? "" : p.separator ?? separator));
+  const splitter = new RegExp(`[${[...new Set(marks.slice(1))].map((m) => `\\${m}`).join("")}]`);
   let part = 0;
   let typed = "";  // the digits typed into the part so far
-  const read = () => el.value.split(separator).map(Number);
+  const read = () => el.value.split(splitter).map(Number);
   const text = (values) =>
-    values.map((v, i) => String(v).padStart(parts[i].width, "0")).join(separator);
+    values.map((v, i) => marks[i] + String(v).padStart(parts[i].width, "0")).join("");
   const valid = (values) =>
     values.every((v, i) => Number.isInteger(v) && v >= parts[i].first && v <= parts[i].last(values));
   const show = () => el.setSelectionRange(starts[part], starts[part] + parts[part].width);
@@ -78,13 +82,13 @@ export function bindPartsField(el, { parts, separator, take, refuse, say }) {
     if (event.inputType !== "insertText" || event.data === null) return;
     for (const character of event.data) {
       if (character >= "0" && character <= "9") digit(character);
-      else if (character === separator && part < parts.length - 1) enter(part + 1);
+      else if (part < parts.length - 1 && character === marks[part + 1]) enter(part + 1);
       else refuse();
     }
   });
   el.addEventListener("paste", (event) => {
     event.preventDefault();
-    const pasted = event.clipboardData.getData("text").trim().split(separator);
+    const pasted = event.clipboardData.getData("text").trim().split(splitter);
     const values = pasted.map((piece) => (/^\d+$/.test(piece) ? Number(piece) : NaN));
     while (values.length < parts.length) values.push(parts[values.length].first);
     if (pasted.length >= 2 && values.length === parts.length && valid(values)) take(values);

@@ -106,7 +106,7 @@ export function mirror() {
   const date = `${pad(d.year, 4)}-${pad(d.month)}-${pad(d.day)}`;
   if ($("dtpDate").value !== date) $("dtpDate").value = date;
   const t = view.dtpTime;
-  const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}`;
+  const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}.${pad(t.millisecond, 3)}`;
   if ($("dtpTime").value !== time) $("dtpTime").value = time;
   if (!state.orbitFrame) state.orbitFrame = requestAnimationFrame(drawOrbit);
 }

@@ -126,7 +126,8 @@ TEST(FieldNotices, say_what_a_field_takes_when_it_refuses_a_key) {
     EXPECT_EQ(refusedKeyWords(form, "Lat").substr(0, 18), "Equatorial latitud");
     EXPECT_EQ(refusedKeyWords(form, "Period"), "");
     EXPECT_EQ(refusedKeyWords(form, "dtpTime"),
-              "Epoch time takes digits, hours to 23, minutes and seconds to 59.");
+              "Epoch time takes digits, hours to 23, minutes and seconds to 59, milliseconds "
+              "to 999.");
     EXPECT_EQ(refusedKeyWords(form, "dtpDate"),
               "Epoch date takes digits: the year from 1601 to 9999, the month and the day.");
     FormModel comma(',');

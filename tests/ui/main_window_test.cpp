@@ -617,6 +617,22 @@ private Q_SLOTS:
                  QStringLiteral("MJD %1").arg(mjd));
     }
 
+    // The milliseconds Now sets are shown in the time picker, so the MJD
+    // hides nothing; typed there, they are the picker's own.
+    void the_time_picker_shows_the_milliseconds_it_holds() {
+        auto *time = w_->control<QTimeEdit>("dtpTime");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        const QString ms = QStringLiteral(".%1").arg(time->time().msec(), 3, 10, QLatin1Char('0'));
+        QVERIFY2(time->text().contains(ms), qPrintable(time->text() + QLatin1String(" ") + ms));
+        time->setFocus(Qt::TabFocusReason);
+        time->setSelectedSection(QDateTimeEdit::MSecSection);
+        QTest::keyClicks(time, QStringLiteral("000"));
+        QCOMPARE(time->time().msec(), 0);
+        QVERIFY(time->text().contains(QLatin1String(".000")));
+        const QTime whole = time->time();
+        QCOMPARE(whole, QTime(whole.hour(), whole.minute(), whole.second()));
+    }
+
     void enter_on_the_focused_now_button_presses_it() {
         auto *date = w_->control<QDateEdit>("dtpDate");
         date->setDate(QDate(2002, 4, 26));  // from code: nothing recomputes

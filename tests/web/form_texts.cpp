@@ -6,7 +6,7 @@
 //   create Y M D h m s ms     the window opens at this clock
 //   type FIELD TEXT           select all, then type TEXT key by key through the filter
 //   paste FIELD TEXT          the whole text at once
-//   leave FIELD | step FIELD +1|-1 | body N | retrograde | date Y M D | time h m s
+//   leave FIELD | step FIELD +1|-1 | body N | retrograde | date Y M D | time h m s [ms]
 //   show                      print every control's text
 //   picture W H               print the orbit picture's points for that size
 // Output: "fault\t<sentence>" for each fault, then "cause\t<line>", the error
@@ -84,9 +84,11 @@ public:
             return guarded([&] { model_.setDate(d); });
         }
         if (verb == "time") {
-            // The picker shows whole seconds and keeps the milliseconds it holds.
+            // Hours, minutes and seconds, and the milliseconds when given;
+            // otherwise those the picker holds.
             orbit::TimeOfDay t = orbit::timeOfValue(model_.fields().timeValue);
             in >> t.hour >> t.minute >> t.second;
+            if (int ms = 0; in >> ms) t.millisecond = ms;
             return guarded([&] { model_.setTime(t); });
         }
         std::string name;

@@ -144,7 +144,7 @@ class DesktopDigits(PageCase):
         self.assert_shows(expected)
         self.assertEqual(self.el("cmbReference").get_attribute("value"), "Custom")
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2024-03-05")
-        self.assertEqual(self.el("dtpTime").get_attribute("value"), "14:07:09")
+        self.assertEqual(self.el("dtpTime").get_attribute("value"), "14:07:09.250")  # the clock's milliseconds, shown
         self.assertEqual(self.focused(), "cmbReference")
         self.assertEqual(self.driver.title, "Tarvelo")
 
@@ -393,20 +393,28 @@ class Keyboard(PageCase):
         self.assertEqual(self.selected_part(), "14")  # not 2 PM, whatever the language
         # A digit no second could follow moves on; a full part does too.
         self.keys("9", "3", "0")
-        self.assertEqual(time_field.get_attribute("value"), "09:30:09")
+        self.assertEqual(time_field.get_attribute("value"), "09:30:09.250")
         self.assertEqual(self.selected_part(), "09")
         self.assertEqual(self.announced(), "Up and Down change the seconds.")
         self.keys(Keys.LEFT)
         self.assertEqual(self.announced(), "Up and Down change the minutes.")
         self.keys(Keys.DOWN, Keys.DOWN)
-        self.assertEqual(time_field.get_attribute("value"), "09:28:09")
+        self.assertEqual(time_field.get_attribute("value"), "09:28:09.250")
         self.keys(Keys.HOME, Keys.UP)  # hours step round: 09, then up once
-        self.assertEqual(time_field.get_attribute("value"), "10:28:09")
+        self.assertEqual(time_field.get_attribute("value"), "10:28:09.250")
         self.keys("x")  # refused, and said
-        self.assertEqual(time_field.get_attribute("value"), "10:28:09")
+        self.assertEqual(time_field.get_attribute("value"), "10:28:09.250")
         self.assertEqual(self.el("copied").text,
-                         "Epoch time takes digits, hours to 23, minutes and seconds to 59.")
+                         "Epoch time takes digits, hours to 23, minutes and seconds to 59, "
+                         "milliseconds to 999.")
         _, expected = native(["time 10 28 9"])
+        self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+        # The milliseconds the clock set are the last part, typed as the others.
+        self.keys(Keys.END)
+        self.assertEqual(self.announced(), "Up and Down change the milliseconds.")
+        self.keys("0", "0", "0")
+        self.assertEqual(time_field.get_attribute("value"), "10:28:09.000")
+        _, expected = native(["time 10 28 9 0"])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
         # Named once, as a text of its own: no parts for a browser to name.
         self.assertEqual(time_field.get_attribute("type"), "text")
@@ -815,7 +823,7 @@ class OrbitPicture(PageCase):
         for control in ["edtPeriDetails", "edtApoDetails", "PeriRad", "Lat", "Lon"]:
             self.assertEqual(self.shown()[control], expected[control], control)
         self.assertEqual(self.el("dtpDate").get_attribute("value"), "2026-12-16")
-        self.assertEqual(self.el("dtpTime").get_attribute("value"), "12:00:00")
+        self.assertEqual(self.el("dtpTime").get_attribute("value"), "12:00:00.000")
         self.wait_until(lambda: self.link() == self.STATION)
         # A link the page wrote before opens the same orbit, and is written anew.
         self.open_link(self.EARLIER_STATION)
