@@ -365,9 +365,10 @@ TEST(StaleOutputs, are_those_the_faulting_run_did_not_reach) {
     for (const Control &c : controls()) {
         if (form.stale(c.name)) stale.append(c.name).append(" ");
     }
+    // The picture with them: there is no current orbit to show.
     EXPECT_EQ(stale,
-              "Period edtPeriod p h PeriVel ApoVel Incl Node edtPeriDetails edtApoDetails "
-              "TimePeri edtAnomDetails ");
+              "Period edtPeriod p h PeriVel ApoVel imgOrbit Incl Node edtPeriDetails "
+              "edtApoDetails TimePeri edtAnomDetails ");
     EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0.5"); }), "");
     for (const Control &c : controls()) EXPECT_FALSE(form.stale(c.name)) << c.name;
 }
