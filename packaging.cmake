@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 set(TARVELO_APP_ID org.tarvelo.Tarvelo)
 
 install(TARGETS tarvelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ui/tarvelo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/${TARVELO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${TARVELO_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -30,6 +31,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarvelo developers <dev@tarvelo.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's platform plugins (xcb, wayland) are only recommended by Debian's
+# libqt6gui6: without them the window cannot start.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -32,7 +32,8 @@ extra=()
 # npm comes with some builds of node; Debian's own node needs Debian's npm.
 [ "$browser" -eq 1 ] && ! command -v npm >/dev/null && extra+=(npm)
 scripts/deps.sh test "${extra[@]}"
-jobs=$(nproc)
+# The caller's job count (CMake's own variable), else every core.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # Configures, builds and tests one preset.
 stage() {

@@ -10,7 +10,7 @@ source=$2
 # shellcheck source=display_session.sh
 . "$source/tests/ui/display_session.sh"
 
-startAccessibleDesktop 100
+startAccessibleDesktop
 startProgramOnBus "$build/ui/tarvelo"
 timeout 120 /usr/bin/python3 "$source/tests/ui/atspi_query.py" ||
     { tail -20 "$tmp/tarvelo.log"; fail "the queries failed or hung"; }

@@ -1,8 +1,8 @@
 # Sourced by the tests that run the real program on a display of their own:
 # a scratch directory, the processes to end on exit, failing with a reason,
-# waiting for a condition, an Xvfb on a display numbered from a range, and
+# waiting for a condition, an Xvfb on a display of its own, and
 # the session and accessibility buses with the program on them.
-# Usage: . display_session.sh; startXvfb FIRST_DISPLAY
+# Usage: . display_session.sh; startXvfb
 tmp=$(mktemp -d)
 pids=()
 cleanup() {
@@ -21,12 +21,16 @@ waitFor() {  # a command, tried for up to twenty seconds
     done
     return 1
 }
-startXvfb() {  # on one of fifty displays from $1, which DISPLAY then names
-    export DISPLAY=:$(($1 + RANDOM % 50))
-    # No reset when the last client leaves: the next one would find no server.
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+startXvfb() {  # on a display no other server holds, which DISPLAY then names
+    # Xvfb picks the number and writes it once it listens, so runs side by
+    # side never meet. No reset when the last client leaves: the next one
+    # would find no server.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
-    waitFor xdpyinfo || fail "Xvfb did not start"
+    waitFor test -s "$tmp/display" || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$tmp/display")
+    waitFor xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
 }
 startAccessibilityBus() {  # a session bus, then the accessibility bus it names
     eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
@@ -40,8 +44,8 @@ startAccessibilityBus() {  # a session bus, then the accessibility bus it names
     waitFor dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
 }
-startAccessibleDesktop() {  # $1: as for startXvfb; openbox manages the windows
-    startXvfb "$1"
+startAccessibleDesktop() {  # openbox manages the windows
+    startXvfb
     startOpenbox
     startAccessibilityBus
 }

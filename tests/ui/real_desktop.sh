@@ -5,6 +5,8 @@
 # work area; the GTK platform theme leaves the layout's font alone; and under
 # weston's headless Wayland backend the program shows its first frame and
 # comes back to its size when its decoration's maximise button is pressed.
+# Under openbox it also keeps screenshots of the window in a light and a
+# dark scheme, in BUILD_DIR/screenshots.
 # Usage: real_desktop.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
 build=$1
@@ -14,7 +16,7 @@ source=$2
 
 wmClass=$(sed -n 's/^StartupWMClass=//p' "$source/data/org.tarvelo.Tarvelo.desktop")
 unset QT_QPA_PLATFORMTHEME  # each run below names its own
-startXvfb 40
+startXvfb
 
 # The window as the window manager framed it: its id, once it has extents.
 framed() {
@@ -74,6 +76,26 @@ for wm in openbox icewm; do
             the_layout_keeps_its_own_font_and_every_caption_fits >"$tmp/gtk.log" 2>&1 ||
             { cat "$tmp/gtk.log"; fail "the layout's font under the GTK theme"; }
         echo "gtk3 theme: the layout keeps its font"
+        # The window as it looks in a light and a dark scheme, kept for
+        # people to see: the default palette, and GTK's Adwaita dark.
+        mkdir -p "$build/screenshots"
+        for scheme in light dark; do
+            if [ "$scheme" = dark ]; then
+                QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+                    "$build/ui/tarvelo" >"$tmp/$scheme.log" 2>&1 &
+            else
+                QT_QPA_PLATFORM=xcb "$build/ui/tarvelo" >"$tmp/$scheme.log" 2>&1 &
+            fi
+            app=$!
+            waitFor xwininfo -name Tarvelo || fail "no window in the $scheme scheme"
+            sleep 1
+            id=$(xwininfo -name Tarvelo | awk '/Window id/ {print $4}')
+            import -window "$id" "$build/screenshots/window-$scheme.png" ||
+                fail "no screenshot in the $scheme scheme"
+            kill "$app"
+            wait "$app" 2>/dev/null || true
+        done
+        echo "screenshots: $build/screenshots/window-light.png and window-dark.png"
     fi
     kill "$wmPid"
     wait "$wmPid" 2>/dev/null || true

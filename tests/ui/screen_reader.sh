@@ -18,7 +18,7 @@ source=$2
 # shellcheck source=display_session.sh
 . "$source/tests/ui/display_session.sh"
 
-startAccessibleDesktop 150
+startAccessibleDesktop
 # Orca's settings start from its defaults, in a home of the test's own.
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
 mkdir -p "$HOME"
