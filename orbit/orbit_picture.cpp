@@ -150,13 +150,14 @@ OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double heig
     picture.bodyRadius = std::max(1.0, body / kmPerPixel);
 
     // The arrow leaves the periapsis along the motion, whose direction is
-    // horizontal and so never vanishes from this view.
+    // horizontal and so never vanishes from this view; its base is 8 px
+    // out, clear of the periapsis mark (9 px across, with a 1.5 px ring).
     const PicturePoint d{plane.motion.x, -plane.motion.z};
     const PicturePoint n{-d.y, d.x};
     const PicturePoint p = picture.periapsis;
-    picture.arrow = {PicturePoint{p.x + 11 * d.x, p.y + 11 * d.y},
-                     PicturePoint{p.x + 4 * d.x + 3.5 * n.x, p.y + 4 * d.y + 3.5 * n.y},
-                     PicturePoint{p.x + 4 * d.x - 3.5 * n.x, p.y + 4 * d.y - 3.5 * n.y}};
+    picture.arrow = {PicturePoint{p.x + 15 * d.x, p.y + 15 * d.y},
+                     PicturePoint{p.x + 8 * d.x + 3.5 * n.x, p.y + 8 * d.y + 3.5 * n.y},
+                     PicturePoint{p.x + 8 * d.x - 3.5 * n.x, p.y + 8 * d.y - 3.5 * n.y}};
     return picture;
 }
 

@@ -1,12 +1,13 @@
-// The orbit picture drawn antialiased on the input base, the orbit in the
-// text colour, the body in the mid tone and the apsis marks and arrow in the
-// highlight, so that dark palettes work as light ones do.
+// The orbit picture drawn antialiased in the colours the core chooses from
+// the palette (picture_colours): each part 3:1 or more against what lies
+// behind it, in light, dark and high-contrast schemes alike.
 #include "orbit_view.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "form/controls.h"
+#include "form/picture_colours.h"
 
 namespace {
 
@@ -35,47 +36,89 @@ void OrbitView::resizeEvent(QResizeEvent *event) {
     if (fields_ != nullptr) picture_ = orbit::orbitPictureOf(*fields_, width(), height());
 }
 
+namespace {
+
+orbit::Rgb rgbOf(const QColor &c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+QColor colourOf(orbit::Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+orbit::PictureColours OrbitView::colours() const {
+    const QPalette &pal = palette();
+    return orbit::pictureColoursOf(rgbOf(pal.color(QPalette::Base)),
+                                   rgbOf(pal.color(QPalette::Text)),
+                                   rgbOf(pal.color(QPalette::Highlight)));
+}
+
 void OrbitView::paintEvent(QPaintEvent * /*event*/) {
     QPainter painter(this);
-    const QPalette &pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Base));
-    painter.setPen(pal.color(QPalette::Mid));
+    const orbit::PictureColours colours = this->colours();
+    const QColor ground = colourOf(colours.ground);
+    const QColor ink = colourOf(colours.ink);
+    const QColor mark = colourOf(colours.mark);
+    painter.fillRect(rect(), ground);
+    painter.setPen(colourOf(colours.body));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (picture_.empty) return;
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(pal.color(QPalette::Mid));
+    painter.setBrush(colourOf(colours.body));
+    const QPointF centre = pointOf(picture_.bodyCentre);
     const double r = picture_.bodyRadius;
-    painter.drawEllipse(pointOf(picture_.bodyCentre), r, r);
+    painter.drawEllipse(centre, r, r);
 
     QPainterPath orbit;
     orbit.moveTo(pointOf(picture_.orbit.front()));
     for (const orbit::PicturePoint &p : picture_.orbit) orbit.lineTo(pointOf(p));
     orbit.closeSubpath();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(pal.color(QPalette::Text), 1.2));
+    // Over the body the orbit runs in a ring of the ground, which stands
+    // out on the body whatever the scheme.
+    painter.save();
+    QPainterPath disc;
+    disc.addEllipse(centre, r, r);
+    painter.setClipPath(disc);
+    painter.setPen(QPen(ground, 3.6));
+    painter.drawPath(orbit);
+    painter.restore();
+    painter.setPen(QPen(ink, 1.2));
     painter.drawPath(orbit);
 
-    const QColor mark = pal.color(QPalette::Highlight);
-    painter.setPen(Qt::NoPen);
+    // Each mark and the arrow on a ring of the ground.
+    const double radius = orbit::kMarkDiameterPx / 2;
+    const double ring = orbit::kMarkRingPx;
+    for (const orbit::PicturePoint &at : {picture_.periapsis, picture_.apoapsis}) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ground);
+        painter.drawEllipse(pointOf(at), radius + ring, radius + ring);
+    }
     painter.setBrush(mark);
-    painter.drawEllipse(pointOf(picture_.periapsis), 2.5, 2.5);
-    painter.setPen(QPen(mark, 1.2));
-    painter.setBrush(pal.color(QPalette::Base));
-    painter.drawEllipse(pointOf(picture_.apoapsis), 2.5, 2.5);
+    painter.drawEllipse(pointOf(picture_.periapsis), radius, radius);
+    painter.setPen(QPen(mark, 2));
+    painter.setBrush(ground);
+    painter.drawEllipse(pointOf(picture_.apoapsis), radius - 1, radius - 1);
     const QPointF arrow[] = {pointOf(picture_.arrow[0]), pointOf(picture_.arrow[1]),
                              pointOf(picture_.arrow[2])};
+    painter.setPen(QPen(ground, 2 * ring, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ground);
+    painter.drawPolygon(arrow, 3);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark);
     painter.drawPolygon(arrow, 3);
     if (stale_) {
         // Not this run's orbit: veiled in the ground's colour and struck
         // through, as the stale results are.
-        QColor veil = pal.color(QPalette::Base);
+        QColor veil = ground;
         veil.setAlphaF(0.6);
         painter.fillRect(rect().adjusted(1, 1, -1, -1), veil);
-        painter.setPen(QPen(pal.color(QPalette::Text), 1.5));
+        painter.setPen(QPen(ink, 1.5));
         painter.drawLine(QPointF(4, height() - 4), QPointF(width() - 4, 4));
     }
 }

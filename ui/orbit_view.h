@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "form/form_model.h"
+#include "form/picture_colours.h"
 #include "form/shown_picture.h"
 
 class OrbitView : public QWidget {
@@ -18,6 +19,8 @@ public:
     // is dimmed and struck through, and its words say it is not updated.
     void mirror(const orbit::FormModel &form);
     bool stale() const { return stale_; }
+    // The colours it paints with, from its palette.
+    orbit::PictureColours colours() const;
     const orbit::OrbitPicture &picture() const { return picture_; }
 
 protected:

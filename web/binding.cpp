@@ -15,8 +15,10 @@
 #include "form/form_model.h"
 #include "form/json_text.h"
 #include "form/named_inputs.h"
+#include "form/picture_colours.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
+#include "number/number_text.h"
 
 namespace {
 
@@ -376,6 +378,8 @@ std::string formTable() {
         .number("repeatMs", orbit::kSpinRepeatMs)
         .number("faultPauseMs", orbit::kFaultPauseMs)
         .number("refusedBurstMs", orbit::kRefusedBurstMs)
+        .raw("markDiameter", orbit::formatGeneral(orbit::Extended(orbit::kMarkDiameterPx)))
+        .raw("markRing", orbit::formatGeneral(orbit::Extended(orbit::kMarkRingPx)))
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
         .text("lastDate", isoDate(orbit::kLastPickerDate))
         .text("staleWords", orbit::kStaleWords)

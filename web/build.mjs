@@ -95,12 +95,19 @@ export const BUILD = {
                                     width: c.width, height: c.height });
     const title = svgElement("title", { id: `${c.name}Title` });
     title.textContent = c.spokenName;
+    // Each mark on a ring of the ground, the core's sizes, so that it stands
+    // out on the body and the orbit whatever the scheme (the arrow's ring is
+    // its stroke).
+    const { markDiameter, markRing } = state.measures;
+    const r = markDiameter / 2;
     svg.append(title, svgElement("desc", { id: `${c.name}Desc` }),
                svgElement("circle", { id: `${c.name}Body` }),
                svgElement("polygon", { id: `${c.name}Path` }),
-               svgElement("circle", { id: `${c.name}Peri`, r: "2.5" }),
-               svgElement("circle", { id: `${c.name}Apo`, r: "2.5" }),
-               svgElement("polygon", { id: `${c.name}Arrow` }));
+               svgElement("circle", { id: `${c.name}PeriRing`, class: "ring", r: `${r + markRing}` }),
+               svgElement("circle", { id: `${c.name}ApoRing`, class: "ring", r: `${r + markRing}` }),
+               svgElement("circle", { id: `${c.name}Peri`, r: `${r}` }),
+               svgElement("circle", { id: `${c.name}Apo`, r: `${r - 1}` }),
+               svgElement("polygon", { id: `${c.name}Arrow`, "stroke-width": `${2 * markRing}` }));
     return svg;
   },
 };

@@ -171,8 +171,9 @@ export function drawOrbit() {
   body.setAttribute("cx", bodyX);
   body.setAttribute("cy", bodyY);
   body.setAttribute("r", bodyRadius);
-  $("imgOrbitPeri").setAttribute("cx", periX);
-  $("imgOrbitPeri").setAttribute("cy", periY);
-  $("imgOrbitApo").setAttribute("cx", apoX);
-  $("imgOrbitApo").setAttribute("cy", apoY);
+  for (const [id, x, y] of [["imgOrbitPeri", periX, periY], ["imgOrbitPeriRing", periX, periY],
+                            ["imgOrbitApo", apoX, apoY], ["imgOrbitApoRing", apoX, apoY]]) {
+    $(id).setAttribute("cx", x);
+    $(id).setAttribute("cy", y);
+  }
 }

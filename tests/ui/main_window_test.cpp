@@ -1,4 +1,6 @@
 // The window driven as a user drives it: keys, clicks and the error box.
+#include <cmath>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QTimeEdit>
 
 #include "form/notice_board.h"
+#include "form/picture_colours.h"
 #include "ui/notice_strip.h"
 #include "ui/orbit_view.h"
 #include "window_fixture.h"
@@ -641,6 +644,53 @@ private Q_SLOTS:
         now->setFocus(Qt::TabFocusReason);
         QTest::keyClick(now, Qt::Key_Return);
         QVERIFY(date->date().year() >= 2026);
+    }
+
+    // The picture as painted, sampled where its parts meet: the body on the
+    // ground, each mark on its ring of ground, the arrow clear of the
+    // periapsis mark, all 3:1 or more, under the default palette and a dark
+    // one.
+    void the_picture_stands_three_to_one_in_light_and_dark() {
+        chooseEarthWithKeyboard();
+        retype("ApoAlt", QStringLiteral("30000"));
+        QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        auto *view = w_->control<OrbitView>("imgOrbit");
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 236));
+        dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+        for (const QPalette &palette : {QPalette(view->palette()), dark}) {
+            view->setPalette(palette);
+            const QImage image = view->grab().toImage();
+            const auto rgb = [&image](orbit::PicturePoint p) {
+                const QColor c = image.pixelColor(qRound(p.x), qRound(p.y));
+                return orbit::Rgb{static_cast<std::uint8_t>(c.red()),
+                                  static_cast<std::uint8_t>(c.green()),
+                                  static_cast<std::uint8_t>(c.blue())};
+            };
+            const orbit::OrbitPicture &picture = view->picture();
+            const orbit::Rgb ground = rgb({3, 3});
+            const orbit::Rgb body = rgb(picture.bodyCentre);
+            QVERIFY2(orbit::contrastRatio(body, ground) >= 3, "body on the ground");
+            const double ringAt = orbit::kMarkDiameterPx / 2 + orbit::kMarkRingPx / 2;
+            // The filled periapsis at its centre, the open apoapsis on its stroke.
+            const std::pair<orbit::PicturePoint, double> marks[] = {{picture.periapsis, 0},
+                                                                    {picture.apoapsis, 3.5}};
+            for (const auto &[mark, out] : marks) {
+                const orbit::Rgb edge = rgb({mark.x + out, mark.y});
+                const orbit::Rgb ring = rgb({mark.x, mark.y - ringAt});
+                QVERIFY2(orbit::contrastRatio(edge, ring) >= 3, "a mark on its ring");
+                QVERIFY2(orbit::contrastRatio(edge, ground) >= 3, "a mark on the ground");
+            }
+            // The arrow's base is clear of the periapsis mark and its ring.
+            const orbit::PicturePoint base{(picture.arrow[1].x + picture.arrow[2].x) / 2,
+                                           (picture.arrow[1].y + picture.arrow[2].y) / 2};
+            QVERIFY(std::hypot(base.x - picture.periapsis.x, base.y - picture.periapsis.y) >
+                    orbit::kMarkDiameterPx / 2 + orbit::kMarkRingPx);
+            const orbit::Rgb arrow =
+                rgb({(picture.arrow[0].x + 2 * base.x) / 3, (picture.arrow[0].y + 2 * base.y) / 3});
+            QVERIFY2(orbit::contrastRatio(arrow, ground) >= 3, "the arrow on the ground");
+        }
     }
 
     void typed_zero_mass_shows_the_division_box_and_keeps_later_fields() {
