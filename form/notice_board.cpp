@@ -22,9 +22,10 @@ std::vector<std::string> NoticeBoard::update(const std::vector<std::string> &sta
     // Newest first; of two as old, the later in the form's order (the words
     // told last come after the fields' notices).
     std::vector<const Entry *> live;
-    for (auto e = entries_.rbegin(); e != entries_.rend(); ++e) {
-        if (!e->dismissed && nowMs - e->since < kNoticeLifeMs) live.push_back(&*e);
+    for (const Entry &e : entries_) {
+        if (!e.dismissed && nowMs - e.since < kNoticeLifeMs) live.push_back(&e);
     }
+    std::reverse(live.begin(), live.end());
     std::stable_sort(live.begin(), live.end(),
                      [](const Entry *a, const Entry *b) { return a->since > b->since; });
     shown_.clear();
