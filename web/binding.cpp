@@ -4,6 +4,7 @@
 // control table the page builds itself from. Nothing is computed here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <algorithm>
 
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "form/form_model.h"
 #include "form/json_text.h"
 #include "form/named_inputs.h"
+#include "form/notice_board.h"
 #include "form/picture_colours.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
@@ -112,6 +114,11 @@ public:
         return field != nullptr && field->acceptsKey(static_cast<char32_t>(codePoint));
     }
 
+    // Escape or a click on a notice: the notices shown go, as the
+    // window's do; the last one shown, for Alt+L.
+    void dismissNotices() { board_.dismiss(); }
+    std::string lastNotice() const { return board_.last(); }
+
     // What the field's not-a-number mark says, "" while it is not marked.
     std::string warning(const std::string &control, bool focused) {
         const orbit::NumericField *field = model_.input(control);
@@ -123,11 +130,44 @@ public:
     // into the core for every property; an input's notice as if the focused
     // control (by name) has the focus. The inputs' numbers, as a spin button
     // gives them, come beside it: see inputNumbers.
-    std::string view(const std::string &focused) {
+    std::string view(const std::string &focused, double nowMs) {
         const orbit::OrbitFields &f = model_.fields();
+        // The fields' notices as the board lets them stand (for how long,
+        // how many, newest first), as the window shows them.
+        std::vector<std::string> standing;
+        std::vector<std::string_view> from;
+        for (const orbit::Control &c : orbit::controls()) {
+            if (c.kind != orbit::ControlKind::Input) continue;
+            std::string notice = orbit::fieldNotice(model_, c, c.name == focused);
+            if (notice.empty()) continue;
+            standing.push_back(std::move(notice));
+            from.push_back(c.name);
+        }
+        const std::vector<std::string> shown =
+            board_.update(standing, static_cast<std::int64_t>(nowMs));
+        const auto shownNotice = [&](std::string_view control) -> std::string {
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                if (from[i] == control &&
+                    std::find(shown.begin(), shown.end(), standing[i]) != shown.end())
+                    return standing[i];
+            }
+            return {};
+        };
+        std::string order = "[";
+        for (const std::string &notice : shown) {
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                if (standing[i] != notice) continue;
+                if (order.size() > 1) order += ',';
+                orbit::appendJsonString(order, from[i]);
+                break;
+            }
+        }
+        order += ']';
         std::string out;
         orbit::JsonObject v(out);
         numbers_.clear();
+        v.raw("noticeOrder", order);
+        v.number("noticeExpiry", board_.nextExpiryMs());
         for (const orbit::Control &c : orbit::controls()) {
             std::string member;
             switch (c.kind) {
@@ -136,7 +176,7 @@ public:
                     orbit::JsonObject o(member);
                     o.text("text", field.text())
                         .boolean("parses", field.parses())
-                        .text("notice", orbit::fieldNotice(model_, c, c.name == focused))
+                        .text("notice", shownNotice(c.name))
                         .text("range", orbit::rangeText(model_, c.name));
                     if (field.text().empty())
                         o.text("placeholder", orbit::emptyFieldPlaceholder(field));
@@ -273,6 +313,7 @@ private:
     }
 
     orbit::FormModel model_;
+    orbit::NoticeBoard board_;
     std::vector<double> coordinates_;
     std::vector<double> numbers_;
 };
@@ -385,6 +426,7 @@ std::string formTable() {
         .text("staleWords", orbit::kStaleWords)
         .text("summaryKey", std::string(1, orbit::kSummaryKey))
         .text("summaryHint", orbit::kSummaryKeyHint)
+        .text("lastNoticeKey", std::string(1, orbit::kLastNoticeKey))
         .text("yearWords", orbit::pickerPartInWords("year"))
         .text("monthWords", orbit::pickerPartInWords("month"))
         .text("dayWords", orbit::pickerPartInWords("day"))
@@ -418,6 +460,8 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("acceptsKey", &Form::acceptsKey)
         .function("warning", &Form::warning)
         .function("view", &Form::view)
+        .function("dismissNotices", &Form::dismissNotices)
+        .function("lastNotice", &Form::lastNotice)
         .function("inputNumbers", &Form::inputNumbers)
         .function("summary", &Form::summary)
         .function("epochWords", &Form::epochWords)

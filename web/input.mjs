@@ -298,7 +298,8 @@ export function bindTabCycle() {
   });
 }
 
-// Alt+N presses Now and Alt+R says the results' summary, from anywhere,
+// Alt+N presses Now, Alt+R says the results' summary and Alt+L the last
+// notice again, from anywhere,
 // once, in every engine: the page takes the keys itself, as an access key
 // would be Alt+Shift+N in Firefox. A key counts by its letter, or by its
 // place where Alt turns it into no letter.
@@ -306,6 +307,12 @@ export function bindAltKeys() {
   const keys = {
     n: () => $("btnNow").click(),
     [state.measures.summaryKey.toLowerCase()]: () => announce(state.form.summary()),
+    // The last notice shown, seen and said again.
+    [state.measures.lastNoticeKey.toLowerCase()]: () => {
+      const last = state.form.lastNotice() || "No notice yet.";
+      confirm(last, 5000);
+      announce(last);
+    },
   };
   document.addEventListener("keydown", (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey || state.faultShowing) return;
@@ -315,6 +322,19 @@ export function bindAltKeys() {
     event.preventDefault();
     keys[letter]();
   });
+}
+
+// Escape, or a click or a tap on a notice, takes the notices shown away,
+// as in the window; a cause that goes and comes back shows again.
+export function bindNotices() {
+  const dismiss = () => {
+    state.form.dismissNotices();
+    mirror();
+  };
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && !state.faultShowing) dismiss();
+  });
+  for (const id of state.inputs) $(`${id}Notice`).addEventListener("click", dismiss);
 }
 
 // A finger or a pen on a control, held in place until its tap ends (a

@@ -203,7 +203,7 @@ export const pad = (n, width = 2) => String(n).padStart(width, "0");
 // Every control's text and state, from the core's one JSON text, with each
 // input's value and bounds (doubles, as a spin button gives them) put in.
 export function viewOf(focused) {
-  const view = JSON.parse(state.form.view(focused));
+  const view = JSON.parse(state.form.view(focused, performance.now()));
   const numbers = state.form.inputNumbers();
   state.inputs.forEach((id, i) => {
     Object.assign(view[id], { value: numbers[3 * i], lower: numbers[3 * i + 1],

@@ -1,7 +1,7 @@
 // Rendering: the form's texts and states shown again after each event, the
 // latitude and longitude worded for their frame, and the orbit picture.
 
-import { $, frame, pad, state, viewOf } from "./page.mjs";
+import { $, ONE_COLUMN, frame, pad, state, viewOf } from "./page.mjs";
 import { tipOf } from "./build.mjs";
 
 // Whether a part of an input now holds another value than the mirror last
@@ -41,7 +41,8 @@ export function mirror() {
     writeAttribute(part, "aria-valuetext", field.text || field.placeholder);
   }
   // What leaving a field changed, or what the orbit uses for a text that is
-  // not a number, told as it happens.
+  // not a number, told as it happens: while its cause stands, for 8 s at
+  // most, two at once, newest first (the core's board, as in the window).
   for (const part of state.inputParts) {
     const { notice, range, placeholder = "" } = view[part.id];
     if (changed(part, "notice", notice)) part.notice.textContent = notice;
@@ -54,6 +55,16 @@ export function mirror() {
       else part.el.removeAttribute("placeholder");
     }
   }
+  if (!ONE_COLUMN.matches) {
+    const notices = $("notices");
+    view.noticeOrder.forEach((id, i) => {
+      const el = $(`${id}Notice`);
+      if (notices.children[i] !== el) notices.insertBefore(el, notices.children[i]);
+    });
+  }
+  clearTimeout(state.noticeTimer);
+  if (view.noticeExpiry >= 0)
+    state.noticeTimer = setTimeout(mirror, Math.max(0, view.noticeExpiry - performance.now()));
   for (const id of state.results) {
     const el = $(id);
     const held = document.activeElement === el;

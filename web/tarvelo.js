@@ -10,7 +10,7 @@ import { coreCode } from "./core_code.mjs";
 import { $, ONE_COLUMN, act, clock, frame, localeSeparator, openLink, state, writeLink } from "./page.mjs";
 import { buildControls, describeControls, linkManifest, placeNotices } from "./build.mjs";
 import { bindCopyBar } from "./share.mjs";
-import { bindAltKeys, bindDate, bindDetails, bindInput, bindList, bindMore, bindNow, bindResult, bindRetrograde, bindTabCycle, bindTaps, bindTime } from "./input.mjs";
+import { bindAltKeys, bindDate, bindDetails, bindInput, bindList, bindMore, bindNotices, bindNow, bindResult, bindRetrograde, bindTabCycle, bindTaps, bindTime } from "./input.mjs";
 
 // A turned phone or a resized window reflows the column, and the browser
 // keeps only the scroll offset, which then shows another part of the page.
@@ -58,6 +58,7 @@ async function start() {
   bindCopyBar();
   bindTabCycle();
   bindAltKeys();
+  bindNotices();
   bindTaps();
   keepPlaceAcrossResizes();
   addEventListener("languagechange",

@@ -580,7 +580,8 @@ class Mouse(PageCase):
     }).map((el) => el.id);
     return {text: notice.textContent, live: notice.getAttribute("aria-live"),
             described: document.getElementById(arguments[0]).getAttribute("aria-describedby"),
-            shown: n.height > 0, covered: covered, after: notice.previousElementSibling.id};
+            shown: n.height > 0, covered: covered,
+            after: notice.previousElementSibling?.id ?? null};
     """
 
     def test_a_clamp_on_leaving_is_shown_and_told_where_no_control_is(self):
@@ -606,6 +607,36 @@ class Mouse(PageCase):
         self.keys(Keys.TAB)
         self.type_into("PeriAlt", "50")
         self.assertFalse(self.driver.execute_script(self.NOTICE_JS, "PeriAlt")["shown"])
+
+    def test_notices_come_and_go_as_the_windows_do(self):
+        shown_js = """return [...document.querySelectorAll('#notices > .notice')]
+            .filter((n) => n.id !== 'faultAlert' && n.getBoundingClientRect().height > 0)
+            .map((n) => n.id)"""
+        Select(self.el("cmbReference")).select_by_index(4)
+        self.type_into("PeriAlt", "200")
+        self.assertEqual(self.driver.execute_script(shown_js), ["PeriAltNotice"])
+        # The apoapsis raised past the periapsis it held: the limit's notice goes.
+        self.type_into("ApoAlt", "300")
+        self.assertEqual(self.driver.execute_script(shown_js), [])
+        # Four standing at once: two show, newest first.
+        self.type_into("PeriAlt", "900")
+        self.type_into("Lat", "95")
+        self.type_into("Lon", "5e")
+        self.assertEqual(self.driver.execute_script(shown_js), ["LonNotice", "LatNotice"])
+        # Escape takes them away; Alt+L shows and says the last again.
+        self.keys(Keys.ESCAPE)
+        self.assertEqual(self.driver.execute_script(shown_js), [])
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("l").key_up(Keys.ALT).perform()
+        self.assertEqual(self.el("copied").text, "Ecliptic longitude 5e is read as 5 degrees.")
+        # A new cause shows; past its 8 seconds it goes (the page's clock moved on).
+        self.type_into("Lat", "-95")
+        self.assertEqual(self.driver.execute_script(shown_js), ["LatNotice"])
+        self.driver.execute_script("""const now = performance.now.bind(performance);
+            performance.now = () => now() + 9000;""")
+        # A focus event shows the fields again; the focus stays where it is.
+        self.driver.execute_script(
+            "document.activeElement.dispatchEvent(new FocusEvent('focus'))")
+        self.assertEqual(self.driver.execute_script(shown_js), [])
 
     def test_a_rounded_mass_and_escaping_lines_are_told_and_marked(self):
         def notice(control):
