@@ -165,6 +165,8 @@ for body in Venus Mercury Sun Custom; do press Up "$body"; done
 hear "the fault" "notification Floating point division by zero." Tab 0
 hear "the fault's box" "alert Tarvelo."
 hear "the stale results" "(not updated)" Return alt+r
+# Escape takes the notices away; Alt+L brings the last one back, said.
+hear "the last notice again" "notification Semi-major axis" Escape alt+l
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 ! spoken 1 | grep -q "table with" || fail "a table was read"
 echo "everything Orca said:"
