@@ -135,6 +135,16 @@ std::string fieldNotice(const FormModel &form, std::string_view control, bool fo
     return c == nullptr ? std::string() : fieldNotice(form, *c, focused);
 }
 
+std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_view focused) {
+    std::vector<StandingNotice> standing;
+    for (const Control &c : controls()) {
+        if (c.kind != ControlKind::Input) continue;
+        std::string words = fieldNotice(form, c, c.name == focused);
+        if (!words.empty()) standing.push_back({c.name, std::move(words)});
+    }
+    return standing;
+}
+
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused) {
     const Control *c = &control;
     const NumericField *field = inputOf(form, c);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbit {
 
@@ -22,6 +23,15 @@ struct Control;
 // apoapsis altitude).
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused);
 std::string fieldNotice(const FormModel &form, std::string_view control, bool focused);
+
+// Every input's notice that stands now, in the form's order, with its
+// control's name; `focused` names the control with the focus. What a front
+// end hands to its notice board.
+struct StandingNotice {
+    std::string_view control;
+    std::string words;
+};
+std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_view focused);
 
 // Refused keys in one field closer together than this are one burst, told
 // once.

@@ -48,9 +48,8 @@ void check(const orbit::ReadSet &read) {
     const std::string epoch = orbit::epochTextOf(set);
     FUZZ_CHECK(epoch.size() == 27 && epoch.back() == 'Z', "epoch text %s", epoch.c_str());
     const orbit::WrittenDecimal mjd = orbit::epochMjd(set);
-    std::int64_t unit = 1;
-    for (int i = 0; i < mjd.scale; ++i) unit *= 10;
-    const double day = static_cast<double>(mjd.digits / unit - 15018 + 2);
+    const double day = static_cast<double>(mjd.digits / orbit::powerOfTen(mjd.scale) -
+                                           orbit::kMjdOfDateValueZero + 2);
     orbit::SatelliteStates states;
     for (const std::optional<orbit::UtcMoment> &moment :
          {std::optional<orbit::UtcMoment>(),

@@ -8,18 +8,10 @@
 namespace orbit {
 namespace {
 
-// 30 December 1899, the date values' day 0, as a Modified Julian Day.
-constexpr std::int64_t kMjdOfDayZero = 15018;
 constexpr std::int64_t kMsPerDay = 86400000;
 
-std::int64_t powerOfTen(int n) {
-    std::int64_t p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
 std::int64_t mjdDayOf(CivilDate date) {
-    return static_cast<std::int64_t>(dateValueOf(date)) + kMjdOfDayZero;
+    return static_cast<std::int64_t>(dateValueOf(date)) + kMjdOfDateValueZero;
 }
 
 std::int64_t msOfDay(TimeOfDay t) {
@@ -35,7 +27,7 @@ void appendPadded(std::string &out, std::int64_t n, int width) {
 
 // The text of a Modified Julian Day and the microseconds into it.
 std::string textOf(std::int64_t mjdDay, std::int64_t microseconds) {
-    const CivilDate d = dateOfValue(static_cast<double>(mjdDay - kMjdOfDayZero));
+    const CivilDate d = dateOfValue(static_cast<double>(mjdDay - kMjdOfDateValueZero));
     const std::int64_t seconds = microseconds / 1000000;
     std::string out;
     out.reserve(28);

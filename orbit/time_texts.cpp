@@ -11,7 +11,6 @@
 namespace orbit {
 namespace {
 
-constexpr Extended kMjdOfDayZero = 15018;  // MJD of 30 December 1899 00:00
 constexpr std::int64_t kMsPerDay = 86400000;
 constexpr std::int64_t kDaysFrom1970ToDayZero = -25569;  // 1 January 1970 is day 25569
 
@@ -96,7 +95,7 @@ std::string periodTextOf(double periodSeconds, char separator) {
 Extended epochMjdOf(double dateValue, double timeValue) {
     const Extended day = trunc(Extended(dateValue));
     const Extended timeOfDay = Extended(timeValue) - Extended(std::trunc(timeValue));
-    return day + timeOfDay + kMjdOfDayZero;  // exact at extended precision
+    return day + timeOfDay + Extended(kMjdOfDateValueZero);  // exact at extended precision
 }
 
 std::string epochTextOf(Extended mjd, char separator) {

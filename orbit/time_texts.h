@@ -3,6 +3,7 @@
 // epoch as a Modified Julian Date.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "number/extended.h"
@@ -21,6 +22,9 @@ struct TimeOfDay {
     int second;
     int millisecond;
 };
+
+// 30 December 1899, the date values' day 0, as a Modified Julian Day.
+inline constexpr std::int64_t kMjdOfDateValueZero = 15018;
 
 // The day both pickers hold when the window is built: 27 April 2002, which the
 // time picker keeps for good.

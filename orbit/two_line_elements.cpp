@@ -192,13 +192,6 @@ private:
     SetProblem problem_;
 };
 
-// The written decimal's 1: 10 to its scale (never above 12 in a set).
-std::int64_t unitOf(const WrittenDecimal &d) {
-    std::int64_t unit = 1;
-    for (int i = 0; i < d.scale; ++i) unit *= 10;
-    return unit;
-}
-
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -286,7 +279,7 @@ char lineChecksum(std::string_view line) {
 }
 
 WrittenDecimal epochMjd(const TwoLineElements &set) {
-    const std::int64_t unit = unitOf(set.epochDay);
+    const std::int64_t unit = powerOfTen(set.epochDay.scale);
     const std::int64_t dayZero = modifiedJulianDay(set.epochYear, 1, 1) - 1;
     return {dayZero * unit + set.epochDay.digits, set.epochDay.scale};
 }
@@ -329,7 +322,7 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     if (!first.failed()) {
         // From day 1.0 to the end of the year's last day.
         const WrittenDecimal day = set.epochDay;
-        const std::int64_t unit = unitOf(day);
+        const std::int64_t unit = powerOfTen(day.scale);
         const int days = isLeapYear(set.epochYear) ? 366 : 365;
         if (day.digits < unit || day.digits >= (days + 1) * unit)
             first.fail(21, "the epoch's day " + quoted(columns(line1, 21, 32)) + " is not within " +
@@ -348,7 +341,7 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     // Angles within their circles, as the catalogues write them.
     const auto angle = [&](int firstColumn, std::string_view what, int top) {
         const WrittenDecimal value = second.decimal(firstColumn, firstColumn + 7, what);
-        if (!second.failed() && (value.digits < 0 || value.digits > top * unitOf(value)))
+        if (!second.failed() && (value.digits < 0 || value.digits > top * powerOfTen(value.scale)))
             second.fail(firstColumn, std::string(what) + " " +
                                          quoted(columns(line2, firstColumn, firstColumn + 7)) +
                                          " is not from 0 to " + std::to_string(top) + " degrees");

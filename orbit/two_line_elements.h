@@ -26,6 +26,13 @@ struct WrittenDecimal {
 // times) a power of ten, rounded once.
 Extended valueOf(const WrittenDecimal &d);
 
+// 10^n for n from 0 to 18: a written decimal's 1 is powerOfTen(scale).
+constexpr std::int64_t powerOfTen(int n) {
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
 struct TwoLineElements {
     std::string name;  // empty when the set came without a name line
     std::string line1;

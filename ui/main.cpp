@@ -492,11 +492,11 @@ void TfrmMain::showBand(bool shown) {
 }
 
 void TfrmMain::showNotices() {
+    const QWidget *focus = QApplication::focusWidget();
+    const std::string focused = focus != nullptr ? focus->objectName().toStdString() : "";
     std::vector<std::string> standing;
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        std::string notice = orbit::fieldNotice(model_, *inputRows_[i], inputs_[i]->hasFocus());
-        if (!notice.empty()) standing.push_back(std::move(notice));
-    }
+    for (orbit::StandingNotice &notice : orbit::standingNotices(model_, focused))
+        standing.push_back(std::move(notice.words));
     if (!told_.isEmpty()) standing.push_back(told_.toStdString());
     const std::int64_t now = noticeClock_();
     QStringList notices;

@@ -51,9 +51,17 @@ QColor colourOf(orbit::Rgb c) {
 
 orbit::PictureColours OrbitView::colours() const {
     const QPalette &pal = palette();
-    return orbit::pictureColoursOf(rgbOf(pal.color(QPalette::Base)),
-                                   rgbOf(pal.color(QPalette::Text)),
-                                   rgbOf(pal.color(QPalette::Highlight)));
+    const std::array<QRgb, 3> from = {pal.color(QPalette::Base).rgb(),
+                                      pal.color(QPalette::Text).rgb(),
+                                      pal.color(QPalette::Highlight).rgb()};
+    if (!chosen_ || from != chosenFrom_) {
+        colours_ = orbit::pictureColoursOf(rgbOf(pal.color(QPalette::Base)),
+                                           rgbOf(pal.color(QPalette::Text)),
+                                           rgbOf(pal.color(QPalette::Highlight)));
+        chosenFrom_ = from;
+        chosen_ = true;
+    }
+    return colours_;
 }
 
 void OrbitView::paintEvent(QPaintEvent * /*event*/) {

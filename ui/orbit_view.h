@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "form/form_model.h"
 #include "form/picture_colours.h"
@@ -19,7 +20,8 @@ public:
     // is dimmed and struck through, and its words say it is not updated.
     void mirror(const orbit::FormModel &form);
     bool stale() const { return stale_; }
-    // The colours it paints with, from its palette.
+    // The colours it paints with, from its palette: chosen again only when
+    // the palette's base, text or highlight has changed, not on every paint.
     orbit::PictureColours colours() const;
     const orbit::OrbitPicture &picture() const { return picture_; }
 
@@ -31,4 +33,8 @@ private:
     const orbit::OrbitFields *fields_ = nullptr;
     bool stale_ = false;
     orbit::OrbitPicture picture_;
+    // A cache: the palette's base, text and highlight, and what they gave.
+    mutable std::array<QRgb, 3> chosenFrom_{};
+    mutable bool chosen_ = false;
+    mutable orbit::PictureColours colours_{};
 };

@@ -134,35 +134,27 @@ public:
         const orbit::OrbitFields &f = model_.fields();
         // The fields' notices as the board lets them stand (for how long,
         // how many, newest first), as the window shows them.
-        std::vector<std::string> standing;
-        std::vector<std::string_view> from;
-        for (const orbit::Control &c : orbit::controls()) {
-            if (c.kind != orbit::ControlKind::Input) continue;
-            std::string notice = orbit::fieldNotice(model_, c, c.name == focused);
-            if (notice.empty()) continue;
-            standing.push_back(std::move(notice));
-            from.push_back(c.name);
-        }
+        const std::vector<orbit::StandingNotice> standing = orbit::standingNotices(model_, focused);
+        std::vector<std::string> words;
+        words.reserve(standing.size());
+        for (const orbit::StandingNotice &notice : standing) words.push_back(notice.words);
         const std::vector<std::string> shown =
-            board_.update(standing, static_cast<std::int64_t>(nowMs));
-        const auto shownNotice = [&](std::string_view control) -> std::string {
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                if (from[i] == control &&
-                    std::find(shown.begin(), shown.end(), standing[i]) != shown.end())
-                    return standing[i];
-            }
-            return {};
-        };
+            board_.update(words, static_cast<std::int64_t>(nowMs));
+        // The control each shown notice is from, in the order shown.
+        std::vector<std::string_view> shownFrom;
         std::string order = "[";
         for (const std::string &notice : shown) {
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                if (standing[i] != notice) continue;
-                if (order.size() > 1) order += ',';
-                orbit::appendJsonString(order, from[i]);
-                break;
-            }
+            const auto at = std::find_if(standing.begin(), standing.end(),
+                                         [&](const auto &s) { return s.words == notice; });
+            shownFrom.push_back(at->control);
+            if (order.size() > 1) order += ',';
+            orbit::appendJsonString(order, at->control);
         }
         order += ']';
+        const auto shownNotice = [&](std::string_view control) -> std::string {
+            const auto at = std::find(shownFrom.begin(), shownFrom.end(), control);
+            return at == shownFrom.end() ? std::string() : shown[at - shownFrom.begin()];
+        };
         std::string out;
         orbit::JsonObject v(out);
         numbers_.clear();
