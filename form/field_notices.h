@@ -36,10 +36,6 @@ std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_v
 // Refused keys in one field closer together than this are one burst, told
 // once.
 inline constexpr int kRefusedBurstMs = 1500;
-// A fault raised by typing is told at once; its box waits for a pause of
-// this long in the typing (or a leave of the field).
-inline constexpr int kFaultPauseMs = 700;
-
 // What an input takes, said when it refuses a key: "Ecliptic latitude
 // takes digits, a sign, one decimal point and one e for an exponent.";
 // empty for a control that is not an input.

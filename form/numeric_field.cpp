@@ -171,16 +171,31 @@ void NumericField::leave() {
     }
 }
 
-bool NumericField::acceptsKey(char32_t key) const {
-    if (key >= '0' && key <= '9') return true;
-    if (key == '+' || key == '-') return true;
-    if (kind_ == FieldKind::Integer) return false;
+bool NumericField::acceptsTyped(std::string_view typed, std::string_view made) const {
     const char separator = locale_->decimalSeparator;
-    if (key == static_cast<unsigned char>(separator)) {
-        return text_.find(separator) == std::string::npos;
+    bool addsSeparator = false;
+    bool addsExponent = false;
+    for (const char c : typed) {
+        if ((c >= '0' && c <= '9') || c == '+' || c == '-') continue;
+        if (kind_ == FieldKind::Integer) return false;
+        if (c == separator) {
+            addsSeparator = true;
+        } else if (c == 'e' || c == 'E') {
+            addsExponent = true;
+        } else {
+            return false;
+        }
     }
-    if (key == 'e' || key == 'E') return text_.find_first_of("eE") == std::string::npos;
-    return false;
+    if (addsSeparator && std::count(made.begin(), made.end(), separator) > 1) return false;
+    const auto exponents =
+        std::count_if(made.begin(), made.end(), [](char c) { return c == 'e' || c == 'E'; });
+    return !addsExponent || exponents <= 1;
+}
+
+bool NumericField::acceptsKey(char32_t key) const {
+    if (key == 0 || key > 0x7f) return false;
+    const char typed = static_cast<char>(key);
+    return acceptsTyped(std::string_view(&typed, 1), text_ + typed);
 }
 
 }  // namespace orbit

@@ -96,8 +96,15 @@ public:
     // What the last leave changed, until the text changes again.
     const std::optional<LeaveCorrection> &correction() const { return correction_; }
 
-    // Whether a typed character is let through (false means refused with a
-    // beep). Control characters are not passed here: they are always accepted.
+    // Whether typed characters (a key, or a word a phone's keyboard
+    // inserts) are let through, judged by the text they make with the
+    // selection replaced (false means refused with a beep): each must be of
+    // the field's kind, and the text made holds at most one separator and
+    // one exponent letter where they add one. What the selection held never
+    // refuses a key. Control characters are not passed here: they are
+    // always accepted.
+    bool acceptsTyped(std::string_view typed, std::string_view made) const;
+    // A key typed at the end of the text.
     bool acceptsKey(char32_t key) const;
 
     // The change event: raised synchronously inside the change, so handlers nest.

@@ -94,10 +94,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
     noticeExpiry_.setObjectName(QStringLiteral("noticeExpiry"));
     noticeExpiry_.setSingleShot(true);
     connect(&noticeExpiry_, &QTimer::timeout, this, &TfrmMain::showNotices);
-    faultPause_.setObjectName(QStringLiteral("faultPause"));
-    faultPause_.setSingleShot(true);
-    faultPause_.setInterval(orbit::kFaultPauseMs);
-    connect(&faultPause_, &QTimer::timeout, this, &TfrmMain::showWaitingFault);
     namingTimer_.setSingleShot(true);
     namingTimer_.setInterval(0);
     connect(&namingTimer_, &QTimer::timeout, this, &TfrmMain::nameControlsForScreenReaders);
@@ -376,7 +372,6 @@ void TfrmMain::edtApoDetailsEnter() {
 // fault ends every handler of the chain before it arrives here.
 void TfrmMain::handle(const std::function<void()> &work) {
     // What this event computes stands instead of a waiting fault's run.
-    faultPause_.stop();
     waitingFault_.clear();
     told_.clear();
     const std::string fault = orbit::faultSentenceOf(work);
@@ -387,7 +382,6 @@ void TfrmMain::handle(const std::function<void()> &work) {
 void TfrmMain::handleTyped(std::string_view control, const std::function<void()> &work) {
     const QString waiting = std::exchange(waitingFault_, {});
     const QString toldBefore = told_;
-    faultPause_.stop();
     told_.clear();
     const QString fault = QString::fromStdString(orbit::faultSentenceOf(work));
     if (fault.isEmpty()) {
@@ -396,7 +390,6 @@ void TfrmMain::handleTyped(std::string_view control, const std::function<void()>
     }
     waitingFault_ = fault;
     faultIn_ = control;
-    faultPause_.start();
     // The same fault again, from the next key, stays shown without being
     // said again.
     const QString words = fault + QLatin1Char(' ') + qText(orbit::faultCause(model_, control));
@@ -410,7 +403,6 @@ void TfrmMain::handleTyped(std::string_view control, const std::function<void()>
 }
 
 void TfrmMain::showWaitingFault() {
-    faultPause_.stop();
     const QString fault = std::exchange(waitingFault_, {});
     if (!fault.isEmpty()) showFault(fault, faultIn_);
 }

@@ -75,9 +75,9 @@ private:
     // Runs one event's work: a fault ends it, the window shows what was
     // computed up to the fault, and the error box reports it.
     void handle(const std::function<void()> &work);
-    // Typing's work: a fault it raises is told at once over the picture,
-    // and its box waits for a pause in the typing or a leave of the field,
-    // so that the keys after it are not lost to the box; keys that cure it
+    // Typing's work: a fault it raises is told at once over the picture and
+    // never takes the focus or a key from the field: its box waits for the
+    // field to be left with the fault still standing; keys that cure it
     // take it back.
     void handleTyped(std::string_view control, const std::function<void()> &work);
     void showWaitingFault();
@@ -112,11 +112,9 @@ private:
     std::string_view refusedIn_;
     QElapsedTimer refusedClock_;
     QTimer namingTimer_;
-    // A typed fault whose box waits, the field it came from, and the pause
-    // after the last key that opens it.
+    // A typed fault whose box waits for its field to be left, and that field.
     QString waitingFault_;
     std::string_view faultIn_;
-    QTimer faultPause_{this};  // a child, named "faultPause", so tests can drive it
 
     ChoiceList *cmbReference = nullptr;
     ChoiceList *cmbFrame = nullptr;

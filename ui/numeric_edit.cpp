@@ -148,26 +148,31 @@ void NumericEdit::keyPressEvent(QKeyEvent *event) {
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal) {
         const QString separator(QChar::fromLatin1(field_.separator()));
-        if (!field_.acceptsKey(static_cast<char32_t>(field_.separator()))) {
-            QApplication::beep();
-            Q_EMIT keyRefused();
-        } else {
-            insert(separator);
-        }
+        if (acceptsTyped(separator)) insert(separator);
         return;
     }
-    if (!isControlKey(event)) {
-        const QString text = event->text();
-        const bool accepted = std::all_of(text.begin(), text.end(), [this](QChar c) {
-            return field_.acceptsKey(static_cast<char32_t>(c.unicode()));
-        });
-        if (!accepted) {
-            QApplication::beep();
-            Q_EMIT keyRefused();
-            return;
-        }
-    }
+    if (!isControlKey(event) && !acceptsTyped(event->text())) return;
     QLineEdit::keyPressEvent(event);
+}
+
+// The text a key would make, the selection replaced, is what decides it.
+bool NumericEdit::acceptsTyped(const QString &typed) {
+    QString made = text();
+    if (hasSelectedText()) {
+        made.replace(selectionStart(), selectedText().size(), typed);
+    } else {
+        made.insert(cursorPosition(), typed);
+    }
+    if (field_.acceptsTyped(typed.toStdString(), made.toStdString())) return true;
+    QApplication::beep();
+    Q_EMIT keyRefused();
+    return false;
+}
+
+// A word an input method commits is judged as typed keys are.
+void NumericEdit::inputMethodEvent(QInputMethodEvent *event) {
+    if (!event->commitString().isEmpty() && !acceptsTyped(event->commitString())) return;
+    QLineEdit::inputMethodEvent(event);
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent *event) {

@@ -44,12 +44,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class SpinButton;
     void spinPressed();
+    // Whether typed text is let in; a refusal beeps and is reported.
+    bool acceptsTyped(const QString &typed);
     // A step asked for. A repeat, and steps closer together than a run's
     // gap (quick presses, or a repeat a busy machine did not mark), are a
     // run: its first step is told at once, the rest only when it ends, once.

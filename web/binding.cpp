@@ -108,10 +108,11 @@ public:
     // The separator the fields are written in.
     std::string separator() const { return {model_.decimalSeparator()}; }
 
-    // Whether a typed character is let into the field.
-    bool acceptsKey(const std::string &control, int codePoint) {
+    // Whether typed characters are let into the field, by the text they make.
+    bool acceptsTyped(const std::string &control, const std::string &typed,
+                      const std::string &made) {
         const orbit::NumericField *field = model_.input(control);
-        return field != nullptr && field->acceptsKey(static_cast<char32_t>(codePoint));
+        return field != nullptr && field->acceptsTyped(typed, made);
     }
 
     // Escape or a click on a notice: the notices shown go, as the
@@ -409,7 +410,6 @@ std::string formTable() {
         .number("openHeight", orbit::kFormOpenHeight)
         .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
         .number("repeatMs", orbit::kSpinRepeatMs)
-        .number("faultPauseMs", orbit::kFaultPauseMs)
         .number("refusedBurstMs", orbit::kRefusedBurstMs)
         .raw("markDiameter", orbit::formatGeneral(orbit::Extended(orbit::kMarkDiameterPx)))
         .raw("markRing", orbit::formatGeneral(orbit::Extended(orbit::kMarkRingPx)))
@@ -449,7 +449,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("enterInputs", &Form::enterInputs)
         .function("namedInputs", &Form::namedInputs)
         .function("separator", &Form::separator)
-        .function("acceptsKey", &Form::acceptsKey)
+        .function("acceptsTyped", &Form::acceptsTyped)
         .function("warning", &Form::warning)
         .function("view", &Form::view)
         .function("dismissNotices", &Form::dismissNotices)

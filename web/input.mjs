@@ -40,20 +40,14 @@ function bindTyping(el, id, stopRepeat) {
     if (event.code === "NumpadDecimal") {
       event.preventDefault();
       const separator = state.form.separator();
-      if (!state.form.acceptsKey(id, separator.codePointAt(0))) return;
+      if (!accepts(el, id, separator)) return;
       el.setRangeText(separator, el.selectionStart, el.selectionEnd, "end");
       actTyped(id, () => state.form.editText(id, el.value));
     }
   });
   el.addEventListener("beforeinput", (event) => {
     if (event.inputType !== "insertText" || event.data === null) return;
-    for (const character of event.data) {
-      if (!state.form.acceptsKey(id, character.codePointAt(0))) {
-        event.preventDefault();
-        refuse(id);
-        return;
-      }
-    }
+    if (!accepts(el, id, event.data)) event.preventDefault();
   });
   // Typed since the field was entered: its leave is a committed change.
   let typed = false;
@@ -138,6 +132,15 @@ function bindSpinButton(el, id) {
     half.addEventListener("contextmenu", (event) => event.preventDefault());  // a long touch holds
   }
   return stopRepeat;
+}
+
+// Typed text (a key, or a word a phone's keyboard inserts) is judged by the
+// text it makes with the selection replaced; a refusal is told.
+function accepts(el, id, typed) {
+  const made = el.value.slice(0, el.selectionStart) + typed + el.value.slice(el.selectionEnd);
+  if (state.form.acceptsTyped(id, typed, made)) return true;
+  refuse(id);
+  return false;
 }
 
 // A result field: the held text while focused, the display text otherwise.

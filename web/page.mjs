@@ -16,7 +16,7 @@ export const state = {
   core: null, form: null, controls: [], measures: {},
   inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
   picture: null, inputParts: [],
-  faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "", faultTimer: 0,
+  faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "",
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
   linkLeftOut: "", refusedIn: "", refusedAt: 0, tapped: null,
   bandShown: false,
@@ -80,9 +80,9 @@ function runShown(work) {
   return fault;
 }
 
-// Typing's work. A fault it raises is an alert at once; in the window's
-// layout its box waits for a pause in the typing or a leave of the field,
-// so that the keys after it are not lost to the box, and keys that cure it
+// Typing's work. A fault it raises is an alert at once and never takes the
+// focus or a key from the field: in the window's layout its box waits for
+// the field to be left with the fault still standing, and keys that cure it
 // take it back. In one column the alert is all, as for every fault.
 export function actTyped(id, work) {
   const fault = runShown(work);
@@ -94,7 +94,6 @@ export function actTyped(id, work) {
   if (ONE_COLUMN.matches) return;
   state.waitingFault = fault;
   state.faultIn = id;
-  state.faultTimer = setTimeout(showWaitingFault, state.measures.faultPauseMs);
 }
 
 // A finger's tap moves the focus before it ends, and the leave of the field
@@ -129,7 +128,6 @@ export function showWaitingFault(returnTo = null) {
 }
 
 function endWaitingFault() {
-  clearTimeout(state.faultTimer);
   state.waitingFault = "";
 }
 

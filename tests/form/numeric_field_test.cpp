@@ -179,6 +179,38 @@ TEST_F(NumericFieldTest, typing_filter_follows_the_kind_and_the_text) {
     EXPECT_FALSE(mass.acceptsKey(U'.'));
 }
 
+// A key is judged by the text it makes, the selection replaced: what the
+// selection held never refuses it.
+TEST_F(NumericFieldTest, typing_is_judged_by_the_text_it_makes) {
+    struct Case {
+        const char *before;
+        std::size_t from, to;  // the selection replaced
+        const char *typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0.002", 0, 5, ".", true},     // a point over a whole selection holding one
+        {"0.002", 0, 5, ".5", true},    // the same as a word
+        {"0.00", 0, 4, "51.60", true},  // a phone's word over a selected 0.00
+        {"0.002", 1, 2, ",", false},    // not the separator
+        {"0.002", 5, 5, ".", false},    // a second point at the end
+        {"1.5", 0, 1, ".", false},      // a second point beside the selection
+        {"1e5", 0, 3, "2e", true},      // an exponent over one
+        {"1e5", 3, 3, "E", false},      // a second exponent letter
+        {"1.2.3", 5, 5, "4", true},     // a digit, whatever the text held
+        {"", 0, 0, "5.1e-3", true},    {"", 0, 0, "1..2", false}, {"", 0, 0, "5 1", false},
+    };
+    for (const Case &c : cases) {
+        const std::string before = c.before;
+        const std::string made = before.substr(0, c.from) + c.typed + before.substr(c.to);
+        mass.setText(before);
+        EXPECT_EQ(mass.acceptsTyped(c.typed, made), c.accepted)
+            << c.typed << " over [" << c.from << ", " << c.to << ") of " << before;
+    }
+    EXPECT_TRUE(radius.acceptsTyped("250", "250"));
+    EXPECT_FALSE(radius.acceptsTyped("2.5", "2.5"));
+}
+
 TEST_F(NumericFieldTest, carrying_to_a_new_separator_keeps_the_value_silently) {
     count(lat);
     lat.setText("51.60");

@@ -27,14 +27,6 @@ private:
     void retype(const char *name, const QString &text) { w_->retype(name, text); }
 
     // Types at the end of a field's text, after a click into it.
-    // The pause after typing that opens a waiting fault's box, delivered
-    // to its timer by hand so that no test waits on the clock.
-    void pauseTyping() {
-        auto *pause = w_->window().findChild<QTimer *>(QStringLiteral("faultPause"));
-        if (pause == nullptr || !pause->isActive()) return;
-        QTimerEvent event(pause->timerId());
-        QCoreApplication::sendEvent(pause, &event);
-    }
     void typeAtEnd(const char *name, const QString &text) {
         QLineEdit *e = edit(name);
         e->setFocus(Qt::MouseFocusReason);
@@ -494,6 +486,40 @@ private Q_SLOTS:
         QCOMPARE(notice->text().count(QLatin1String("takes")), 1);
     }
 
+    // A key over a selection is judged by the text it makes: a point over
+    // a selected text holding one is taken, as is a phone keyboard's word.
+    void a_point_typed_over_a_selection_is_taken_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("word");  // committed whole, as an input method does
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("mass .5") << "rMass"
+                                 << ".5" << false << ".5";
+        QTest::addRow("latitude .5") << "Lat"
+                                     << ".5" << false << ".5";
+        QTest::addRow("latitude word 51.60") << "Lat"
+                                             << "51.60" << true << "51.60";
+        QTest::addRow("word with a second point") << "Lat"
+                                                  << "5.1.6" << true << "0.00";
+    }
+    void a_point_typed_over_a_selection_is_taken() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, word);
+        QFETCH(QString, shown);
+        QLineEdit *e = edit(qPrintable(control));
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        if (word) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(e, &commit);
+        } else {
+            QTest::keyClicks(e, typed);
+        }
+        QCOMPARE(e->text(), shown);
+    }
+
     void body_chosen_by_keyboard_then_a_typed_radius_digit_switches_to_custom() {
         chooseEarthWithKeyboard();
         auto *list = w_->control<QComboBox>("cmbReference");
@@ -697,15 +723,47 @@ private Q_SLOTS:
         const QString period = w_->text("Period");
         const QString periodText = w_->text("edtPeriod");
         const QString peri = details("edtPeriDetails");
+        auto *picture = w_->control<OrbitView>("imgOrbit");
+        QImage staleLook;
+        const auto struck = [this](const char *name) {
+            return w_->control<QWidget>(name)->font().strikeOut();
+        };
+        const auto described = [this](const char *name) {
+            return QAccessible::queryAccessibleInterface(w_->control<QWidget>(name))
+                ->text(QAccessible::Description);
+        };
         const SeenBox box = watchdog_->expectBox([&] {
             retype("rMass", QStringLiteral("0"));
-            // Told at once over the picture; the box waits for a pause.
+            // Told at once over the picture; the box waits for the field to
+            // be left, however long the typing pauses.
             QVERIFY(w_->control<NoticeStrip>("lblNotice")
                         ->text()
                         .startsWith(QStringLiteral("Floating point division by zero. Reference "
                                                    "mass 0 \u00d7 10^23 kg is below")));
+            QTest::qWait(800);
             QVERIFY(QApplication::activeModalWidget() == nullptr);
-            pauseTyping();
+            QCOMPARE(w_->text("Energy"), QStringLiteral("0.000"));  // written before the fault
+            QCOMPARE(w_->text("Period"), period);
+            QCOMPARE(w_->text("edtPeriod"), periodText);
+            QCOMPARE(details("edtPeriDetails"), peri);
+            // What the run did not reach is struck through and described so;
+            // what it wrote is not.
+            for (const char *name : {"Period", "edtPeriod", "PeriVel", "edtPeriDetails"}) {
+                QVERIFY2(struck(name), name);
+                QTRY_VERIFY2(described(name).startsWith(
+                                 QStringLiteral("Not updated: the last change ended in a fault.")),
+                             name);
+            }
+            QVERIFY(!struck("Energy"));
+            QVERIFY(!described("Energy").startsWith(QStringLiteral("Not updated")));
+            // The picture has no current orbit to show: veiled, struck through
+            // and described so.
+            QVERIFY(picture->stale());
+            QVERIFY(described("imgOrbit")
+                        .startsWith(QStringLiteral(
+                            "Not updated: the last change ended in a fault. Seen from")));
+            staleLook = picture->grab().toImage();
+            QTest::keyClick(edit("rMass"), Qt::Key_Tab);
         });
         QVERIFY(box.shown);
         QCOMPARE(box.title, QStringLiteral("Tarvelo"));
@@ -717,39 +775,10 @@ private Q_SLOTS:
                  qPrintable(box.informative));
         QVERIFY(box.informative.endsWith(
             QStringLiteral("struck through until a change goes through.")));
-        QCOMPARE(w_->text("Energy"), QStringLiteral("0.000"));  // written before the fault
-        QCOMPARE(w_->text("Period"), period);
-        QCOMPARE(w_->text("edtPeriod"), periodText);
-        QCOMPARE(details("edtPeriDetails"), peri);
-        // What the run did not reach is struck through and described so;
-        // what it wrote is not.
-        const auto struck = [this](const char *name) {
-            return w_->control<QWidget>(name)->font().strikeOut();
-        };
-        const auto described = [this](const char *name) {
-            return QAccessible::queryAccessibleInterface(w_->control<QWidget>(name))
-                ->text(QAccessible::Description);
-        };
-        for (const char *name : {"Period", "edtPeriod", "PeriVel", "edtPeriDetails"}) {
-            QVERIFY2(struck(name), name);
-            QTRY_VERIFY2(described(name).startsWith(
-                             QStringLiteral("Not updated: the last change ended in a fault.")),
-                         name);
-        }
-        QVERIFY(!struck("Energy"));
-        QVERIFY(!described("Energy").startsWith(QStringLiteral("Not updated")));
-        // The picture has no current orbit to show: veiled, struck through
-        // and described so.
-        auto *picture = w_->control<OrbitView>("imgOrbit");
-        QVERIFY(picture->stale());
-        QVERIFY(described("imgOrbit")
-                    .startsWith(QStringLiteral(
-                        "Not updated: the last change ended in a fault. Seen from")));
-        const QImage staleLook = picture->grab().toImage();
-        // The box taking the focus is not a leave: the typed 0 stays.
-        QCOMPARE(w_->text("rMass"), QStringLiteral("0"));
+        // The leave's own rule after the box: the least mass.
+        QCOMPARE(w_->text("rMass"), QStringLiteral("0.001"));
         // The next change recomputes cleanly, and nothing is marked.
-        typeAtEnd("rMass", QStringLiteral("1"));
+        retype("rMass", QStringLiteral("1"));
         QCOMPARE(w_->text("Energy"), QStringLiteral("-3.177"));  // -6672.59 / 2100
         QVERIFY(!struck("Period"));
         QVERIFY(!described("edtPeriDetails").startsWith(QStringLiteral("Not updated")));
@@ -759,15 +788,23 @@ private Q_SLOTS:
     }
 
     // Keys typed after a fault are the field's, whatever the pace: "0.5"
-    // faults on its "0", and its ".5" cures it, with no box. A fault still
-    // standing when the field is left shows its box then.
+    // faults on its "0", and its ".5" cures it, with no box, after a pause
+    // of any length. A fault still standing when the field is left shows
+    // its box then.
+    void keys_after_a_typed_fault_are_kept_and_a_cure_takes_back_its_box_data() {
+        QTest::addColumn<int>("pauseMs");
+        for (const int ms : {0, 300, 800, 2000}) QTest::addRow("pause %d ms", ms) << ms;
+    }
     void keys_after_a_typed_fault_are_kept_and_a_cure_takes_back_its_box() {
+        QFETCH(int, pauseMs);
         w_->control<QWidget>("rMass")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit("rMass"), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit("rMass"), Qt::Key_0);
         QVERIFY(w_->control<QWidget>("PeriVel")->font().strikeOut());  // marked at once
+        if (pauseMs > 0) QTest::qWait(pauseMs);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(QApplication::focusWidget(), edit("rMass"));
         QTest::keyClicks(edit("rMass"), QStringLiteral(".5"));
-        pauseTyping();
         QCOMPARE(w_->text("rMass"), QStringLiteral("0.5"));
         QVERIFY(!w_->control<QWidget>("PeriVel")->font().strikeOut());
         QVERIFY(!w_->control<NoticeStrip>("lblNotice")->text().contains(QStringLiteral("zero")));
@@ -781,13 +818,12 @@ private Q_SLOTS:
         QVERIFY2(box.informative.startsWith(QStringLiteral("Reference mass 0 \u00d7 10^23 kg")),
                  qPrintable(box.informative));
         QCOMPARE(w_->text("rMass"), QStringLiteral("0.001"));
-        pauseTyping();  // no second box
     }
 
     void negative_radius_shows_the_invalid_operation_box() {
         const SeenBox box = watchdog_->expectBox([&] {
             retype("PeriAlt", QStringLiteral("-5000"));
-            pauseTyping();
+            QTest::keyClick(edit("PeriAlt"), Qt::Key_Tab);
         });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
@@ -795,7 +831,9 @@ private Q_SLOTS:
                      "Periapsis altitude \u22125000 km is below the surface, 0 km; leaving the "
                      "field takes 0 km.")),
                  qPrintable(box.informative));
-        QCOMPARE(w_->text("PeriRad"), QStringLiteral("-4000"));
+        // The leave after it takes the surface.
+        QCOMPARE(w_->text("PeriAlt"), QStringLiteral("0"));
+        QCOMPARE(w_->text("PeriRad"), QStringLiteral("1000"));
     }
 
     // A seeded storm of keys over every control: no crash, and the only boxes

@@ -8,8 +8,8 @@
 # on leaving a field is spoken as a notification, and so are the value an
 # emptied field is computed with, the summary key's results, the day the
 # calendar opens on (a calendar, not a table), the day it moves to and the
-# one Escape puts back, the epoch Now sets (with no table), a typed fault and then its box, and the results a fault
-# left behind. The time picker says the part its caret moves into. A step
+# one Escape puts back, the epoch Now sets (with no table), a typed fault,
+# the results it left behind and its box once the field is left. The time picker says the part its caret moves into. A step
 # says its value, and a held key only the value it stops at.
 # Usage: screen_reader.sh BUILD_DIR SOURCE_DIR   (ctest passes both)
 set -euo pipefail
@@ -160,13 +160,15 @@ for _ in 1 2; do xdotool key Tab; sleep 0.2; done
 press Tab "More push button."
 press Tab "Reference body combo box."
 for body in Venus Mercury Sun Custom; do press Up "$body"; done
-# A typed fault is told at once over the picture; its box follows once the
+# A typed fault is told at once over the picture and marks what it did not
+# reach; its box follows only once the field is left, however long the
 # typing pauses.
 hear "the fault" "notification Floating point division by zero." Tab 0
-hear "the fault's box" "alert Tarvelo."
-hear "the stale results" "(not updated)" Return alt+r
+sleep 1
+hear "the stale results" "(not updated)" alt+r
 # Escape takes the notices away; Alt+L brings the last one back, said.
 hear "the last notice again" "notification Semi-major axis" Escape alt+l
+hear "the fault's box" "alert Tarvelo." Tab
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 ! spoken 1 | grep -q "table with" || fail "a table was read"
 echo "everything Orca said:"

@@ -137,10 +137,11 @@ def sequences(separator):
         .key("Down", "step Lon -1").key("Down", "step Lon -1"),
         Sequence("spin clicks").type("Lat", "10", False).spin("Lat", "up").spin("Lat", "down")
         .spin("Lat", "down"),
-        # A typed fault's box waits for a pause in the typing.
+        # A typed fault's box waits for the field to be left.
         Sequence("fault and recovery").type("rMass", "0", False)
-        .wait("document.getElementById('faultBox').open").state()
-        .click("faultOk").state().key("End").key("5", "type rMass 05"),
+        .key("Tab", "leave rMass").wait("document.getElementById('faultBox').open").state()
+        .click("faultOk").state().type("rMass", "0", False).key("End")
+        .key("5", "type rMass 05"),
         tab,
         # The epoch's parts, typed as digits, in 24 hours in every language.
         Sequence("date and time by parts").script("document.getElementById('dtpDate').focus()")

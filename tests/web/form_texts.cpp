@@ -120,8 +120,8 @@ private:
         bool selected = true;
         for (const char key : keys) {
             const orbit::NumericField &field = *model_.input(name);
-            if (!field.acceptsKey(static_cast<unsigned char>(key))) continue;
             const std::string text = (selected ? std::string() : field.text()) + key;
+            if (!field.acceptsTyped(std::string(1, key), text)) continue;
             selected = false;
             guarded([&] { model_.editText(name, text); }, name);
         }

@@ -727,11 +727,15 @@ class Mouse(PageCase):
         self.type_into("rMass", "0", leave=False)
         faults, reference = native(["type rMass 0"])
         self.assertEqual(len(faults), 1)
-        # An alert with the notices at once; the box once the typing pauses.
+        # An alert with the notices at once; the box only once the field is
+        # left with the fault standing, however long the typing pauses.
         alert = self.driver.execute_script("""const a = document.getElementById('faultAlert');
             return [a.textContent, a.parentElement.id, a.getBoundingClientRect().height > 0]""")
         self.assertEqual(alert, [faults[0] + " " + reference["cause"], "notices", True])
-        self.wait_until(self.dialog_open, timeout=3, message=lambda: "no box after a pause")
+        time.sleep(1)
+        self.assertFalse(self.dialog_open())
+        self.keys(Keys.TAB)
+        self.wait_until(self.dialog_open, timeout=3, message=lambda: "no box after a leave")
         self.assertEqual(self.el("faultTitle").text, "Tarvelo")
         self.assertEqual(self.el("faultMessage").text, faults[0])
         # Below it, which value would work and what is marked.
@@ -739,6 +743,8 @@ class Mouse(PageCase):
         self.assertTrue(faults[0].endswith("."))
         self.el("faultOk").click()
         self.assertFalse(self.dialog_open())
+        # The leave then clamps the mass; a 0 typed again stands, with no box.
+        self.type_into("rMass", "0", leave=False)
         self.assertEqual(self.focused(), "rMass")
         # What the run did not reach is marked as not updated, and said so.
         stale_js = """return [...document.querySelectorAll('.stale:not(#imgOrbit)')].map((el) =>
