@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "number/float_fault.h"
+#include "orbit/state_elements.h"
 
 namespace orbit {
 namespace {
@@ -14,6 +15,16 @@ struct ClearOnExit {
     bool &flag;
     ~ClearOnExit() { flag = false; }
 };
+
+// The six numbers of a pair of RPOS and RVEL lines.
+std::optional<std::array<Extended, 6>> linesNumbers(std::string_view lines) {
+    const std::size_t end = lines.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string error;
+    const auto s = stateOfLines(lines.substr(0, end), lines.substr(end + 1), error);
+    if (!s) return std::nullopt;
+    return std::array<Extended, 6>{s->x, s->y, s->z, s->vx, s->vy, s->vz};
+}
 
 }  // namespace
 
@@ -125,8 +136,25 @@ void FormModel::selectFrame(int index) {
 void FormModel::selectOrientation(int index) {
     const Orientation orientation = index == 1 ? Orientation::Elements : Orientation::Point;
     if (orientation == fields_.orientation) return;
+    // The orbit's own places: by the point the apoapsis lines are another
+    // orbit's, entered at its apoapsis over the point.
+    const std::array<std::string, 2> before = {fields_.periDetails, fields_.anomDetails};
     fields_.orientation = orientation;
+    elementsMove_.reset();
     Recalculate();
+    if (orientation != Orientation::Elements) return;
+    const std::array<const TextOutput *, 2> after = {&fields_.periDetails, &fields_.anomDetails};
+    LinesMove move;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto was = linesNumbers(before[i]);
+        const auto now = linesNumbers(after[i]->text());
+        if (!was || !now) continue;
+        for (std::size_t k = 0; k < 6; ++k) {
+            Extended &largest = k < 3 ? move.positionM : move.speedMS;
+            largest = std::max(largest, abs((*now)[k] - (*was)[k]));
+        }
+    }
+    if (move.positionM != 0 || move.speedMS != 0) elementsMove_ = move;
 }
 
 void FormModel::pressMore() {
@@ -134,8 +162,9 @@ void FormModel::pressMore() {
 }
 
 bool FormModel::enabled(std::string_view control) const {
-    if (fields_.orientation == Orientation::Point) return true;
-    return std::find(kPointControls.begin(), kPointControls.end(), control) == kPointControls.end();
+    const auto &unused =
+        fields_.orientation == Orientation::Point ? kPlaneControls : kPointControls;
+    return std::find(unused.begin(), unused.end(), control) == unused.end();
 }
 
 void FormModel::toggleRetrograde() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,24 @@
 
 namespace orbit {
 
-// The point's controls, which an orbit by its elements leaves unused.
+// The point's controls, which an orbit by its elements leaves unused, and
+// the elements' plane, which an orbit by the point shows but does not take.
 inline constexpr std::array<std::string_view, 3> kPointControls = {"Lat", "Lon", "chbRetrograde"};
+inline constexpr std::array<std::string_view, 3> kPlaneControls = {"OrbIncl", "OrbNode", "ArgPeri"};
 
 // What an output that the last run did not reach is called, seen and
 // spoken beside its own words.
 inline constexpr std::string_view kStaleWords = "Not updated: the last change ended in a fault.";
+
+// How far a switch to the elements moved the lines: the point orbit's
+// elements rounded to their fields' decimals place it a little apart. The
+// largest change of a position component (m) and of a velocity component
+// (m/s) over the periapsis and anomaly lines (the point's apoapsis lines
+// are those of another orbit, entered at its apoapsis over the point).
+struct LinesMove {
+    Extended positionM;
+    Extended speedMS;
+};
 
 class FormModel {
 public:
@@ -70,12 +83,16 @@ public:
     void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
     // A pick from the orientation list: 0 by the point, 1 by the elements.
     void selectOrientation(int index);
+    // What the last switch to the elements moved the lines by; none when
+    // it left them as they were, or the orientation is the point.
+    const std::optional<LinesMove> &elementsMove() const { return elementsMove_; }
     // A press of More (or, with the band shown, Less): the band below the
     // window's area shown or hidden. It changes no field.
     void pressMore();
     bool bandShown() const { return bandShown_; }
     // Whether the control takes input: by the elements, the point's
-    // controls do not (their texts wait).
+    // controls do not (their texts wait); by the point, the plane's
+    // controls do not (they show the point orbit's elements).
     bool enabled(std::string_view control) const;
     void select(std::string_view list, int index);  // a pick from the list of that name
     void toggleRetrograde();                        // a click on the sense box
@@ -113,6 +130,7 @@ private:
     bool FLoadingBody = false;
     bool together_ = false;  // within actTogether: recalculations rewrite bounds only
     bool bandShown_ = false;
+    std::optional<LinesMove> elementsMove_;
 };
 
 // Runs one event's work to its end or to the fault that ends it, and gives

@@ -142,6 +142,12 @@ void NumericField::write(Extended x) {
     replaceText(text);
 }
 
+void NumericField::show(Extended x) {
+    holdChange_ = true;
+    write(x);
+    holdChange_ = false;
+}
+
 void NumericField::stepBy(Extended delta) {
     const std::string before = text_;
     holdChange_ = true;

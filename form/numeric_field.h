@@ -88,6 +88,9 @@ public:
     char separator() const { return locale_->decimalSeparator; }
     // Clamp (unless the bounds are equal), round, and write the value's text.
     void write(Extended x);
+    // The same write without the change event, for a field the computation
+    // fills while it takes no input.
+    void show(Extended x);
 
     void stepUp() { stepBy(step_); }
     void stepDown() { stepBy(-step_); }

@@ -79,6 +79,23 @@ void writeNode(ResultField &node, Extended nodeDeg) {
     if (nodeDeg > 359 && node.displayText().starts_with("360")) node.write(0);
 }
 
+// An angle of a full turn shown in an element's field, where just below a
+// full turn shows as 0.00, not 360.00.
+void showAngle(NumericField &field, Extended deg) {
+    field.show(deg);
+    if (deg > 359 && field.text().starts_with("360")) field.show(0);
+}
+
+// By the point, the element fields show the plane and periapsis of the
+// orbit the point gives, in the frame the point is read in, so that a
+// switch to the elements starts from that orbit.
+void showPointElements(OrbitFields &f, const StateComponents &peri) {
+    const PlaneElements e = planeElementsOf(peri);
+    f.OrbIncl.show(e.plane.inclinationDeg);
+    showAngle(f.OrbNode, e.plane.hasNode ? e.plane.nodeDeg : Extended(0));
+    showAngle(f.ArgPeri, e.argumentDeg);
+}
+
 // The last steps: the state lines (when asked to) and the periapsis orbit's
 // inclination and node to the body's equator.
 void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
@@ -99,10 +116,17 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
                                      : stateTextOf(inEcliptic(onEquator, place.atAnomaly(anomaly)));
     }
 
-    // Elements typed on the equator are the plane's own there.
+    if (f.orientation == Orientation::Point) showPointElements(f, peri);
+    // Elements typed on the equator are the plane's own there; a plane in
+    // the equator itself has no node.
     if (f.orientation == Orientation::Elements && onEquator != nullptr) {
-        f.Incl.write(f.OrbIncl.read());
-        writeNode(f.Node, f.OrbNode.read());
+        const Extended incl = f.OrbIncl.read();
+        f.Incl.write(incl);
+        if (incl == 0 || incl == 180) {
+            f.Node.clear();
+        } else {
+            writeNode(f.Node, f.OrbNode.read());
+        }
         return;
     }
     // The periapsis orbit's plane to the equator.

@@ -89,11 +89,22 @@ std::string epochInWords(const FormModel &form) {
 }
 
 std::string orientationInWords(const FormModel &form) {
-    if (form.fields().orientation == Orientation::Elements)
-        return "Orientation by elements: the inclination, node and argument of periapsis place "
-               "the orbit; the latitude, longitude and sense are not used.";
+    if (form.fields().orientation == Orientation::Elements) {
+        std::string words =
+            "Orientation by elements: the inclination, node and argument of periapsis place "
+            "the orbit; the latitude, longitude and sense are not used.";
+        if (const auto &move = form.elementsMove()) {
+            words +=
+                " The point orbit's elements, rounded to hundredths of a degree, move the "
+                "lines by up to " +
+                formatGeneral(move->positionM, form.decimalSeparator()) + " m and " +
+                formatGeneral(move->speedMS, form.decimalSeparator()) + " m/s.";
+        }
+        return words;
+    }
     return "Orientation by point: the periapsis lies over the latitude and longitude, crossed "
-           "in the sense chosen.";
+           "in the sense chosen; the inclination, node and argument of periapsis show its "
+           "orbit's.";
 }
 
 }  // namespace orbit

@@ -87,6 +87,22 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
     return o;
 }
 
+PlaneElements planeElementsOf(const StateComponents &state) {
+    PlaneElements e{orientationOf(state, nullptr), 0};
+    const Vector3 r = vectorOf(state.position);
+    const Vector3 h = cross(r, vectorOf(state.velocity));
+    const Extended length = norm(h);
+    if (length == 0) return e;
+    Vector3 node{1, 0, 0};
+    if (e.plane.hasNode) {
+        const SineCosine n = sineCosine(radiansOf(e.plane.nodeDeg));
+        node = {n.cosine, n.sine, 0};
+    }
+    const Extended across = dot(cross(node, r), h) / length;
+    e.argumentDeg = fullTurn(degreesOf(arcTangent2(across, dot(node, r))));
+    return e;
+}
+
 const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
     if (poleModelOf(itemIndex) == nullptr) return nullptr;
     const auto same = [&](int index, Extended epoch) {

@@ -53,6 +53,17 @@ struct EquatorOrientation {
 };
 EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn);
 
+// The elements of a state's plane in the frame its components are in: the
+// inclination and node as orientationOf gives them, and the argument of
+// the position, from the ascending node in the sense of motion (from the
+// x axis when the plane has no node), 0 up to 360 degrees. At an orbit's
+// periapsis that is its argument of periapsis.
+struct PlaneElements {
+    EquatorOrientation plane;
+    Extended argumentDeg;
+};
+PlaneElements planeElementsOf(const StateComponents &state);
+
 // The turn of the last body and epoch asked for, kept: the pole's periodic
 // terms are worked out again only when the body or the epoch changes.
 class EquatorTurns {

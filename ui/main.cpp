@@ -138,8 +138,11 @@ void TfrmMain::buildControls() {
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
-    for (std::size_t i = 0; i < pointControls_.size(); ++i)
-        pointControls_[i] = findChild<QWidget *>(qText(orbit::kPointControls[i]));
+    std::size_t k = 0;
+    for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
+        for (const std::string_view name : names)
+            choiceControls_[k++] = findChild<QWidget *>(qText(name));
+    }
 
     // The band's stops follow the window's; a hidden widget is no stop.
     const std::vector<const orbit::Control *> cycle = orbit::tabCycle(true);
@@ -425,9 +428,9 @@ void TfrmMain::mirror() {
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
-    for (std::size_t i = 0; i < pointControls_.size(); ++i) {
-        const bool enabled = model_.enabled(orbit::kPointControls[i]);
-        if (pointControls_[i]->isEnabled() != enabled) pointControls_[i]->setEnabled(enabled);
+    for (QWidget *w : choiceControls_) {
+        const bool enabled = model_.enabled(w->objectName().toStdString());
+        if (w->isEnabled() != enabled) w->setEnabled(enabled);
     }
     if (f.frame != wordedFrame_) wordForFrame(f.frame);
     if (chbRetrograde->isChecked() != f.retrograde) chbRetrograde->setChecked(f.retrograde);

@@ -123,8 +123,10 @@ private:
     DetailBox *edtAnomDetails = nullptr;
     std::vector<QWidget *> band_;  // the band's controls and captions
     // The point's controls (orbit::kPointControls), which the elements
-    // leave unused, in that order.
-    std::array<QWidget *, orbit::kPointControls.size()> pointControls_{};
+    // leave unused, then the plane's (orbit::kPlaneControls), which the
+    // point fills, in those orders.
+    std::array<QWidget *, orbit::kPointControls.size() + orbit::kPlaneControls.size()>
+        choiceControls_{};
     bool bandShown_ = false;
     orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;

@@ -232,12 +232,14 @@ public:
         v.raw("stale", stale);
         // Lines whose orbit escapes while the fields' is elliptic.
         v.text("linesEscape", orbit::linesEscapeNotice(model_));
-        // The band, and whether each of the point's controls takes input.
+        // The band, and whether each of the point's and the plane's
+        // controls takes input.
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;
         orbit::JsonObject e(enabled);
-        for (const std::string_view name : orbit::kPointControls)
-            e.boolean(name, model_.enabled(name));
+        for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
+            for (const std::string_view name : names) e.boolean(name, model_.enabled(name));
+        }
         e.close();
         v.raw("enabled", enabled);
         v.close();

@@ -291,8 +291,10 @@ export function bindTabCycle() {
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" && event.code !== "Tab") return;
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    // The band's stops while it is shown.
-    const cycle = state.tabCycle.filter((id) => state.bandShown || !$(id).closest(".band"));
+    // The band's stops while it is shown; a control that takes no input
+    // is no stop.
+    const cycle = state.tabCycle.filter((id) => (state.bandShown || !$(id).closest(".band")) &&
+                                                (!$(id).disabled || id === document.activeElement?.id));
     const at = cycle.indexOf(document.activeElement?.id);
     if (at < 0) return;
     event.preventDefault();

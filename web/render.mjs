@@ -107,7 +107,8 @@ export function mirror() {
   }
   if (view.cmbFrame !== state.wordedFrame) wordForFrame(view.cmbFrame);
   if (view.bandShown !== state.bandShown) showBand(view.bandShown);
-  // By the elements the point's controls wait, their texts kept.
+  // By the elements the point's controls wait, their texts kept; by the
+  // point the plane's controls show its orbit's elements and take nothing.
   for (const [id, enabled] of Object.entries(view.enabled)) {
     if ($(id).disabled === enabled) $(id).disabled = !enabled;
   }

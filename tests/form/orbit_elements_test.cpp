@@ -7,6 +7,7 @@
 
 #include "form/controls.h"
 #include "form/form_model.h"
+#include "form/spoken_texts.h"
 
 namespace orbit {
 namespace {
@@ -70,16 +71,14 @@ TEST_F(ElementsForm, by_elements_the_apsis_lines_are_the_orbits_at_zero_and_half
 }
 
 // The point and the sense play no part by elements, and the elements none
-// by the point; their texts wait for the orientation they belong to.
+// by the point; the point's texts wait for the orientation they belong to.
 TEST_F(ElementsForm, each_orientation_reads_only_its_own_inputs) {
     type("Lat", "10");
     type("Lon", "20");
     const std::string byPoint = shown("edtPeriDetails");
+    form.selectOrientation(1);
     type("OrbIncl", "63.4");
     type("ArgPeri", "270");
-    EXPECT_EQ(shown("edtPeriDetails"), byPoint);
-
-    form.selectOrientation(1);
     const std::string byElements = shown("edtPeriDetails");
     EXPECT_NE(byElements, byPoint);
     type("Lat", "-45");
@@ -91,6 +90,79 @@ TEST_F(ElementsForm, each_orientation_reads_only_its_own_inputs) {
     form.toggleRetrograde();
     type("Lat", "10");
     EXPECT_EQ(shown("edtPeriDetails"), byPoint);
+    EXPECT_FALSE(form.enabled("OrbIncl"));
+    EXPECT_NE(f.OrbIncl.text(), "63.40");  // the point orbit's again
+}
+
+// By the point the plane's fields show the point orbit's own elements in
+// the frame shown, so that a switch to the elements starts from the same
+// orbit: the lines move only by the fields' rounding, and that is told.
+TEST_F(ElementsForm, the_point_shows_its_orbits_elements_and_a_switch_keeps_them) {
+    struct Case {
+        int body;  // 0 Custom, whose equator is the ecliptic; 4 the Earth
+        int frame;
+        const char *lat, *lon;
+        bool retrograde;
+        const char *incl, *node, *argp;
+    };
+    const Case cases[] = {
+        {0, 0, "0", "0", false, "0.00", "0.00", "0.00"},
+        {0, 0, "0", "90", false, "0.00", "0.00", "90.00"},
+        {0, 0, "0", "90", true, "180.00", "0.00", "270.00"},
+        {0, 0, "30", "0", false, "30.00", "270.00", "90.00"},  // the northernmost point
+        {0, 0, "-30", "0", false, "30.00", "90.00", "270.00"},
+        {4, 1, "51.6", "-80", false, "51.60", "190.00", "90.00"},
+        {4, 1, "12.345", "67.89", true, "167.65", "157.89", "90.00"},
+    };
+    for (const Case &c : cases) {
+        form.selectOrientation(0);
+        form.selectBody(c.body);
+        form.selectFrame(c.frame);
+        type("ApoAlt", "35786");
+        type("PeriAlt", "400");
+        type("Lat", c.lat);
+        type("Lon", c.lon);
+        if (f.retrograde != c.retrograde) form.toggleRetrograde();
+        const std::string where = std::string(c.lat) + ", " + c.lon + (c.retrograde ? " r" : "");
+        EXPECT_EQ(f.OrbIncl.text(), c.incl) << where;
+        EXPECT_EQ(f.OrbNode.text(), c.node) << where;
+        EXPECT_EQ(f.ArgPeri.text(), c.argp) << where;
+        type("TrueAnom", "60");
+        const std::string peri = shown("edtPeriDetails");
+        const std::string anom = shown("edtAnomDetails");
+        form.selectOrientation(1);
+        EXPECT_TRUE(form.enabled("OrbIncl"));
+        // Hundredths of a degree are at most 0.005 degrees off: under a
+        // kilometre at 42,000 km; under a metre a second, and the lines' whole
+        // metres a second.
+        const auto move = form.elementsMove();
+        if (shown("edtPeriDetails") == peri && shown("edtAnomDetails") == anom) {
+            EXPECT_FALSE(move.has_value()) << where;
+        } else {
+            ASSERT_TRUE(move.has_value()) << where;
+            EXPECT_LT(move->positionM, 1000) << where;
+            EXPECT_LE(move->speedMS, 2) << where;
+            EXPECT_NE(orientationInWords(form).find("move the lines by up to"), std::string::npos);
+        }
+    }
+}
+
+// An orbit in the body's equator has no node, typed or worked out.
+TEST_F(ElementsForm, an_orbit_in_the_equator_has_no_node) {
+    form.selectBody(4);
+    form.selectFrame(1);
+    form.selectOrientation(1);
+    type("OrbNode", "45");
+    for (const char *incl : {"0", "180"}) {
+        type("OrbIncl", incl);
+        EXPECT_EQ(shown("Node"), "") << incl;
+    }
+    type("OrbIncl", "0.01");
+    EXPECT_EQ(shown("Node"), "45.00");
+    form.selectOrientation(0);
+    type("Lat", "0");
+    EXPECT_EQ(shown("Incl"), "0.00");
+    EXPECT_EQ(shown("Node"), "");
 }
 
 // On the body's equator the readouts are the elements typed there; on the
@@ -129,6 +201,7 @@ TEST_F(ElementsForm, the_time_from_periapsis_grows_to_the_period) {
 
 // The band's decimal inputs go over to a new separator as the others do.
 TEST_F(ElementsForm, the_bands_inputs_follow_the_decimal_separator) {
+    form.selectOrientation(1);
     type("OrbIncl", "28.5");
     type("TrueAnom", "12.25");
     form.changeDecimalSeparator(',');

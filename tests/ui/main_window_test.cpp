@@ -168,8 +168,12 @@ private Q_SLOTS:
             QVERIFY2(c->isVisible(), name);
             QVERIFY2(c->geometry().bottom() < 614, name);
         }
-        for (const char *name :
-             {"cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "edtAnomDetails"}) {
+        // By the point the plane's fields show its orbit's elements and take
+        // no input, so the cycle passes them.
+        for (const char *name : {"OrbIncl", "OrbNode", "ArgPeri"})
+            QVERIFY2(!w_->control<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(edit("ArgPeri")->text(), QStringLiteral("0.00"));
+        for (const char *name : {"cmbOrient", "TrueAnom", "edtAnomDetails"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
         }
@@ -182,6 +186,8 @@ private Q_SLOTS:
         QCOMPARE(orient->currentText(), QStringLiteral("Elements"));
         for (const char *name : {"Lat", "Lon", "chbRetrograde"})
             QVERIFY2(!w_->control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(edit("OrbIncl")->isEnabled());
+        QCOMPARE(edit("OrbIncl")->text(), QStringLiteral("20.00"));  // from the point at 20
         QCOMPARE(edit("Lat")->text(), QStringLiteral("20"));
         // The change is told, in words a screen reader meets.
         QVERIFY(w_->control<NoticeStrip>("lblNotice")
