@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "form_model.h"
+#include "input_echo.h"
 #include "number/number_text.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/reference_bodies.h"
@@ -85,16 +86,30 @@ std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     std::string words(spokenNameIn(*c, form.fields().frame));
     if (c->kind == ControlKind::TimePicker)
         return words +
-               " takes digits, hours to 23, minutes and seconds to 59, milliseconds to 999.";
+               " takes a time as shown or as 12:30:00.5: digits and separators, hours to 23, "
+               "minutes and seconds to 59, milliseconds to 999.";
     if (c->kind == ControlKind::DatePicker)
-        return words + " takes digits: the year from " + std::to_string(kFirstPickerDate.year) +
-               " to " + std::to_string(kLastPickerDate.year) + ", the month and the day.";
+        return words +
+               " takes a date as shown or as 2026-12-17: digits, separators and month names, "
+               "the year from " +
+               std::to_string(kFirstPickerDate.year) + " to " +
+               std::to_string(kLastPickerDate.year) + ".";
     const NumericField *field = inputOf(form, c);
     if (field == nullptr) return {};
     if (field->kind() == FieldKind::Integer) return words + " takes digits and a sign.";
     const bool comma = field->separator() == ',';
     return words + " takes digits, a sign, one decimal " + (comma ? "comma" : "point") +
            " and one e for an exponent.";
+}
+
+std::string pickerTextRefusedWords(const FormModel &form, std::string_view control,
+                                   std::string_view typed, std::string_view kept) {
+    const Control *c = controlNamed(control);
+    if (c == nullptr) return {};
+    const bool date = c->kind == ControlKind::DatePicker;
+    return std::string(spokenNameIn(*c, form.fields().frame)) + ": \"" + echoed(typed) +
+           "\" is not a " + (date ? "date" : "time") + " it can take; it stays " +
+           std::string(kept) + ".";
 }
 
 std::string emptyFieldPlaceholder(const NumericField &field) {

@@ -40,6 +40,10 @@ inline constexpr int kRefusedBurstMs = 1500;
 // takes digits, a sign, one decimal point and one e for an exponent.";
 // empty for a control that is not an input.
 std::string refusedKeyWords(const FormModel &form, std::string_view control);
+// A text typed or pasted into a picker that it cannot take: what was given,
+// and what the picker keeps.
+std::string pickerTextRefusedWords(const FormModel &form, std::string_view control,
+                                   std::string_view typed, std::string_view kept);
 
 // When the periapsis speed the lines carry, as the chain rounds it, is at
 // or above the escape speed at the periapsis radius, so that the lines

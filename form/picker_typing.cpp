@@ -73,8 +73,8 @@ int digitOf(char32_t c, char32_t zero) {
 bool isSeparator(char32_t c) {
     if (c < 0x80)
         return !((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'));
-    return c == 0xa0 || (c >= 0x2000 && c <= 0x206f) || c == 0x3000 || c == 0x060c ||
-           c == 0x066b || c == 0x066c || (c >= 0xff00 && c <= 0xff0f) || c == 0xfeff;
+    return c == 0xa0 || (c >= 0x2000 && c <= 0x206f) || c == 0x3000 || c == 0x060c || c == 0x066b ||
+           c == 0x066c || (c >= 0xff00 && c <= 0xff0f) || c == 0xfeff;
 }
 
 constexpr int kFirstYear = kFirstPickerDate.year;
@@ -659,11 +659,10 @@ std::optional<EpochParts> readPickerText(const PickerLayout &layout, std::string
     if (!typing.type(text.substr(from, to - from + 1), true)) return std::nullopt;
     // A whole date names its year, month and day; a time at least its hours
     // and minutes.
-    const bool whole = layout.isDate() ? typing.typed(PickerPart::Year) &&
-                                             typing.typed(PickerPart::Month) &&
-                                             typing.typed(PickerPart::Day)
-                                       : typing.typed(PickerPart::Hour) &&
-                                             typing.typed(PickerPart::Minute);
+    const bool whole = layout.isDate()
+                           ? typing.typed(PickerPart::Year) && typing.typed(PickerPart::Month) &&
+                                 typing.typed(PickerPart::Day)
+                           : typing.typed(PickerPart::Hour) && typing.typed(PickerPart::Minute);
     typing.finish();
     if (!whole || !typing.valid()) return std::nullopt;
     return typing.values();

@@ -23,9 +23,9 @@ std::string_view pickerPartName(PickerPart part);
 struct PickerNames {
     std::array<std::string, 12> shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::array<std::string, 12> longMonths = {"January", "February", "March",     "April",
-                                              "May",     "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
+    std::array<std::string, 12> longMonths = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
     std::string am = "AM";
     std::string pm = "PM";
     char32_t zeroDigit = U'0';  // the locale's own digits are shown, and read beside 0 to 9
@@ -124,7 +124,9 @@ public:
     // Up or Down on the caret's part.
     void step(int steps);
     // Whether the entry typed that part.
-    bool typed(PickerPart part) const { return (touched_ >> static_cast<unsigned>(part) & 1U) != 0; }
+    bool typed(PickerPart part) const {
+        return (touched_ >> static_cast<unsigned>(part) & 1U) != 0;
+    }
 
 private:
     bool feed(char32_t c);
@@ -144,15 +146,15 @@ private:
     std::vector<int> order_;
     std::size_t at_ = 0;  // the caret's place in order_
     std::u32string typed_;
-    bool justDone_ = false;   // the last part completed itself: one separator stays
+    bool justDone_ = false;        // the last part completed itself: one separator stays
     bool afterSeparator_ = false;  // the last key was a separator
     // The words picked by their first letters (a month's names, AM or PM),
     // whose further letters are taken, and how much of them was typed.
     std::vector<std::u32string> tails_;
     std::size_t tailAt_ = 0;
-    bool whole_ = false;      // an entry over the whole text
-    std::u32string raw_;      // what that entry typed, read again when its form changes
-    unsigned touched_ = 0;    // the parts the entry typed, one bit each
+    bool whole_ = false;    // an entry over the whole text
+    std::u32string raw_;    // what that entry typed, read again when its form changes
+    unsigned touched_ = 0;  // the parts the entry typed, one bit each
 };
 
 // A whole text read as if typed over the whole picker, then left: a paste.

@@ -40,24 +40,6 @@ QString timeFormatWithMilliseconds(const QLocale &locale) {
     return format;
 }
 
-// What a part of the time is called; empty for none.
-QString partName(QDateTimeEdit::Section part) {
-    switch (part) {
-        case QDateTimeEdit::HourSection:
-            return QStringLiteral("hours");
-        case QDateTimeEdit::MinuteSection:
-            return QStringLiteral("minutes");
-        case QDateTimeEdit::SecondSection:
-            return QStringLiteral("seconds");
-        case QDateTimeEdit::MSecSection:
-            return QStringLiteral("milliseconds");
-        case QDateTimeEdit::AmPmSection:
-            return QStringLiteral("AM or PM");
-        default:
-            return {};
-    }
-}
-
 // A scroll over an unfocused picker changes nothing.
 bool refusesWheel(const QWidget *picker, QWheelEvent *event) {
     if (picker->hasFocus()) return false;
@@ -65,12 +47,25 @@ bool refusesWheel(const QWidget *picker, QWheelEvent *event) {
     return true;
 }
 
+// The focus comes in at the first part by Tab and at the last by Backtab.
+bool forwardIn(const QFocusEvent *event) {
+    return event->reason() == Qt::TabFocusReason;
+}
+bool backwardIn(const QFocusEvent *event) {
+    return event->reason() == Qt::BacktabFocusReason;
+}
+
 }  // namespace
 
-DatePicker::DatePicker(QDate date, QWidget *parent) : QDateEdit(date, parent) {
+DatePicker::DatePicker(QDate date, QWidget *parent)
+    : QDateEdit(date, parent), entry_(this, lineEdit()) {
     setDateRange(qDateOf(orbit::kFirstPickerDate), qDateOf(orbit::kLastPickerDate));
     setCalendarPopup(true);
     setFocusPolicy(Qt::StrongFocus);
+    entry_.onKeyRefused = [this] { Q_EMIT keyRefused(); };
+    entry_.onTextRefused = [this](const QString &typed, const QString &kept) {
+        Q_EMIT textRefused(typed, kept);
+    };
     applyLocale();
 }
 
@@ -78,6 +73,32 @@ void DatePicker::applyLocale() {
     const QLocale locale;
     setLocale(locale);
     setDisplayFormat(shortDateFormat(locale));
+    entry_.applyFormat(displayFormat(), locale);
+}
+
+void DatePicker::stepBy(int steps) {
+    entry_.step(steps);
+}
+
+// Every part comes round, so both ways are always open.
+QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event) {
+    QDateEdit::focusInEvent(event);
+    entry_.focusIn(forwardIn(event), backwardIn(event));
+}
+
+// A part typed short ends before the picker's own leave reads the text.
+void DatePicker::focusOutEvent(QFocusEvent *event) {
+    if (event->reason() != Qt::PopupFocusReason) entry_.finish();
+    QDateEdit::focusOutEvent(event);
+}
+
+void DatePicker::mouseReleaseEvent(QMouseEvent *event) {
+    QDateEdit::mouseReleaseEvent(event);
+    entry_.click();
 }
 
 void DatePicker::openCalendar() {
@@ -106,7 +127,7 @@ void DatePicker::keyPressEvent(QKeyEvent *event) {
         openCalendar();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    if (!entry_.keyPress(event)) QDateEdit::keyPressEvent(event);
 }
 
 void DatePicker::mousePressEvent(QMouseEvent *event) {
@@ -146,8 +167,17 @@ void DatePicker::wheelEvent(QWheelEvent *event) {
     if (!refusesWheel(this, event)) QDateEdit::wheelEvent(event);
 }
 
-TimePicker::TimePicker(QTime time, QWidget *parent) : QTimeEdit(time, parent) {
+TimePicker::TimePicker(QTime time, QWidget *parent)
+    : QTimeEdit(time, parent), entry_(this, lineEdit()) {
     setFocusPolicy(Qt::StrongFocus);
+    entry_.onKeyRefused = [this] { Q_EMIT keyRefused(); };
+    entry_.onTextRefused = [this](const QString &typed, const QString &kept) {
+        Q_EMIT textRefused(typed, kept);
+    };
+    entry_.onPartEntered = [this](orbit::PickerPart part) {
+        const std::string_view name = orbit::pickerPartName(part);
+        Q_EMIT partEntered(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
     applyLocale();
 }
 
@@ -155,6 +185,15 @@ void TimePicker::applyLocale() {
     const QLocale locale;
     setLocale(locale);
     setDisplayFormat(timeFormatWithMilliseconds(locale));
+    entry_.applyFormat(displayFormat(), locale);
+}
+
+void TimePicker::stepBy(int steps) {
+    entry_.step(steps);
+}
+
+QAbstractSpinBox::StepEnabled TimePicker::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
 }
 
 bool TimePicker::focusNextPrevChild(bool next) {
@@ -163,25 +202,21 @@ bool TimePicker::focusNextPrevChild(bool next) {
 
 void TimePicker::focusInEvent(QFocusEvent *event) {
     QTimeEdit::focusInEvent(event);
-    tellPart();
+    entry_.focusIn(forwardIn(event), backwardIn(event));
+}
+
+void TimePicker::focusOutEvent(QFocusEvent *event) {
+    if (event->reason() != Qt::PopupFocusReason) entry_.finish();
+    QTimeEdit::focusOutEvent(event);
 }
 
 void TimePicker::keyPressEvent(QKeyEvent *event) {
-    QTimeEdit::keyPressEvent(event);
-    tellPart();
+    if (!entry_.keyPress(event)) QTimeEdit::keyPressEvent(event);
 }
 
 void TimePicker::mouseReleaseEvent(QMouseEvent *event) {
     QTimeEdit::mouseReleaseEvent(event);
-    tellPart();
-}
-
-void TimePicker::tellPart() {
-    const Section part = currentSection();
-    if (part == toldPart_) return;
-    toldPart_ = part;
-    const QString name = partName(part);
-    if (!name.isEmpty()) Q_EMIT partEntered(name);
+    entry_.click();
 }
 
 void TimePicker::wheelEvent(QWheelEvent *event) {

@@ -326,6 +326,25 @@ void TfrmMain::wireEvents() {
         const std::string name = orbit::accessibleName(*orbit::controlNamed("dtpTime"));
         dtpTime->setAccessibleName(qText(name) + QStringLiteral(", ") + part);
     });
+    // A picker's refused key is told as an input's is, and a text it cannot
+    // take with what it keeps.
+    const auto refusedIn = [this](std::string_view control) {
+        const bool burst = control == refusedIn_ && refusedClock_.isValid() &&
+                           refusedClock_.elapsed() < orbit::kRefusedBurstMs;
+        refusedIn_ = control;
+        refusedClock_.start();
+        if (!burst) tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
+    };
+    const auto textRefusedIn = [this](std::string_view control) {
+        return [this, control](const QString &typed, const QString &kept) {
+            tell(QString::fromStdString(orbit::pickerTextRefusedWords(
+                model_, control, typed.toStdString(), kept.toStdString())));
+        };
+    };
+    connect(dtpDate, &DatePicker::keyRefused, this, [refusedIn] { refusedIn("dtpDate"); });
+    connect(dtpTime, &TimePicker::keyRefused, this, [refusedIn] { refusedIn("dtpTime"); });
+    connect(dtpDate, &DatePicker::textRefused, this, textRefusedIn("dtpDate"));
+    connect(dtpTime, &TimePicker::textRefused, this, textRefusedIn("dtpTime"));
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
     connect(edtApoDetails, &DetailBox::entered, this, &TfrmMain::edtApoDetailsEnter);
     connect(edtAnomDetails, &DetailBox::entered, edtAnomDetails, &DetailBox::selectAll);

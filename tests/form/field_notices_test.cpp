@@ -126,10 +126,13 @@ TEST(FieldNotices, say_what_a_field_takes_when_it_refuses_a_key) {
     EXPECT_EQ(refusedKeyWords(form, "Lat").substr(0, 18), "Equatorial latitud");
     EXPECT_EQ(refusedKeyWords(form, "Period"), "");
     EXPECT_EQ(refusedKeyWords(form, "dtpTime"),
-              "Epoch time takes digits, hours to 23, minutes and seconds to 59, milliseconds "
-              "to 999.");
+              "Epoch time takes a time as shown or as 12:30:00.5: digits and separators, hours "
+              "to 23, minutes and seconds to 59, milliseconds to 999.");
     EXPECT_EQ(refusedKeyWords(form, "dtpDate"),
-              "Epoch date takes digits: the year from 1601 to 9999, the month and the day.");
+              "Epoch date takes a date as shown or as 2026-12-17: digits, separators and month "
+              "names, the year from 1601 to 9999.");
+    EXPECT_EQ(pickerTextRefusedWords(form, "dtpDate", "soon\x1b[2J", "4 Jan 2027"),
+              "Epoch date: \"soon\\x1b[2J\" is not a date it can take; it stays 4 Jan 2027.");
     FormModel comma(',');
     EXPECT_NE(refusedKeyWords(comma, "rMass").find("one decimal comma"), std::string::npos);
 }

@@ -288,8 +288,8 @@ private Q_SLOTS:
         const QString name = nameOf("dtpTime");
         QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(", hours"));
         for (const char *part : {"minutes", "seconds"}) {
-            // From the hours' first digit: past the two digits and the colon.
-            for (int i = 0; i < 3; ++i) QTest::keyClick(time, Qt::Key_Right);
+            // Right goes on to the next part.
+            QTest::keyClick(time, Qt::Key_Right);
             QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(", ") + QLatin1String(part));
         }
     }

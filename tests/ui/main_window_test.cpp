@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -876,6 +877,111 @@ private Q_SLOTS:
         for (const QString &text : boxes) QVERIFY2(known.contains(text), qPrintable(text));
         QVERIFY(w_->window().isVisible());
         QVERIFY(!w_->text("edtMJD").isEmpty());
+    }
+
+    // Dates and times typed as they are shown, over the whole picker or
+    // part by part, land as typed and never move the other picker; what
+    // cannot be read is refused and told.
+    void pickers_take_dates_and_times_as_typed_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("how");  // whole: Ctrl+A; home: Home; paste; tab: Tab in
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *name, const char *locale, const char *picker,
+                            const char *how, const char *keys, const char *shown) {
+            QTest::newRow(name) << locale << picker << how << keys << shown;
+        };
+        row("C date over all", "C", "dtpDate", "whole", "17 Dec 2026", "17 Dec 2026");
+        row("C date in ISO form", "C", "dtpDate", "whole", "2026-12-17", "17 Dec 2026");
+        row("C date, first letter", "C", "dtpDate", "whole", "17 d 2026", "17 Dec 2026");
+        row("C date after Home", "C", "dtpDate", "home", "17", "17 Jan 2027");
+        row("C date pasted", "C", "dtpDate", "paste", "17 Dec 2026", "17 Dec 2026");
+        row("C time over all", "C", "dtpTime", "whole", "12:30", "12:30:00.000");
+        row("C time part by part", "C", "dtpTime", "tab", "12:30:00.000", "12:30:00.000");
+        row("C time, half a second", "C", "dtpTime", "whole", "12:00:00.5", "12:00:00.500");
+        row("C time pasted", "C", "dtpTime", "paste", "12:00:00.5", "12:00:00.500");
+        row("US date, two-digit year", "en_US", "dtpDate", "whole", "12/17/26", "12/17/2026");
+        row("US date by name", "en_US", "dtpDate", "whole", "17 Dec 2026", "12/17/2026");
+        row("US time with PM", "en_US", "dtpTime", "whole", "12:30 PM", "12:30:00.000 PM");
+        row("German date", "de_DE", "dtpDate", "whole", "17.12.2026", "17.12.2026");
+    }
+    void pickers_take_dates_and_times_as_typed() {
+        QFETCH(QString, locale);
+        QFETCH(QString, picker);
+        QFETCH(QString, how);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        w_.reset();
+        QLocale::setDefault(QLocale(locale));
+        w_ = std::make_unique<WindowFixture>();
+        auto *date = w_->control<QDateEdit>("dtpDate");
+        auto *time = w_->control<QTimeEdit>("dtpTime");
+        date->setDate(QDate(2027, 1, 4));
+        time->setTime(QTime(20, 36, 43, 834));
+        const bool isDate = picker == QLatin1String("dtpDate");
+        QAbstractSpinBox *typed = isDate ? static_cast<QAbstractSpinBox *>(date) : time;
+        const QString other = isDate ? time->text() : date->text();
+        const QString epoch = w_->text("edtMJD");
+        typed->setFocus(Qt::TabFocusReason);
+        if (how == QLatin1String("whole")) {
+            QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+        } else if (how == QLatin1String("home")) {
+            QTest::keyClick(typed, Qt::Key_Home);
+        }
+        if (how == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(keys);
+            QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(typed, keys);
+        }
+        QTest::keyClick(typed, Qt::Key_Tab);
+        QCOMPARE(typed->text(), shown);
+        QCOMPARE(isDate ? time->text() : date->text(), other);
+        QVERIFY(w_->text("edtMJD") != epoch);
+        QCOMPARE(date->date(), QLocale(locale).toDate(date->text(), date->displayFormat()));
+        pinLocale();
+    }
+
+    // What a picker cannot read is refused and said, and the picker keeps
+    // its value; Up and Down move one part round, as in the page.
+    void pickers_refuse_what_they_cannot_read_and_step_one_part_round() {
+        w_.reset();
+        QLocale::setDefault(QLocale::c());
+        w_ = std::make_unique<WindowFixture>();
+        auto *date = w_->control<QDateEdit>("dtpDate");
+        auto *time = w_->control<QTimeEdit>("dtpTime");
+        date->setDate(QDate(2027, 1, 4));
+        time->setTime(QTime(23, 59, 59, 999));
+        auto *notice = w_->control<NoticeStrip>("lblNotice");
+        date->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("sometime soon"));
+        QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(date->date(), QDate(2027, 1, 4));
+        QVERIFY2(notice->text().contains(QStringLiteral(
+                     "\"sometime soon\" is not a date it can take; it stays 4 Jan 2027.")),
+                 qPrintable(notice->text()));
+        // A year typed short is put back when the entry ends (Enter, or a
+        // leave), and said.
+        QTest::keyClick(date, Qt::Key_End);
+        QTest::keyClicks(date, QStringLiteral("202"));
+        QCOMPARE(date->text(), QStringLiteral("4 Jan 0202"));  // as it is being typed
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(date->date(), QDate(2027, 1, 4));
+        QCOMPARE(date->text(), QStringLiteral("4 Jan 2027"));
+        QVERIFY2(notice->text().contains(QStringLiteral("it stays 4 Jan 2027.")),
+                 qPrintable(notice->text()));
+        // The milliseconds of 23:59:59.999 come round alone.
+        time->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(time, Qt::Key_End);
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->text(), QStringLiteral("23:59:59.000"));
+        QTest::keyClick(time, Qt::Key_Home);
+        QTest::keyClick(time, Qt::Key_Up);
+        QCOMPARE(time->text(), QStringLiteral("00:59:59.000"));
+        QTest::keyClicks(time, QStringLiteral("x"));
+        QVERIFY(notice->text().contains(QStringLiteral("takes a time as shown")));
+        pinLocale();
     }
 
     void comma_locale_writes_and_reads_commas() {

@@ -148,7 +148,7 @@ hear "the calendar opening" "$today" alt+Down
 waitFor said "$heardFrom" "Calendar panel." || { spoken "$heardFrom"; fail "no calendar was said"; }
 hear "a calendar move" "$week" Down
 hear "Escape" "$today" Escape
-hear "the time's minutes" "Up and Down change the minutes." Tab Right Right Right
+hear "the time's minutes" "Up and Down change the minutes." Tab Right
 hear "Now" "Epoch $today" alt+n
 sleep 1
 ! spoken "$heardFrom" | grep -qi "table" || { spoken "$heardFrom"; fail "Now read a table"; }
