@@ -455,7 +455,9 @@ constexpr Control kControls[] = {
      .caption = "Time from Periapsis (s)",
      .captionName = "lblTimePeri",
      .captionLeft = 280,
-     .place = {396, 492, 69, 21},
+     // Above a box wide enough for the longest time, 16 digits and more.
+     .captionTop = 492,
+     .place = {280, 516, 185, 21},
      .spokenName = "Time from periapsis",
      .unit = "s",
      .description = "Time from the periapsis to the true anomaly, by Kepler's equation, in "

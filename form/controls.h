@@ -46,10 +46,12 @@ struct Control {
     // The caption beside the control, or the text a check box or button
     // carries; empty for none.
     std::string_view caption{};
-    // The caption's own label and its left edge; its top is the control's.
-    // Empty for a control that carries its caption itself.
+    // The caption's own label and its left edge; its top is the control's
+    // unless captionTop gives its own (a caption above a wide box). Empty
+    // for a control that carries its caption itself.
     std::string_view captionName{};
     int captionLeft = 0;
+    int captionTop = -1;
     Place place;
     int tab = 0;  // place in the tab cycle, from 1; 0 for a control that is no tab stop
     // What a screen reader calls the control, its unit (said after the name,
@@ -77,6 +79,11 @@ struct Control {
     // A button's caption while the band is shown, where it differs.
     std::string_view openCaption{};
 };
+
+// Where a control's caption stands.
+inline int captionTopOf(const Control &c) {
+    return c.captionTop >= 0 ? c.captionTop : c.place.top;
+}
 
 // The window's client area and its caption.
 inline constexpr int kFormWidth = 472;

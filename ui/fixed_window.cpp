@@ -2,6 +2,8 @@
 // and of its platform window.
 #include "fixed_window.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -26,9 +28,27 @@ void FixedWindow::centreOnScreen() {
                   frameOffset);
 }
 
+// A larger window that would run past the bottom of its screen's free area
+// moves up by as much as it needs, and back down by as much when it shrinks
+// again, so that a band opened and closed leaves the window where it was.
 void FixedWindow::resizeTo(QSize size) {
+    const int grows = size.height() - size_.height();
     size_ = size;
     window_->setFixedSize(size);
+    if (grows < 0 && raisedBy_ > 0) {
+        window_->move(window_->pos() + QPoint(0, std::min(raisedBy_, -grows)));
+        raisedBy_ = std::max(0, raisedBy_ + grows);
+        return;
+    }
+    const QScreen *s = window_->screen();
+    if (grows <= 0 || s == nullptr || !window_->isVisible()) return;
+    const QRect frame = window_->frameGeometry();
+    const int bottom = frame.top() + frame.height() + grows - 1;
+    const QRect area = s->availableGeometry();
+    const int past = std::min(bottom - area.bottom(), frame.top() - area.top());
+    if (past <= 0) return;
+    raisedBy_ += past;
+    window_->move(window_->pos() - QPoint(0, past));
 }
 
 bool FixedWindow::eventFilter(QObject *watched, QEvent *event) {

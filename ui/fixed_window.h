@@ -16,7 +16,9 @@ public:
     FixedWindow(QWidget *window, QSize size);
 
     void centreOnScreen();
-    // A new fixed size, the top left corner where it is.
+    // A new fixed size, the top left corner where it is unless the window
+    // would then run past the bottom of its screen: it moves up as far as
+    // needed, and back when it shrinks again.
     void resizeTo(QSize size);
 
 protected:
@@ -33,4 +35,5 @@ private:
     bool maximiseWatched_ = false;  // the window's requests for a state are watched
     bool unfixed_ = false;          // out of its fixed size while a Wayland maximise stands
     bool askBack_ = false;          // to ask to be back once drawn at the maximised size
+    int raisedBy_ = 0;              // how far growing moved the window up
 };

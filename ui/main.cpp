@@ -125,7 +125,7 @@ void TfrmMain::buildControls() {
         // Epoch date"), and the pickers' own interfaces cannot leave it out.
         auto *label = new QLabel(qText(c.caption), this);
         label->setObjectName(qText(c.captionName));
-        label->move(c.captionLeft, c.place.top);
+        label->move(c.captionLeft, orbit::captionTopOf(c));
         label->adjustSize();
         if (c.kind != orbit::ControlKind::DatePicker && c.kind != orbit::ControlKind::TimePicker)
             label->setBuddy(w);

@@ -63,10 +63,14 @@ TEST(Controls, places_lie_apart_inside_their_area) {
             EXPECT_LE(p.top + p.height, kFormHeight) << c.name;
         }
         boxes.push_back({c.name, p});
-        // A caption's room: one line from its left edge up to its control.
-        if (!c.captionName.empty())
-            boxes.push_back(
-                {c.captionName, {c.captionLeft, p.top, p.left - c.captionLeft - 1, 17}});
+        // A caption's room: one line from its left edge up to its control,
+        // or across the control when it stands above it.
+        if (!c.captionName.empty()) {
+            const int top = captionTopOf(c);
+            const int width =
+                top == p.top ? p.left - c.captionLeft - 1 : p.left + p.width - c.captionLeft;
+            boxes.push_back({c.captionName, {c.captionLeft, top, width, 17}});
+        }
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t k = i + 1; k < boxes.size(); ++k) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTimeEdit>
 
 #include "form/notice_board.h"
@@ -158,8 +159,15 @@ private Q_SLOTS:
         QCOMPARE(more->text(), QStringLiteral("More"));
 
         more->setFocus(Qt::TabFocusReason);
+        const QPoint closedAt = w_->window().pos();
         QTest::keyClick(more, Qt::Key_Space);
         QCOMPARE(w_->window().size(), QSize(472, 614));
+        // The window stays on its screen: it moves up as far as it needs.
+        const QRect area = w_->window().screen()->availableGeometry();
+        const QRect frame = w_->window().frameGeometry();
+        QVERIFY2(frame.top() >= area.top() &&
+                     (frame.bottom() <= area.bottom() || frame.top() == area.top()),
+                 qPrintable(QStringLiteral("%1 %2").arg(frame.top()).arg(frame.bottom())));
         QCOMPARE(w_->window().minimumSize(), w_->window().maximumSize());
         QCOMPARE(more->text(), QStringLiteral("Less"));
         QCOMPARE(QApplication::focusWidget(), more);
@@ -197,11 +205,20 @@ private Q_SLOTS:
         retype("TrueAnom", QStringLiteral("180"));
         QCOMPARE(details("edtAnomDetails"), details("edtApoDetails"));
 
+        // The longest time from the periapsis shows whole.
+        retype("ApoAlt", QStringLiteral("1000000000"));
+        retype("rMass", QStringLiteral("0.001"));
+        QLineEdit *timePeri = edit("TimePeri");
+        QVERIFY2(timePeri->text().size() >= 17, qPrintable(timePeri->text()));
+        QVERIFY(timePeri->fontMetrics().horizontalAdvance(timePeri->text()) <
+                timePeri->contentsRect().width() - 4);
+
         QTest::keyClick(orient, Qt::Key_Up);
         QVERIFY(edit("Lat")->isEnabled());
         more->setFocus(Qt::TabFocusReason);
         QTest::keyClick(more, Qt::Key_Space);
         QCOMPARE(w_->window().size(), QSize(472, 461));
+        QCOMPARE(w_->window().pos(), closedAt);  // and back when it closes
         QVERIFY(!w_->control<QWidget>("TrueAnom")->isVisible());
         QCOMPARE(more->text(), QStringLiteral("More"));
     }
