@@ -17,6 +17,7 @@
 #include "form/json_text.h"
 #include "form/named_inputs.h"
 #include "form/notice_board.h"
+#include "form/picker_typing.h"
 #include "form/picture_colours.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
@@ -293,7 +294,101 @@ public:
         return v;
     }
 
+    // The epoch's date and time fields, typed by the window's rules: each
+    // call gives what the field then shows, whether the key was taken and
+    // whether its value is one to take (setDate, setTime).
+    val pickerType(const std::string &id, const std::string &text, bool whole) {
+        Picker &p = picker(id);
+        const bool taken = p.typing.type(text, whole);
+        return pickerView(p, taken);
+    }
+    val pickerEnter(const std::string &id, int part) {
+        Picker &p = picker(id);
+        p.typing.enter(part);
+        return pickerView(p, true);
+    }
+    val pickerStep(const std::string &id, int steps) {
+        Picker &p = picker(id);
+        p.typing.step(steps);
+        return pickerView(p, true);
+    }
+    val pickerClear(const std::string &id) {
+        Picker &p = picker(id);
+        p.typing.clearPart();
+        return pickerView(p, true);
+    }
+    // The entry ends: what cannot be read gives the field's own value back,
+    // not taken.
+    val pickerFinish(const std::string &id) {
+        Picker &p = picker(id);
+        p.typing.finish();
+        const bool taken = p.typing.valid();
+        if (!taken) p.typing.show(p.seen);
+        return pickerView(p, taken);
+    }
+    val pickerPaste(const std::string &id, const std::string &text) {
+        Picker &p = picker(id);
+        const auto read = orbit::readPickerText(p.typing.layout(), text, p.typing.values());
+        if (read) p.typing.show(*read);
+        return pickerView(p, read.has_value());
+    }
+    val pickerView(const std::string &id) { return pickerView(picker(id), true); }
+    std::string pickerRefusedWords(const std::string &id, const std::string &typed,
+                                   const std::string &kept) const {
+        return orbit::pickerTextRefusedWords(model_, id, typed, kept);
+    }
+
 private:
+    struct Picker {
+        orbit::PickerTyping typing;
+        orbit::EpochParts seen;  // the form's value as the field last followed it
+    };
+
+    // The field's typing, brought to the form's value when that moved
+    // elsewhere (Now, a link, the calendar), not when it is the typing's own.
+    Picker &picker(const std::string &id) {
+        const bool date = id == "dtpDate";
+        Picker &p = date ? date_ : time_;
+        const orbit::OrbitFields &f = model_.fields();
+        orbit::EpochParts model;
+        if (date) {
+            const orbit::CivilDate d = orbit::dateOfValue(f.dateValue);
+            model = {d.year, d.month, d.day};
+        } else {
+            const orbit::TimeOfDay t = orbit::timeOfValue(f.timeValue);
+            model = {2002, 4, 27, t.hour, t.minute, t.second, t.millisecond};
+        }
+        if (!(model == p.seen)) {
+            if (!(model == p.typing.values())) p.typing.show(model);
+            p.seen = model;
+        }
+        return p;
+    }
+
+    static val pickerView(const Picker &p, bool taken) {
+        const orbit::ShownPicker shown = p.typing.shown();
+        const auto [start, length] = shown.spans[static_cast<std::size_t>(p.typing.part())];
+        const orbit::EpochParts &v = p.typing.values();
+        val view = val::object();
+        put(view, "text", shown.text);
+        put(view, "part", p.typing.part());
+        put(view, "parts", static_cast<int>(shown.spans.size()));
+        put(view, "start", start);
+        put(view, "end", start + length);
+        put(view, "name",
+            std::string(orbit::pickerPartName(
+                p.typing.layout().parts[static_cast<std::size_t>(p.typing.part())].part)));
+        put(view, "taken", taken);
+        // A whole value the form does not hold yet.
+        put(view, "changes", p.typing.valid() && !(v == p.seen));
+        for (const auto &[key, value] :
+             {std::pair{"year", v.year}, std::pair{"month", v.month}, std::pair{"day", v.day},
+              std::pair{"hour", v.hour}, std::pair{"minute", v.minute},
+              std::pair{"second", v.second}, std::pair{"millisecond", v.millisecond}})
+            put(view, key, value);
+        return view;
+    }
+
     template <typename Work>
     static std::string run(Work &&work) {
         return orbit::faultSentenceOf(std::forward<Work>(work));
@@ -308,6 +403,9 @@ private:
     }
 
     orbit::FormModel model_;
+    // The page's fields, in the form the page shows them whatever the language.
+    Picker date_{orbit::PickerTyping(orbit::pickerLayoutOf("yyyy-MM-dd")), {}};
+    Picker time_{orbit::PickerTyping(orbit::pickerLayoutOf("HH:mm:ss.zzz")), {}};
     orbit::NoticeBoard board_;
     std::vector<double> coordinates_;
     std::vector<double> numbers_;
@@ -381,6 +479,7 @@ std::string formTable() {
             .text("accessKey", key == 0 ? std::string() : std::string(1, key))
             .text("captionName", c.captionName)
             .number("captionLeft", c.captionLeft)
+            .number("captionTop", orbit::captionTopOf(c))
             .number("left", c.place.left)
             .number("top", c.place.top)
             .number("width", c.place.width)
@@ -464,6 +563,15 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("refusedKeyWords", &Form::refusedKeyWords)
         .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
-        .function("picture", &Form::picture);
+        .function("picture", &Form::picture)
+        .function("pickerType", &Form::pickerType)
+        .function("pickerEnter", &Form::pickerEnter)
+        .function("pickerStep", &Form::pickerStep)
+        .function("pickerClear", &Form::pickerClear)
+        .function("pickerFinish", &Form::pickerFinish)
+        .function("pickerPaste", &Form::pickerPaste)
+        .function("pickerView",
+                  emscripten::select_overload<val(const std::string &)>(&Form::pickerView))
+        .function("pickerRefusedWords", &Form::pickerRefusedWords);
     emscripten::function("formTable", &formTable);
 }

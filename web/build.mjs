@@ -33,7 +33,7 @@ export function placesSheet() {
   rules.push(place("notices", picture.left, picture.top));
   rules.push(`#notices{--width:${picture.width}px}`);
   for (const c of state.controls) {
-    if (c.captionName) rules.push(place(c.captionName, c.captionLeft, c.top));
+    if (c.captionName) rules.push(place(c.captionName, c.captionLeft, c.captionTop));
     const boxed = ["input", "checkBox", "details", "datePicker"].includes(c.kind);
     rules.push(place(boxed ? `${c.name}Box` : c.name, c.left, c.top, c.width, c.height));
   }

@@ -181,7 +181,7 @@ function refuse(id) {
   const burst = state.refusedIn === id && now - state.refusedAt < state.measures.refusedBurstMs;
   state.refusedIn = id;
   state.refusedAt = now;
-  if (!burst) confirm(state.form.refusedKeyWords(id), 3000);
+  if (!burst) confirm(state.form.refusedKeyWords(id), 3000, id);
 }
 
 export function bindList(id) {
@@ -210,28 +210,25 @@ export function bindRetrograde(id) {
   $(id).addEventListener("change", () => commit(() => state.form.toggleRetrograde()));
 }
 
-// The epoch's date and time, as fields of parts (parts_field.mjs); each
-// whole value goes to the core, and a part typed short is put back to the
-// core's when the field is left. The time shows the milliseconds the epoch
-// holds as its last part. The date's calendar is the browser's own picker, opened by its
-// button, by Alt+Down or by F4, as the window's.
+// The epoch's date and time, as fields of parts (parts_field.mjs) typed by
+// the core's picker rules; each whole value goes to the core. The time shows
+// the milliseconds the epoch holds as its last part. The date's calendar is
+// the browser's own picker, opened by its button, by Alt+Down or by F4, as
+// the window's.
 const partsSaid = (name) => announce(state.measures[`${name}Words`]);
+const refusedText = (id) => (words) => {
+  confirm(words, 5000, id);
+  announce(words);
+};
 
 export function bindDate(id) {
   const el = $(id);
-  const year = (text) => Number(text.slice(0, 4));
-  const daysIn = ([y, m]) => new Date(Date.UTC(y, m, 0)).getUTCDate();
   const take = ([y, m, d]) => commit(() => state.form.setDate(y, m, d));
   bindPartsField(el, {
-    separator: "-",
-    parts: [
-      { name: "year", width: 4, first: year(state.measures.firstDate),
-        last: () => year(state.measures.lastDate) },
-      { name: "month", width: 2, first: 1, last: () => 12, round: true },
-      { name: "day", width: 2, first: 1, last: daysIn, round: true },
-    ],
-    take,
+    id,
+    take: (v) => take([v.year, v.month, v.day]),
     refuse: () => refuse(id),
+    refuseText: refusedText(id),
     say: partsSaid,
   });
   const calendar = $(`${id}Calendar`);
@@ -255,25 +252,16 @@ export function bindDate(id) {
     if (calendar.value) take(calendar.value.split("-").map(Number));
     el.focus();
   });
-  el.addEventListener("blur", () => mirror());
 }
 
 export function bindTime(id) {
-  const el = $(id);
-  const parts = ["hours", "minutes", "seconds"].map((name, i) => ({
-    name, width: 2, first: 0, last: () => (i === 0 ? 23 : 59), round: true }));
-  // The milliseconds the epoch holds (Now sets them) are a part of their
-  // own, so that nothing the MJD counts is hidden.
-  parts.push({ name: "milliseconds", width: 3, first: 0, last: () => 999, round: true,
-               separator: "." });
-  bindPartsField(el, {
-    separator: ":",
-    parts,
-    take: ([h, m, s, ms]) => commit(() => state.form.setTime(h, m, s, ms)),
+  bindPartsField($(id), {
+    id,
+    take: (v) => commit(() => state.form.setTime(v.hour, v.minute, v.second, v.millisecond)),
     refuse: () => refuse(id),
+    refuseText: refusedText(id),
     say: partsSaid,
   });
-  el.addEventListener("blur", () => mirror());
 }
 
 export function bindNow(id) {

@@ -217,10 +217,22 @@ export function linkOf() {
   return linkFragment(JSON.parse(state.form.namedInputs())).hash;
 }
 
-// A short message, seen at the top of the screen and spoken politely; it
-// goes after a while (two seconds, or five for a longer one).
-export function confirm(words, ms = 2000) {
+// A short message, spoken politely and seen at the top of the screen, or,
+// for a control's hint (what a field takes), beside that control, never
+// over it: with the notices over the picture in the window's layout, under
+// the control in one column. It goes after a while (two seconds, or five
+// for a longer one).
+export function confirm(words, ms = 2000, id = "") {
   const toast = $("copied");
+  const from = id ? $(id)?.closest("#frmMain > *") : null;
+  toast.classList.toggle("beside", !!from);
+  if (!from) {
+    if (toast.parentElement !== document.body) document.body.append(toast);
+  } else if (ONE_COLUMN.matches) {
+    if (from.nextElementSibling !== toast) from.after(toast);
+  } else if (toast.parentElement !== $("notices")) {
+    $("notices").prepend(toast);
+  }
   toast.textContent = toast.textContent === words ? `${words}\u00a0` : words;
   clearTimeout(state.confirmTimer);
   state.confirmTimer = setTimeout(() => { toast.textContent = ""; }, ms);

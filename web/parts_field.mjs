@@ -1,116 +1,95 @@
-// A text field of numbered parts, as the window's date and time pickers: the
-// epoch's "YYYY-MM-DD" and "HH:MM:SS", the same in every browser and named
+// A text field of parts, as the window's date and time pickers: the epoch's
+// "YYYY-MM-DD" and "HH:MM:SS.mmm", the same in every browser and named
 // once (a browser's own pickers follow its language, and some name each of
-// their parts twice). The caret's part is selected, and said as the caret
-// moves into it; digits fill it (it is done when full, or when no further
-// digit could follow), Up and Down step it (round, for all but the year),
-// Left, Right, Home, End and the separator move between the parts, and a
-// paste takes a whole value. Any other key is refused, and said.
+// their parts twice). What a key does is the core's picker typing, the
+// window's own: the caret's part is selected and said as the caret moves
+// into it; digits fill it, a separator after a part that completed itself
+// stays in the next part, a text typed over the whole field (or pasted) is
+// read in ISO form or with a month's name, Up and Down move the part round,
+// Left, Right, Home and End move between the parts. A key it does not take
+// is refused and said; a text it cannot read is refused and said with what
+// it keeps.
 
-// parts: [{ name, width, first, last(values), round, separator }] (a part's
-// separator, before it, is the field's unless it names its own); take(values) takes
-// a whole value; refuse() says what the field takes; say(part) says a part.
-export function bindPartsField(el, { parts, separator, take, refuse, say }) {
-  const starts = [];
-  parts.reduce((at, p) => (starts.push(at), at + p.width + 1), 0);
-  // The mark before each part but the first: the field's, or the part's own.
-  const marks = parts.map((p, i) => (i === 0 ? "" : p.separator ?? separator));
-  const splitter = new RegExp(`[${[...new Set(marks.slice(1))].map((m) => `\\${m}`).join("")}]`);
-  let part = 0;
-  let typed = "";  // the digits typed into the part so far
-  const read = () => el.value.split(splitter).map(Number);
-  const text = (values) =>
-    values.map((v, i) => marks[i] + String(v).padStart(parts[i].width, "0")).join("");
-  const valid = (values) =>
-    values.every((v, i) => Number.isInteger(v) && v >= parts[i].first && v <= parts[i].last(values));
-  const show = () => el.setSelectionRange(starts[part], starts[part] + parts[part].width);
-  const enter = (next) => {
-    if (next !== part) say(parts[next].name);
-    part = next;
-    typed = "";
-    show();
-  };
-  // A whole value is taken; a part still being typed is only shown.
-  const put = (values) => {
-    if (valid(values)) take(values);
-    else el.value = text(values);
-    show();
-  };
-  const digit = (d) => {
-    const values = read();
-    const p = parts[part];
-    typed += d;
-    values[part] = Number(typed);
-    const done = typed.length === p.width || Number(typed) * 10 > p.last(values);
-    put(values);
-    if (done) {
-      typed = "";
-      if (part < parts.length - 1) enter(part + 1);
+import { state } from "./page.mjs";
+
+// id: the field's control; take(view) takes a whole value the form does not
+// hold yet; refuse() says what the field takes; refuseText(words) says a
+// text it cannot read; say(name) says a part.
+export function bindPartsField(el, { id, take, refuse, refuseText, say }) {
+  let part = -1;
+  const show = (view) => {
+    if (el.value !== view.text) el.value = view.text;
+    if (document.activeElement === el) el.setSelectionRange(view.start, view.end);
+    if (view.part !== part) {
+      part = view.part;
+      say(view.name);
     }
+    if (view.changes) take(view);
   };
-  const step = (up) => {
-    const values = read();
-    const p = parts[part];
-    const first = p.first;
-    const count = p.last(values) - first + 1;
-    const moved = values[part] + (up ? 1 : -1);
-    values[part] = p.round ? first + ((moved - first + count) % count)
-                           : Math.min(p.last(values), Math.max(first, moved));
-    // A month or a year moved under a day its month has not got: its last.
-    for (let i = 0; i < parts.length; ++i) values[i] = Math.min(values[i], parts[i].last(values));
-    typed = "";
-    put(values);
+  const finish = () => {
+    const typed = el.value;
+    const view = state.form.pickerFinish(id);
+    show(view);
+    if (!view.taken) refuseText(state.form.pickerRefusedWords(id, typed, view.text));
   };
+  // The form's value, shown again when it moved elsewhere (Now, a link).
+  el.refresh = () => show(state.form.pickerView(id));
   el.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    const moves = { ArrowLeft: part - 1, ArrowRight: part + 1, Home: 0, End: parts.length - 1 };
-    if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+    const at = state.form.pickerView(id);
+    const moves = { ArrowLeft: at.part - 1, ArrowRight: at.part + 1, Home: 0, End: at.parts - 1 };
+    const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 };
+    if (event.key in steps) {
       event.preventDefault();
-      step(event.key === "ArrowUp");
-    } else if (event.key in moves) {
+      show(state.form.pickerStep(id, steps[event.key]));
+    } else if (event.key in moves && !event.shiftKey) {
       event.preventDefault();
-      enter(Math.min(parts.length - 1, Math.max(0, moves[event.key])));
+      finish();
+      show(state.form.pickerEnter(id, Math.min(at.parts - 1, Math.max(0, moves[event.key]))));
     } else if (event.key === "Backspace" || event.key === "Delete") {
       event.preventDefault();
-      typed = "";
-      show();
+      show(state.form.pickerClear(id));
+    } else if (event.key === "Enter") {
+      event.preventDefault();
+      finish();
     }
   });
-  // Typed text (a phone's keyboard sends its keys here only) goes to the parts.
+  // Typed text (a phone's keyboard sends its keys here only) goes to the
+  // parts; typed over the whole text, it starts a new entry.
   el.addEventListener("beforeinput", (event) => {
     event.preventDefault();
     if (event.inputType !== "insertText" || event.data === null) return;
-    for (const character of event.data) {
-      if (character >= "0" && character <= "9") digit(character);
-      else if (part < parts.length - 1 && character === marks[part + 1]) enter(part + 1);
-      else refuse();
-    }
+    const whole = el.value.length > 0 && el.selectionStart === 0 &&
+      el.selectionEnd === el.value.length;
+    const view = state.form.pickerType(id, event.data, whole);
+    show(view);
+    if (!view.taken) refuse();
   });
   el.addEventListener("paste", (event) => {
     event.preventDefault();
-    const pasted = event.clipboardData.getData("text").trim().split(splitter);
-    const values = pasted.map((piece) => (/^\d+$/.test(piece) ? Number(piece) : NaN));
-    while (values.length < parts.length) values.push(parts[values.length].first);
-    if (pasted.length >= 2 && values.length === parts.length && valid(values)) take(values);
-    else refuse();
-    show();
+    const pasted = event.clipboardData.getData("text");
+    const view = state.form.pickerPaste(id, pasted);
+    show(view);
+    if (!view.taken) refuseText(state.form.pickerRefusedWords(id, pasted, view.text));
   });
   // Selected at once, and again once a click has placed its caret.
   el.addEventListener("focus", () => {
-    say(parts[part].name);
-    typed = "";
-    show();
-    requestAnimationFrame(show);
+    part = -1;
+    const view = state.form.pickerView(id);
+    show(view);
+    requestAnimationFrame(() => show(state.form.pickerView(id)));
   });
   // A click or a tap chooses the part under it.
   el.addEventListener("pointerup", () => requestAnimationFrame(() => {
     const at = el.selectionStart ?? 0;
+    const view = state.form.pickerView(id);
     let under = 0;
-    while (under < parts.length - 1 && at >= starts[under + 1]) ++under;
-    enter(under);
+    for (let i = 0; i < view.parts; ++i) {
+      const start = state.form.pickerEnter(id, i).start;
+      if (at >= start) under = i;
+    }
+    show(state.form.pickerEnter(id, under));
   }));
-  // Left, a part typed short goes back to the epoch's value.
-  el.addEventListener("blur", () => {
-    typed = "";
-  });
+  // Left, a part typed short ends; what cannot be read gives the value back.
+  el.addEventListener("blur", () => finish());
 }

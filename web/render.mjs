@@ -114,12 +114,17 @@ export function mirror() {
   }
   const sense = $("chbRetrograde");
   if (sense.checked !== view.chbRetrograde) sense.checked = view.chbRetrograde;
+  // A focused field may hold a part being typed: it follows the form
+  // through its typing, which shows the form's value when that moved.
   const d = view.dtpDate;
   const date = `${pad(d.year, 4)}-${pad(d.month)}-${pad(d.day)}`;
-  if ($("dtpDate").value !== date) $("dtpDate").value = date;
   const t = view.dtpTime;
   const time = `${pad(t.hour)}:${pad(t.minute)}:${pad(t.second)}.${pad(t.millisecond, 3)}`;
-  if ($("dtpTime").value !== time) $("dtpTime").value = time;
+  for (const [id, text] of [["dtpDate", date], ["dtpTime", time]]) {
+    const el = $(id);
+    if (document.activeElement === el && el.refresh) el.refresh();
+    else if (el.value !== text) el.value = text;
+  }
   if (!state.orbitFrame) state.orbitFrame = requestAnimationFrame(drawOrbit);
 }
 

@@ -44,6 +44,8 @@ return {shown, focused: document.activeElement ? document.activeElement.id : "",
         message: document.getElementById("faultMessage").textContent,
         nowClicks: window.nowClicks ?? 0};
 """ % SHOWN_JS
+# A field focused with its whole text selected, as a user's Ctrl+A leaves it.
+SELECT_ALL_JS = "document.getElementById('%s').focus(); document.getElementById('%s').select()"
 COUNT_NOW_JS = """
 window.nowClicks = 0;
 document.getElementById("btnNow").addEventListener("click", () => { window.nowClicks += 1; });
@@ -67,6 +69,16 @@ class Sequence:
         self.actions.append("type %s %s" % (control, text))
         if leave:
             self.key("Tab", "leave " + control)
+        return self
+
+    def keys(self, text, *actions):
+        """Types the text where the focus is, without a click."""
+        self.steps.append(["keys", text])
+        self.actions += actions
+        return self
+
+    def pause(self, seconds):
+        self.steps.append(["pause", seconds])
         return self
 
     def key(self, key, *actions):
@@ -140,21 +152,38 @@ def sequences(separator):
         # A typed fault's box waits for the field to be left.
         Sequence("fault and recovery").type("rMass", "0", False)
         .key("Tab", "leave rMass").wait("document.getElementById('faultBox').open").state()
-        .click("faultOk").state().type("rMass", "0", False).key("End")
-        .key("5", "type rMass 05"),
+        .click("faultOk").wait("document.activeElement.id === 'rRadius'").state()
+        .type("rMass", "5", False),
         tab,
         # The epoch's parts, typed as digits, in 24 hours in every language.
         Sequence("date and time by parts").script("document.getElementById('dtpDate').focus()")
         .key("2").key("0").key("2").key("5").key("0").key("7").key("0").key("4", "date 2025 7 4")
         .script("document.getElementById('dtpTime').focus()")
         .key("0").key("9").key("3").key("0").key("1").key("5", "time 9 30 15"),
+        # Typed by hand: dates and times as shown, in ISO form and pasted
+        # alike, a point over a selection, keys after a pause.
+        Sequence("dates and times as typed")
+        .script(SELECT_ALL_JS % ("dtpDate", "dtpDate"))
+        .keys("17 Dec 2026", "date 2026 12 17").key("Tab").state()
+        .script(SELECT_ALL_JS % ("dtpDate", "dtpDate"))
+        .keys("2026/12/18", "date 2026 12 18").key("Tab").state()
+        .script("document.getElementById('dtpDate').focus()").key("Home")
+        .keys("2027-01-31", "date 2027 1 31").key("Tab").state()
+        .script(SELECT_ALL_JS % ("dtpTime", "dtpTime"))
+        .keys("12:30:00.5", "time 12 30 0 500").key("Tab").state()
+        .script("document.getElementById('dtpTime').focus()").key("Home")
+        .keys("12:30:00.000", "time 12 30 0 0"),
+        Sequence("a point over a selection, at any pace").type("rMass", ".5", False)
+        .key("Tab", "leave rMass").type("Lat", d(".5"), False).key("Tab", "leave Lat")
+        .type("rMass", "0", False).pause(0.8).keys(d(".5"), "type rMass " + d("0.5")).state()
+        .type("Lon", "1", False).pause(2).keys(d(".25"), "type Lon " + d("1.25")),
         Sequence("Alt+N presses Now once").script(COUNT_NOW_JS).type("Lat", "12", False)
         .key("Alt+N", NOW).state(),
     ]
 
 
 # Keys as selenium sends them.
-SELENIUM_KEYS = {"Tab": Keys.TAB, "Up": Keys.UP, "Down": Keys.DOWN, "End": Keys.END,
+SELENIUM_KEYS = {"Tab": Keys.TAB, "Up": Keys.UP, "Down": Keys.DOWN, "End": Keys.END, "Home": Keys.HOME,
                  "Enter": Keys.ENTER}
 
 
@@ -178,6 +207,10 @@ def run_with_selenium(driver, page, sequence):
             driver.find_element(By.ID, args[0]).click()
             chain().key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
             chain().send_keys(args[1]).perform()
+        elif verb == "keys":
+            chain().send_keys(args[0]).perform()
+        elif verb == "pause":
+            time.sleep(args[0])
         elif verb == "key":
             key = args[0]
             if key == "Shift+Tab":
@@ -304,6 +337,7 @@ class Engines(unittest.TestCase):
                                 os.path.join(cls.locales, name + ".UTF-8")], check=True)
 
     def check(self, engine, separator, sequence, states):
+        self.maxDiff = None
         faults, expected = reference.native(REFERENCE, sequence.actions, separator)
         final = states[-1]
         with self.subTest(engine=engine, separator=separator, sequence=sequence.name):
@@ -321,7 +355,16 @@ class Engines(unittest.TestCase):
                 self.assertTrue(states[0]["dialog"])
                 self.assertEqual(states[0]["message"], faults[0])
                 self.assertFalse(states[1]["dialog"])
-                self.assertEqual(states[1]["focused"], "rMass")
+                # Closed, the box lets the focus go where the leave went.
+                self.assertEqual(states[1]["focused"], "rRadius")
+                self.assertFalse(final["dialog"])
+            elif sequence.name.startswith("a point over"):
+                # The mass's 0 faults; the .5 after a pause cures it, the
+                # keys all the field's and no box.
+                self.assertTrue(faults)
+                self.assertEqual(set(faults), {"Floating point division by zero."})
+                self.assertFalse(states[0]["dialog"])
+                self.assertEqual(states[0]["focused"], "rMass")
                 self.assertFalse(final["dialog"])
             else:
                 self.assertEqual(faults, [])

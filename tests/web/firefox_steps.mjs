@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 const puppeteer = createRequire(import.meta.url)("puppeteer-core");
 
 const run = JSON.parse(readFileSync(process.argv[2], "utf8"));
-const KEYS = { Tab: "Tab", Up: "ArrowUp", Down: "ArrowDown", End: "End", Enter: "Enter" };
+const KEYS = { Tab: "Tab", Up: "ArrowUp", Down: "ArrowDown", End: "End", Home: "Home", Enter: "Enter" };
 
 async function chord(keyboard, modifier, key) {
   await keyboard.down(modifier);
@@ -39,6 +39,12 @@ async function play(page, sequence) {
         await page.click(`#${args[0]}`);
         await chord(page.keyboard, "Control", "KeyA");
         await page.keyboard.type(args[1]);
+        break;
+      case "keys":
+        await page.keyboard.type(args[0]);
+        break;
+      case "pause":
+        await new Promise((resolve) => setTimeout(resolve, args[0] * 1000));
         break;
       case "key":
         if (args[0] === "Shift+Tab") await chord(page.keyboard, "Shift", "Tab");

@@ -371,6 +371,15 @@ class Layout(PageCase):
                 self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+HINT_APART_JS = """
+const hint = document.getElementById('copied').getBoundingClientRect();
+const field = document.getElementById(arguments[0]).getBoundingClientRect();
+const apart = hint.right <= field.left || field.right <= hint.left ||
+              hint.bottom <= field.top || field.bottom <= hint.top;
+return [document.getElementById('copied').textContent, hint.height > 0, apart];
+"""
+
+
 class Keyboard(PageCase):
     def test_tab_walks_the_cycle_both_ways_and_wraps(self):
         self.assertEqual(self.focused(), "cmbReference")
@@ -405,8 +414,9 @@ class Keyboard(PageCase):
         self.keys("x")  # refused, and said
         self.assertEqual(time_field.get_attribute("value"), "10:28:09.250")
         self.assertEqual(self.el("copied").text,
-                         "Epoch time takes digits, hours to 23, minutes and seconds to 59, "
-                         "milliseconds to 999.")
+                         "Epoch time takes a time as shown or as 12:30:00.5: digits and "
+                         "separators, hours to 23, minutes and seconds to 59, milliseconds to "
+                         "999.")
         _, expected = native(["time 10 28 9"])
         self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
         # The milliseconds the clock set are the last part, typed as the others.
@@ -440,6 +450,91 @@ class Keyboard(PageCase):
         self.assertEqual(date_field.get_attribute("value"), "2026-12-16")
         self.assertEqual(self.focused(), "dtpDate")
         self.assertEqual(date_field.get_attribute("type"), "text")
+
+    def test_dates_and_times_land_as_typed(self):
+        # The window's typing, the core's: from the first part, over the
+        # whole field (Ctrl+A) or pasted; Tab leaves. A key in the date
+        # never moves the time, nor the reverse.
+        cases = [("dtpDate", "part", "2027-01-31", "2027-01-31"),
+                 ("dtpDate", "whole", "17 Dec 2026", "2026-12-17"),
+                 ("dtpDate", "whole", "2026/12/17", "2026-12-17"),
+                 ("dtpDate", "whole", "17 d 26", "2026-12-17"),
+                 ("dtpDate", "paste", "17 Dec 2026", "2026-12-17"),
+                 ("dtpTime", "part", "12:30:00.000", "12:30:00.000"),
+                 ("dtpTime", "whole", "12:30", "12:30:00.000"),
+                 ("dtpTime", "whole", "12:30:00.5", "12:30:00.500"),
+                 ("dtpTime", "paste", "12:00:00.5", "12:00:00.500")]
+        for field, how, typed, value in cases:
+            with self.subTest(field=field, how=how, typed=typed):
+                self.setUp()
+                other = self.el("dtpTime" if field == "dtpDate" else "dtpDate")
+                before = other.get_attribute("value")
+                self.driver.execute_script("arguments[0].focus()", self.el(field))
+                if how == "paste":
+                    self.driver.execute_async_script(
+                        "navigator.clipboard.writeText(arguments[0]).then(arguments[1])", typed)
+                    ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
+                        Keys.CONTROL).perform()
+                else:
+                    if how == "whole":
+                        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+                            Keys.CONTROL).perform()
+                    self.keys(typed)
+                self.keys(Keys.TAB)
+                self.assertEqual(self.el(field).get_attribute("value"), value)
+                self.assertEqual(other.get_attribute("value"), before)
+                date = (value if field == "dtpDate" else before).split("-")
+                clock = (value if field == "dtpTime" else before).replace(".", ":").split(":")
+                _, expected = native(["date %d %d %d" % tuple(map(int, date)),
+                                      "time %d %d %d %d" % tuple(map(int, clock))])
+                self.assertEqual(self.el("edtMJD").get_attribute("value"), expected["edtMJD"])
+
+    def test_what_a_field_cannot_read_is_refused_and_told(self):
+        date_field = self.el("dtpDate")
+        self.driver.execute_script("arguments[0].focus()", date_field)
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText('sometime soon').then(arguments[0])")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
+            Keys.CONTROL).perform()
+        self.assertEqual(date_field.get_attribute("value"), "2024-03-05")
+        self.wait_until(lambda: "is not a date it can take; it stays 2024-03-05." in
+                        self.announced(), message=self.announced)
+        # A year typed short is put back when the field is left, and said
+        # (two digits are a year of 1969 to 2068).
+        self.keys("2", "0", "2", Keys.TAB)
+        self.assertEqual(date_field.get_attribute("value"), "2024-03-05")
+        # Up on the milliseconds of 23:59:59.999 brings that part alone round.
+        time_field = self.el("dtpTime")
+        self.driver.execute_script("arguments[0].focus()", time_field)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+            Keys.CONTROL).perform()
+        self.keys("23:59:59.999", Keys.END, Keys.UP)
+        self.assertEqual(time_field.get_attribute("value"), "23:59:59.000")
+
+    def test_a_point_over_a_selection_and_keys_at_any_pace_land_as_typed(self):
+        for control, typed, value in [("rMass", ".5", ".5"), ("Lat", ".5", ".5")]:
+            with self.subTest(control=control):
+                self.type_into(control, typed, leave=False)
+                self.assertEqual(self.el(control).get_attribute("value"), value)
+        # 0, a pause of any length, then .5: 0.5, with no box taking the keys.
+        for pause in [0, 0.3, 0.8, 2]:
+            with self.subTest(pause=pause):
+                self.type_into("rMass", "0", leave=False)
+                time.sleep(pause)
+                self.assertFalse(self.dialog_open())
+                self.keys(".5")
+                self.assertEqual(self.el("rMass").get_attribute("value"), "0.5")
+                self.assertEqual(self.focused(), "rMass")
+                self.assertFalse(self.dialog_open())
+
+    def test_a_hint_stands_beside_its_field(self):
+        for control in ["Lat", "dtpTime"]:
+            with self.subTest(control=control):
+                self.driver.execute_script("arguments[0].focus()", self.el(control))
+                self.keys("x")
+                words, shown, apart = self.driver.execute_script(HINT_APART_JS, control)
+                self.assertIn("takes", words)
+                self.assertEqual((shown, apart), (True, True))
 
     def selected_part(self):
         return self.driver.execute_script(
@@ -899,8 +994,12 @@ class OrbitPicture(PageCase):
         self.assertEqual((more.text, more.accessible_name), ("Less", "Less"))
         for control in BAND_CYCLE + ["TimePeri", "lblOrient"]:
             self.assertTrue(self.el(control).is_displayed(), control)
-        # Its stops follow the window's, from More.
-        for name in BAND_CYCLE + ["cmbReference"]:
+        # Its stops follow the window's, from More; by the point the plane's
+        # fields show its orbit's elements and are no stops.
+        plane = ["OrbIncl", "OrbNode", "ArgPeri"]
+        for control in plane:
+            self.assertFalse(self.el(control).is_enabled(), control)
+        for name in [c for c in BAND_CYCLE if c not in plane] + ["cmbReference"]:
             self.keys(Keys.TAB)
             self.assertEqual(self.focused(), name)
         # By elements: the point's inputs wait, the change is told, and the
@@ -1033,6 +1132,13 @@ class Phone(PageCase):
         print("\nsmallest target %.1f px tall, %.1f px wide; smallest text %.1f px" % (
             min(t[2] for t in m["targets"]), min(t[1] for t in m["targets"]),
             min(f[1] for f in m["fonts"])), file=sys.stderr)
+
+    def test_a_hint_stands_under_its_field(self):
+        self.el("Lat").click()
+        self.keys("x")
+        words, shown, apart = self.driver.execute_script(HINT_APART_JS, "Lat")
+        self.assertIn("takes", words)
+        self.assertEqual((shown, apart), (True, True))
 
     REFLOW_JS = """
     const root = document.documentElement;
