@@ -5,7 +5,8 @@ end of the text included) within the bus's timeout, with one attribute run
 over the whole value, under its unique name and with no caption relation;
 the body list reads as its chosen body, and a detail box line by line. A
 step in a field is told as a value change; a held key tells nothing while it
-repeats, then its last value once and each text it changed once.
+repeats, then its last value once and each text it changed once. Under the
+window manager, dates and times typed into the pickers land as typed.
 
 Run by atspi.sh, which starts the display, the buses and the program.
 """
@@ -117,6 +118,49 @@ def check_steps(field):
           "each as one value, one field text and one radius" % final)
 
 
+def check_typed_epoch(objects):
+    """Under the real display and window manager: a date typed over the
+    whole date picker lands as typed and leaves the time alone, and the
+    focus goes on to the time picker, not before; a time typed there too."""
+    def picker(prefix):
+        for name, obj in named(application()).items():
+            if name.startswith(prefix):
+                return obj
+        return None
+
+    def text_of(obj):
+        return obj.queryText().getText(0, -1)
+
+    def key(*args):
+        subprocess.run(["xdotool", *args], check=True, timeout=10)
+        time.sleep(0.3)
+
+    date, clock = picker("Epoch date"), picker("Epoch time")
+    if date is None or clock is None:
+        failures.append("no epoch pickers on the bus")
+        return
+    time_before = text_of(clock)
+    date.queryComponent().grabFocus()
+    time.sleep(0.3)
+    key("key", "ctrl+a")
+    key("type", "--delay", "60", "2026-12-17")
+    key("key", "Tab")
+    typed = text_of(picker("Epoch date"))
+    check("2026" in typed and "17" in typed and ("12" in typed or "Dec" in typed),
+          "the date typed as 2026-12-17 shows %r" % typed)
+    check(text_of(picker("Epoch time")) == time_before,
+          "typing the date moved the time from %r to %r" % (time_before,
+                                                          text_of(picker("Epoch time"))))
+    focused = picker("Epoch time").getState().contains(pyatspi.STATE_FOCUSED)
+    check(focused, "Tab after the date did not go on to the time picker")
+    key("key", "ctrl+a")
+    key("type", "--delay", "60", "12:30:00.5")
+    key("key", "Tab")
+    shown = text_of(picker("Epoch time"))
+    check(shown.startswith("12:30:00.500"), "the time typed as 12:30:00.5 shows %r" % shown)
+    print("typed under the window manager: the date %r, the time %r" % (typed, shown))
+
+
 def main():
     app = application()
     if app is None:
@@ -191,6 +235,7 @@ def main():
     check(heard == ["Sun"], "a change of body was told as %r" % heard)
     pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
     check_steps(objects["Apoapsis altitude (km)"])
+    check_typed_epoch(objects)
 
     if failures:
         print("\n".join("FAIL: " + f for f in failures[:40]))
