@@ -318,8 +318,11 @@ private Q_SLOTS:
         for (const orbit::Control &c : orbit::controls()) {
             if (c.captionName.empty()) continue;
             auto *l = w_->control<QLabel>(std::string(c.captionName).c_str());
-            // Up to the control it names.
-            const int room = w_->control<QWidget>(std::string(c.name).c_str())->x() - l->x();
+            // Up to the control it names, or across it when it stands above.
+            const QWidget *named = w_->control<QWidget>(std::string(c.name).c_str());
+            const int room = orbit::captionTopOf(c) == c.place.top
+                                 ? named->x() - l->x()
+                                 : named->x() + named->width() - l->x();
             const int needed = l->fontMetrics().horizontalAdvance(l->text());
             QVERIFY2(
                 needed <= room,
