@@ -139,6 +139,7 @@ void FormModel::selectOrientation(int index) {
     // The orbit's own places: by the point the apoapsis lines are another
     // orbit's, entered at its apoapsis over the point.
     const std::array<std::string, 2> before = {fields_.periDetails, fields_.anomDetails};
+    showPointElements(fields_);
     fields_.orientation = orientation;
     elementsMove_.reset();
     Recalculate();
@@ -159,6 +160,7 @@ void FormModel::selectOrientation(int index) {
 
 void FormModel::pressMore() {
     bandShown_ = !bandShown_;
+    if (bandShown_) showPointElements(fields_);
 }
 
 bool FormModel::enabled(std::string_view control) const {
@@ -221,6 +223,8 @@ void FormModel::Recalculate() {
         rewriteBounds(fields_);
     } else {
         orbit::Recalculate(fields_);
+        // The point orbit's elements are shown with the band that shows them.
+        if (bandShown_) showPointElements(fields_);
     }
 }
 

@@ -87,7 +87,8 @@ public:
     // it left them as they were, or the orientation is the point.
     const std::optional<LinesMove> &elementsMove() const { return elementsMove_; }
     // A press of More (or, with the band shown, Less): the band below the
-    // window's area shown or hidden. It changes no field.
+    // window's area shown or hidden. It changes no field but the plane's
+    // fields, which by the point show its orbit's elements while shown.
     void pressMore();
     bool bandShown() const { return bandShown_; }
     // Whether the control takes input: by the elements, the point's

@@ -86,16 +86,6 @@ void showAngle(NumericField &field, Extended deg) {
     if (deg > 359 && field.text().starts_with("360")) field.show(0);
 }
 
-// By the point, the element fields show the plane and periapsis of the
-// orbit the point gives, in the frame the point is read in, so that a
-// switch to the elements starts from that orbit.
-void showPointElements(OrbitFields &f, const StateComponents &peri) {
-    const PlaneElements e = planeElementsOf(peri);
-    f.OrbIncl.show(e.plane.inclinationDeg);
-    showAngle(f.OrbNode, e.plane.hasNode ? e.plane.nodeDeg : Extended(0));
-    showAngle(f.ArgPeri, e.argumentDeg);
-}
-
 // The last steps: the state lines (when asked to) and the periapsis orbit's
 // inclination and node to the body's equator.
 void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
@@ -116,7 +106,6 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
                                      : stateTextOf(inEcliptic(onEquator, place.atAnomaly(anomaly)));
     }
 
-    if (f.orientation == Orientation::Point) showPointElements(f, peri);
     // Elements typed on the equator are the plane's own there; a plane in
     // the equator itself has no node.
     if (f.orientation == Orientation::Elements && onEquator != nullptr) {
@@ -193,6 +182,14 @@ void Recalculate(OrbitFields &f) {
     f.TimePeri.write(timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
 
     writeLines(f, true, mjd);
+}
+
+void showPointElements(OrbitFields &f) {
+    if (f.orientation != Orientation::Point) return;
+    const PlaneElements e = planeElementsOf(Placement(f).periapsis());
+    f.OrbIncl.show(e.plane.inclinationDeg);
+    showAngle(f.OrbNode, e.plane.hasNode ? e.plane.nodeDeg : Extended(0));
+    showAngle(f.ArgPeri, e.argumentDeg);
 }
 
 void followBody(OrbitFields &f) {

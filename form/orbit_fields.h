@@ -90,6 +90,12 @@ void rewriteBounds(OrbitFields &fields);
 // state lines. The ecliptic lines stay as the last run left them.
 void followBody(OrbitFields &fields);
 
+// By the point, the plane's fields show the plane and periapsis of the
+// orbit the point gives, in the frame the point is read in, so that a
+// switch to the elements starts from that orbit; by the elements it does
+// nothing. From the last run's results.
+void showPointElements(OrbitFields &fields);
+
 // Runs every step in order. A floating-point fault stops the run at the step
 // that raised it (as a FloatingPointFault): fields written before keep their
 // new values, later ones keep the previous run's and are marked stale.

@@ -73,6 +73,7 @@ TEST_F(ElementsForm, by_elements_the_apsis_lines_are_the_orbits_at_zero_and_half
 // The point and the sense play no part by elements, and the elements none
 // by the point; the point's texts wait for the orientation they belong to.
 TEST_F(ElementsForm, each_orientation_reads_only_its_own_inputs) {
+    form.pressMore();
     type("Lat", "10");
     type("Lon", "20");
     const std::string byPoint = shown("edtPeriDetails");
@@ -91,7 +92,7 @@ TEST_F(ElementsForm, each_orientation_reads_only_its_own_inputs) {
     type("Lat", "10");
     EXPECT_EQ(shown("edtPeriDetails"), byPoint);
     EXPECT_FALSE(form.enabled("OrbIncl"));
-    EXPECT_NE(f.OrbIncl.text(), "63.40");  // the point orbit's again
+    EXPECT_EQ(f.OrbIncl.text(), "10.00");  // the point orbit's again
 }
 
 // By the point the plane's fields show the point orbit's own elements in
@@ -114,6 +115,7 @@ TEST_F(ElementsForm, the_point_shows_its_orbits_elements_and_a_switch_keeps_them
         {4, 1, "51.6", "-80", false, "51.60", "190.00", "90.00"},
         {4, 1, "12.345", "67.89", true, "167.65", "157.89", "90.00"},
     };
+    form.pressMore();  // the band that shows them
     for (const Case &c : cases) {
         form.selectOrientation(0);
         form.selectBody(c.body);
