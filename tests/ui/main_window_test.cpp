@@ -91,7 +91,7 @@ private Q_SLOTS:
         }
     }
 
-    // The station-like orbit of the README: on the Earth's equator the
+    // The station-like orbit of docs/window.md: on the Earth's equator the
     // latitude is the inclination, whatever the longitude; the captions and
     // the names a screen reader says follow the frame.
     void the_frame_list_reads_the_point_on_the_equator() {
