@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "ui/main.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "ui/application.h"
-#include "ui/main.h"
+#include "ui/main_window.h"
 
 struct SeenBox {
     bool shown = false;
