@@ -102,6 +102,14 @@ std::string refusedKeyWords(const FormModel &form, std::string_view control) {
            " and one e for an exponent.";
 }
 
+bool RefusedKeys::tells(std::string_view control, std::int64_t nowMs) {
+    const bool burst = any_ && control == control_ && nowMs - at_ < kRefusedBurstMs;
+    any_ = true;
+    control_ = control;
+    at_ = nowMs;
+    return !burst;
+}
+
 std::string pickerTextRefusedWords(const FormModel &form, std::string_view control,
                                    std::string_view typed, std::string_view kept) {
     const Control *c = controlNamed(control);

@@ -4,6 +4,7 @@
 // that is not a number. Every front end shows these same words.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,21 @@ std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_v
 // Refused keys in one field closer together than this are one burst, told
 // once.
 inline constexpr int kRefusedBurstMs = 1500;
+
+// The typing policy for refused keys, the same in every front end: a
+// refused key is told once a burst, again only after a pause of
+// kRefusedBurstMs or in another control.
+class RefusedKeys {
+public:
+    // Whether a key refused in the control at this time (milliseconds on
+    // any steady clock) is to be told.
+    bool tells(std::string_view control, std::int64_t nowMs);
+
+private:
+    std::string control_;
+    std::int64_t at_ = 0;
+    bool any_ = false;
+};
 // What an input takes, said when it refuses a key: "Ecliptic latitude
 // takes digits, a sign, one decimal point and one e for an exponent.";
 // empty for a control that is not an input.

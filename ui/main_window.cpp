@@ -254,15 +254,7 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
         if (!waitingFault_.isEmpty() && faultIn_ == control) showWaitingFault();
         handle([&] { model_.leave(control); });
     });
-    // A refused key is told once a burst: again only after a pause, or in
-    // another field.
-    connect(edit, &NumericEdit::keyRefused, this, [this, control] {
-        const bool burst = control == refusedIn_ && refusedClock_.isValid() &&
-                           refusedClock_.elapsed() < orbit::kRefusedBurstMs;
-        refusedIn_ = control;
-        refusedClock_.start();
-        if (!burst) tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
-    });
+    connect(edit, &NumericEdit::keyRefused, this, [this, control] { tellRefusedKey(control); });
 }
 
 void TfrmMain::wireEvents() {
@@ -328,21 +320,14 @@ void TfrmMain::wireEvents() {
     });
     // A picker's refused key is told as an input's is, and a text it cannot
     // take with what it keeps.
-    const auto refusedIn = [this](std::string_view control) {
-        const bool burst = control == refusedIn_ && refusedClock_.isValid() &&
-                           refusedClock_.elapsed() < orbit::kRefusedBurstMs;
-        refusedIn_ = control;
-        refusedClock_.start();
-        if (!burst) tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
-    };
     const auto textRefusedIn = [this](std::string_view control) {
         return [this, control](const QString &typed, const QString &kept) {
             tell(QString::fromStdString(orbit::pickerTextRefusedWords(
                 model_, control, typed.toStdString(), kept.toStdString())));
         };
     };
-    connect(dtpDate, &DatePicker::keyRefused, this, [refusedIn] { refusedIn("dtpDate"); });
-    connect(dtpTime, &TimePicker::keyRefused, this, [refusedIn] { refusedIn("dtpTime"); });
+    connect(dtpDate, &DatePicker::keyRefused, this, [this] { tellRefusedKey("dtpDate"); });
+    connect(dtpTime, &TimePicker::keyRefused, this, [this] { tellRefusedKey("dtpTime"); });
     connect(dtpDate, &DatePicker::textRefused, this, textRefusedIn("dtpDate"));
     connect(dtpTime, &TimePicker::textRefused, this, textRefusedIn("dtpTime"));
     connect(edtPeriDetails, &DetailBox::entered, this, &TfrmMain::edtPeriDetailsEnter);
@@ -531,6 +516,12 @@ void TfrmMain::tell(const QString &words) {
     board_.renew(words.toStdString(), noticeClock_());
     notices_->retell(words);
     showNotices();
+}
+
+// A refused key is told once a burst, by the form's policy.
+void TfrmMain::tellRefusedKey(std::string_view control) {
+    if (refusedKeys_.tells(control, noticeClock_()))
+        tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
 }
 
 void TfrmMain::dismissNotices() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "focus_ring.h"
+#include "form/field_notices.h"
 #include "form/form_model.h"
 #include "form/notice_board.h"
 
@@ -100,6 +101,7 @@ private:
     void tell(const QString &words);
     // Escape or a click: the notices shown go.
     void dismissNotices();
+    void tellRefusedKey(std::string_view control);
     // Alt+L: the last notice, shown and told again.
     void tellLastNotice();
 
@@ -107,10 +109,8 @@ private:
     FixedWindow *fixed_ = nullptr;
     bool mirroring_ = false;  // widgets are being set from the model: no handler runs
     bool named_ = false;      // accessible names are given after the first frame
-    // The field that last refused a key, and since when: a burst of refused
-    // keys is told once.
-    std::string_view refusedIn_;
-    QElapsedTimer refusedClock_;
+    // A burst of refused keys is told once.
+    orbit::RefusedKeys refusedKeys_;
     QTimer namingTimer_;
     // A typed fault whose box waits for its field to be left, and that field.
     QString waitingFault_;

@@ -116,6 +116,12 @@ public:
         return field != nullptr && field->acceptsTyped(typed, made);
     }
 
+    // Whether a key refused in the control now (milliseconds) is told: once
+    // a burst, as in the window.
+    bool refusedKeyTold(const std::string &control, double nowMs) {
+        return refusedKeys_.tells(control, static_cast<std::int64_t>(nowMs));
+    }
+
     // Escape or a click on a notice: the notices shown go, as the
     // window's do; the last one shown, for Alt+L.
     void dismissNotices() { board_.dismiss(); }
@@ -407,6 +413,7 @@ private:
     Picker date_{orbit::PickerTyping(orbit::pickerLayoutOf("yyyy-MM-dd")), {}};
     Picker time_{orbit::PickerTyping(orbit::pickerLayoutOf("HH:mm:ss.zzz")), {}};
     orbit::NoticeBoard board_;
+    orbit::RefusedKeys refusedKeys_;
     std::vector<double> coordinates_;
     std::vector<double> numbers_;
 };
@@ -511,7 +518,6 @@ std::string formTable() {
         .number("openHeight", orbit::kFormOpenHeight)
         .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
         .number("repeatMs", orbit::kSpinRepeatMs)
-        .number("refusedBurstMs", orbit::kRefusedBurstMs)
         .raw("markDiameter", orbit::formatGeneral(orbit::Extended(orbit::kMarkDiameterPx)))
         .raw("markRing", orbit::formatGeneral(orbit::Extended(orbit::kMarkRingPx)))
         .text("firstDate", isoDate(orbit::kFirstPickerDate))
@@ -561,6 +567,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("orientationWords", &Form::orientationWords)
         .function("planeWords", &Form::planeWords)
         .function("refusedKeyWords", &Form::refusedKeyWords)
+        .function("refusedKeyTold", &Form::refusedKeyTold)
         .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture)

@@ -174,14 +174,12 @@ export function bindDetails(id) {
   });
 }
 
-// A refused key is told once a burst: again only after a pause, or in
-// another field; seen at the top of the screen and spoken politely.
+// A refused key is told once a burst, by the core's policy; seen beside
+// the field and spoken politely.
 function refuse(id) {
-  const now = performance.now();
-  const burst = state.refusedIn === id && now - state.refusedAt < state.measures.refusedBurstMs;
-  state.refusedIn = id;
-  state.refusedAt = now;
-  if (!burst) confirm(state.form.refusedKeyWords(id), 3000, id);
+  if (state.form.refusedKeyTold(id, performance.now())) {
+    confirm(state.form.refusedKeyWords(id), 3000, id);
+  }
 }
 
 export function bindList(id) {

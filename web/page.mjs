@@ -18,7 +18,7 @@ export const state = {
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "",
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
-  linkLeftOut: "", refusedIn: "", refusedAt: 0, tapped: null,
+  linkLeftOut: "", tapped: null,
   bandShown: false,
 };
 

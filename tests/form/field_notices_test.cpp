@@ -212,5 +212,16 @@ TEST(FieldNotices, a_limit_notice_goes_when_its_bound_moves_off_the_value) {
     EXPECT_EQ(fieldNotice(form, "PeriAlt", false), "");
 }
 
+// A burst of refused keys is told once: again after a pause, or in
+// another control, in every front end.
+TEST(RefusedKeys, a_burst_is_told_once) {
+    RefusedKeys refused;
+    const std::pair<const char *, std::int64_t> keys[] = {
+        {"Lat", 0}, {"Lat", 400}, {"Lat", 1800}, {"Lon", 1900}, {"Lat", 2000}, {"Lat", 3600}};
+    const bool told[] = {true, false, false, true, true, true};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(refused.tells(keys[i].first, keys[i].second), told[i]) << i;
+}
+
 }  // namespace
 }  // namespace orbit
