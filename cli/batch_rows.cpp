@@ -24,24 +24,6 @@ std::string trimmed(const std::string &text) {
     return text.substr(first, last - first + 1);
 }
 
-void appendUtf8(std::string &out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
 // A small reader of one flat JSON object.
 class JsonReader {
 public:
@@ -161,7 +143,7 @@ private:
                     } else if (c1 >= 0xdc00 && c1 < 0xe000) {
                         return false;
                     }
-                    appendUtf8(out, c1);
+                    orbit::appendUtf8(out, c1);
                     break;
                 }
                 default:

@@ -14,6 +14,9 @@ namespace orbit {
 // surrogate, a code point past U+10FFFF or a sequence cut short.
 std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
 
+// Appends a code point (up to U+10FFFF) in UTF-8.
+void appendUtf8(std::string &out, char32_t c);
+
 // The text with every control character (U+0000 to U+001F, U+007F), every
 // byte that is not UTF-8 and the backslash written as escapes: "\x1b",
 // "\xff", "\\". Other characters stay as they are.
