@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
-#include "accessibility.h"
+#include "accessible_events.h"
 #include "form/field_notices.h"
 #include "form/numeric_field.h"
 
