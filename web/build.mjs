@@ -1,7 +1,7 @@
 // Building from the table: the controls in the table's order, their
 // places, names and descriptions, and the installable manifest.
 
-import { $, ONE_COLUMN, frame, state } from "./page.mjs";
+import { $, ONE_COLUMN, frame, state, tipOf } from "./state.mjs";
 
 // The controls, built from the core's table in its order. Each element
 // takes its control's name as its id; the window's layout places it (or the
@@ -170,11 +170,7 @@ export function placeNotices() {
   }
 }
 
-// A control's tooltip: its description, and where the summary key is of
-// use, the key.
-export const tipOf = (c, description) =>
-  c.kind === "input" ? `${description} ${state.measures.summaryHint}` : description;
-
+// Each control's name and description for screen readers, and its tooltip.
 export function describeControls() {
   for (const c of state.controls) {
     const { name, accessibleName, description } = c;

@@ -2,7 +2,8 @@
 // actions, the spin buttons for mouse, touch and pen, the tab cycle and the
 // Alt keys.
 
-import { $, ONE_COLUMN, act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault, state } from "./page.mjs";
+import { $, ONE_COLUMN, state } from "./state.mjs";
+import { act, actTyped, announce, clock, commit, confirm, holdTap, showWaitingFault } from "./page.mjs";
 import { mirror } from "./render.mjs";
 import { bindPartsField } from "./parts_field.mjs";
 import { copyText } from "./share.mjs";

@@ -1,35 +1,10 @@
-// The page's bridge to the core: the one state object every module shares
-// (the core, its form, the control table's names, the timers), an event's
-// work run in the core and shown, the error box, what is said to a screen
-// reader, the form's view, and the address that follows the inputs.
+// The page's bridge to the core: an event's work run in the core and
+// shown, the error box, what is said to a screen reader, and the address
+// that follows the inputs.
 
 import { TEXT_LIMIT, inputsOfFragment, linkFragment } from "./link.mjs";
+import { $, ONE_COLUMN, faultBox, state } from "./state.mjs";
 import { mirror } from "./render.mjs";
-
-// Everything the page holds between events, in one place: the core and its
-// form, the control table and its measures, the controls' names by kind,
-// each input's elements with what the mirror last wrote to the parts only
-// it writes (the notice, the range, the placeholder, the spin-button
-// attributes, so that a key reads back no more than the field's own text),
-// and the state of the error box, the repeats and the timers.
-export const state = {
-  core: null, form: null, controls: [], measures: {},
-  inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
-  picture: null, inputParts: [],
-  faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "",
-  announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
-  linkLeftOut: "", tapped: null,
-  bandShown: false,
-};
-
-// The one-column layout for a finger (the primary pointer is coarse: phones
-// and tablets, in either orientation) and for screens where the window does
-// not fit; the style sheet switches on the same query.
-export const ONE_COLUMN = matchMedia("(max-width: 487.98px), (pointer: coarse)");
-
-export const $ = (id) => document.getElementById(id);
-export const frame = $("frmMain");
-export const faultBox = $("faultBox");
 
 // The decimal separator of the browser's languages, as one code point: the
 // first language the user prefers that Intl knows (a browser started under
@@ -194,20 +169,6 @@ export function showFault(sentence, id = document.activeElement?.id ?? "", retur
     if (selection && selection[0] !== null) focused.setSelectionRange(...selection);
   }, { once: true });
   faultBox.showModal();
-}
-
-export const pad = (n, width = 2) => String(n).padStart(width, "0");
-
-// Every control's text and state, from the core's one JSON text, with each
-// input's value and bounds (doubles, as a spin button gives them) put in.
-export function viewOf(focused) {
-  const view = JSON.parse(state.form.view(focused, performance.now()));
-  const numbers = state.form.inputNumbers();
-  state.inputs.forEach((id, i) => {
-    Object.assign(view[id], { value: numbers[3 * i], lower: numbers[3 * i + 1],
-                              upper: numbers[3 * i + 2] });
-  });
-  return view;
 }
 
 // The address's fragment holds the inputs, so a link reopens the same orbit:

@@ -1,8 +1,7 @@
 // Rendering: the form's texts and states shown again after each event, the
 // latitude and longitude worded for their frame, and the orbit picture.
 
-import { $, ONE_COLUMN, frame, pad, state, viewOf } from "./page.mjs";
-import { tipOf } from "./build.mjs";
+import { $, ONE_COLUMN, frame, pad, state, tipOf, viewOf } from "./state.mjs";
 
 // Whether a part of an input now holds another value than the mirror last
 // wrote there, which it then notes; and an attribute written only then.

@@ -1,7 +1,8 @@
 // Copy and share: the clipboard with its spoken confirmation, Copy all,
 // and the system's share sheet.
 
-import { $, confirm, state, viewOf, writeLink } from "./page.mjs";
+import { $, state, viewOf } from "./state.mjs";
+import { confirm, writeLink } from "./page.mjs";
 
 // Puts the text on the clipboard and says so; where the clipboard cannot
 // be written (an insecure page), the selection is copied instead.

@@ -3,11 +3,13 @@
 // its user actions, and mirror() showing the form's texts and states again;
 // then the link opened and followed. Every number, bound, refusal and word
 // comes from the core. The other modules: core_code.mjs (the core's code,
-// inflated), page.mjs (the bridge to the core and the one state object),
-// build.mjs, render.mjs, input.mjs, share.mjs and link.mjs.
+// inflated), state.mjs (the one state object), page.mjs (the bridge to
+// the core), build.mjs, render.mjs, input.mjs, parts_field.mjs, share.mjs
+// and link.mjs.
 
 import { coreCode } from "./core_code.mjs";
-import { $, ONE_COLUMN, act, clock, frame, localeSeparator, openLink, state, writeLink } from "./page.mjs";
+import { $, ONE_COLUMN, frame, state } from "./state.mjs";
+import { act, clock, localeSeparator, openLink, writeLink } from "./page.mjs";
 import { buildControls, describeControls, linkManifest, placeNotices } from "./build.mjs";
 import { bindCopyBar } from "./share.mjs";
 import { bindAltKeys, bindDate, bindDetails, bindInput, bindList, bindMore, bindNotices, bindNow, bindResult, bindRetrograde, bindTabCycle, bindTaps, bindTime } from "./input.mjs";
