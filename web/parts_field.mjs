@@ -10,7 +10,7 @@
 // is refused and said; a text it cannot read is refused and said with what
 // it keeps.
 
-import { state } from "./page.mjs";
+import { state } from "./state.mjs";
 
 // id: the field's control; take(view) takes a whole value the form does not
 // hold yet; refuse() says what the field takes; refuseText(words) says a
@@ -59,9 +59,7 @@ export function bindPartsField(el, { id, take, refuse, refuseText, say }) {
   el.addEventListener("beforeinput", (event) => {
     event.preventDefault();
     if (event.inputType !== "insertText" || event.data === null) return;
-    const whole = el.value.length > 0 && el.selectionStart === 0 &&
-      el.selectionEnd === el.value.length;
-    const view = state.form.pickerType(id, event.data, whole);
+    const view = state.form.pickerType(id, event.data, wholeSelected());
     show(view);
     if (!view.taken) refuse();
   });
@@ -72,12 +70,17 @@ export function bindPartsField(el, { id, take, refuse, refuseText, say }) {
     show(view);
     if (!view.taken) refuseText(state.form.pickerRefusedWords(id, pasted, view.text));
   });
-  // Selected at once, and again once a click has placed its caret.
+  // Selected at once, and again once a click has placed its caret, unless
+  // the whole text has been selected since (Ctrl+A right after the focus).
+  const wholeSelected = () => el.value.length > 0 && el.selectionStart === 0 &&
+    el.selectionEnd === el.value.length;
   el.addEventListener("focus", () => {
     part = -1;
     const view = state.form.pickerView(id);
     show(view);
-    requestAnimationFrame(() => show(state.form.pickerView(id)));
+    requestAnimationFrame(() => {
+      if (document.activeElement === el && !wholeSelected()) show(state.form.pickerView(id));
+    });
   });
   // A click or a tap chooses the part under it.
   el.addEventListener("pointerup", () => requestAnimationFrame(() => {
