@@ -33,6 +33,8 @@ public:
 
     // The next data row: its request, or why it cannot be one. False at the end.
     bool next(OrbitRequest &request, std::string &error);
+    // Why the input could not be read; empty while it could.
+    const std::string &readFailure() const { return lines_.readFailure(); }
 
 private:
     bool readHeader(const std::string &line);

@@ -231,7 +231,9 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
     while (!inFlight.empty()) {
         if (!writeOldest()) return output.tellFailure(err);
     }
-    return output.finish() ? status : output.tellFailure(err);
+    if (!output.finish()) return output.tellFailure(err);
+    if (!rows.readFailure().empty()) return tellReadFailure(err, rows.readFailure());
+    return status;
 }
 
 }  // namespace cli

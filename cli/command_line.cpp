@@ -277,7 +277,7 @@ element sets and prints each one's lines at its epoch or a given one
 (tarvelo-cli tle --help says how).
 
 Exit status: 0 success; 1 a fault of the computation, a failed batch row or
-a failed write; 2 bad usage or input.
+a failed write or read; 2 bad usage or input.
 )";
     return out;
 }

@@ -60,7 +60,8 @@ ShapeText shapeText(orbit::OrbitShape shape) {
 }
 
 // The two lines from the input: each line RPOS or RVEL, or two joined by " / ".
-std::optional<orbit::StateVector> readState(std::istream &in, std::string &error) {
+std::optional<orbit::StateVector> readState(std::istream &in, std::string &error,
+                                            std::string &readFailure) {
     std::vector<std::string> lines;
     std::string line;
     LineReader reader(in);
@@ -84,6 +85,8 @@ std::optional<orbit::StateVector> readState(std::istream &in, std::string &error
         // stops there rather than taking in whatever follows.
         if (lines.size() > 2) break;
     }
+    readFailure = reader.readFailure();
+    if (!readFailure.empty()) return std::nullopt;
     std::optional<std::string> rpos;
     std::optional<std::string> rvel;
     for (const std::string &line : lines) {
@@ -130,7 +133,7 @@ inside the body is told on standard error.
   -h, --help         this text
   -V, --version      the version
 
-Exit status: 0 success; 1 a failed write; 2 bad usage or input.
+Exit status: 0 success; 1 a failed write or read; 2 bad usage or input.
 )";
 }
 
@@ -188,7 +191,9 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         return 2;
     }
     std::string error;
-    const auto state = readState(in, error);
+    std::string readFailure;
+    const auto state = readState(in, error, readFailure);
+    if (!readFailure.empty()) return tellReadFailure(err, readFailure);
     if (!state) {
         err << kCommand << ": " << error << '\n';
         return 2;

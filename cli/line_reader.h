@@ -20,8 +20,12 @@ public:
     LineReader &operator=(const LineReader &) = delete;
 
     // The next line without its line break: true with the line, or with
-    // tooLong set when it was longer than kLineLimit; false at the end.
+    // tooLong set when it was longer than kLineLimit; false at the end, or
+    // when the input could not be read (readFailure says why).
     bool next(std::string &line, bool &tooLong);
+    // Why the input could not be read ("Is a directory"); empty while it
+    // could.
+    const std::string &readFailure() const { return failure_; }
 
 private:
     // Refills the block from the input; false at its end.
@@ -31,6 +35,11 @@ private:
     std::array<char, 1 << 14> block_{};
     std::size_t at_ = 0;
     std::size_t end_ = 0;
+    std::string failure_;
 };
+
+// A failed read as the program says it, on standard error, after what was
+// done before it; the exit status, 1.
+int tellReadFailure(std::ostream &err, const std::string &reason);
 
 }  // namespace cli

@@ -76,7 +76,7 @@ that do not match, bytes that are not text) is refused with its line and
 column; one that SGP4 cannot carry to the epoch (a decay, an eccentricity
 out of range) is refused with the reason. The others go on.
 
-Exit status: 0 success; 1 a set failed or a write did; 2 bad usage.
+Exit status: 0 success; 1 a set failed, or a write or a read did; 2 bad usage.
 )";
 }
 
@@ -258,6 +258,11 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool tooLong = false;
     while (reader.next(line, tooLong)) {
         if (stream.take(line, read) && !emit()) return output.tellFailure(err);
+    }
+    // A set cut short by a failed read is not one: the sets before it stand.
+    if (!reader.readFailure().empty()) {
+        if (!output.finish()) return output.tellFailure(err);
+        return tellReadFailure(err, reader.readFailure());
     }
     if (stream.finish(read) && !emit()) return output.tellFailure(err);
     if (!output.finish()) return output.tellFailure(err);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """tarvelo-cli as a separate process: a failed write (a full disk, a pipe
-closed with SIGPIPE ignored) stops it at once and is told, and hostile
+closed with SIGPIPE ignored) stops it at once and is told, so does a
+failed read (a directory, a closed descriptor), and hostile
 batch rows give one valid UTF-8 JSON line each, in order. Usage:
 process_output.py PATH_TO_TARVELO_CLI"""
 import json, os, signal, subprocess, sys, tempfile
@@ -29,6 +30,23 @@ for args, stdin in [(["--body", "Earth"], b""),
     check("full disk %s" % args, r.returncode == 1 and
           r.stderr == b"tarvelo-cli: cannot write: No space left on device\n",
           "%d %r" % (r.returncode, r.stderr))
+
+# Input that cannot be read (a directory, a closed descriptor): every
+# command that reads stops with the reason and status 1, never an abort.
+for args in [["--batch", "--body", "Earth"], ["tle"], ["elements", "--body", "Earth"]]:
+    for how, stdin in [("a directory", "dir"), ("a closed descriptor", "closed")]:
+        if stdin == "dir":
+            fd = os.open("/", os.O_RDONLY)
+            r = subprocess.run([program] + args, stdin=fd, capture_output=True, timeout=60)
+            os.close(fd)
+            reason = "Is a directory"
+        else:
+            r = subprocess.run(["sh", "-c", 'exec "$0" "$@" <&-', program] + args,
+                               capture_output=True, timeout=60)
+            reason = "Bad file descriptor"
+        check("%s from %s" % (args[0], how), r.returncode == 1 and
+              r.stderr == ("tarvelo-cli: cannot read standard input: %s\n" % reason).encode(),
+              "%d %r" % (r.returncode, r.stderr))
 
 # A reader that goes away after one line, with SIGPIPE ignored: the program
 # stops at its next block instead of running through every row.
