@@ -11,8 +11,6 @@ namespace {
 
 using orbit::quoted;
 
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-
 bool blank(const std::string &line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
@@ -311,9 +309,6 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
             error = "longer than " + std::to_string(kLineLimit) + " characters";
             return true;
         }
-        // A byte-order mark, as some editors save CSV, is no part of the header.
-        if (!started_ && line_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
-            line_.erase(0, kByteOrderMark.size());
         if (blank(line_)) continue;
         if (!started_) {
             started_ = true;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 namespace cli {
 
@@ -52,7 +53,10 @@ bool LineReader::next(std::string &line, bool &tooLong) {
     tooLong = false;
     bool any = false;
     for (;;) {
-        if (at_ == end_ && !fill()) return any;
+        if (at_ == end_ && !fill()) {
+            if (!any) return false;
+            break;
+        }
         any = true;
         const char *start = block_.data() + at_;
         const auto *stop = static_cast<const char *>(std::memchr(start, '\n', end_ - at_));
@@ -64,9 +68,11 @@ bool LineReader::next(std::string &line, bool &tooLong) {
         at_ += length;
         if (stop != nullptr) {
             ++at_;
-            return true;
+            break;
         }
     }
+    if (std::exchange(first_, false) && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);
+    return true;
 }
 
 }  // namespace cli

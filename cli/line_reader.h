@@ -1,6 +1,7 @@
 // Standard input read line by line without growing: a line longer than the
 // limit is cut there and the rest of it skipped, so no input makes memory
-// grow without bound. Bytes are taken in blocks as they arrive, never
+// grow without bound. A byte-order mark at the start of the input, as some
+// editors save text, is no part of its first line. Bytes are taken in blocks as they arrive, never
 // waiting for more than the input has sent.
 #pragma once
 
@@ -36,6 +37,7 @@ private:
     std::size_t at_ = 0;
     std::size_t end_ = 0;
     std::string failure_;
+    bool first_ = true;  // the first line is still to come
 };
 
 // A failed read as the program says it, on standard error, after what was

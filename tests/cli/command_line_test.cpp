@@ -754,6 +754,11 @@ TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
     }
     EXPECT_EQ(elements({"--body", "Vulcan"}, "").status, 2);
     EXPECT_EQ(elements({"--speed"}, "").status, 2);
+    // A byte-order mark at the start is no part of the first line.
+    const std::string lines = "RPOS 6771000 0 0\nRVEL 0 0 7669\n";
+    const Ran marked = elements({"--body", "Earth"}, "\xef\xbb\xbf" + lines);
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, elements({"--body", "Earth"}, lines).out);
 }
 
 }  // namespace

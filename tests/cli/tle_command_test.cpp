@@ -130,6 +130,18 @@ TEST(Tle, a_set_sgp4_cannot_carry_is_told_by_name) {
         << lines.err;
 }
 
+// A byte-order mark at the start of the input, as some editors save text,
+// is no part of a set's first line nor of its name.
+TEST(Tle, a_byte_order_mark_before_the_first_line_is_skipped) {
+    const std::string mark = "\xef\xbb\xbf";
+    const Ran bare = tle({"--json"}, kSet);
+    const Ran marked = tle({"--json"}, mark + kSet);
+    EXPECT_EQ(marked.status, 0) << marked.out << marked.err;
+    EXPECT_EQ(marked.out, bare.out);
+    const Ran named = tle({"--json"}, mark + "STATION\n" + kSet);
+    EXPECT_NE(named.out.find("\"name\":\"STATION\""), std::string::npos) << named.out;
+}
+
 TEST(Tle, refuses_its_usage_before_reading) {
     const struct {
         std::vector<std::string> args;
