@@ -344,6 +344,9 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
                     member.text.find_first_of(".eE") != std::string::npos) {
                     if (auto whole = integralText(member.text)) member.text = std::move(*whole);
                 }
+                // A JSON number's point is the locale's separator in the field.
+                if (member.kind == JsonKind::Number && separator_ != '.')
+                    std::replace(member.text.begin(), member.text.end(), '.', separator_);
                 text = std::move(member.text);
             }
             return true;

@@ -25,7 +25,9 @@ struct JsonMember {
 
 class BatchRows {
 public:
-    explicit BatchRows(std::istream &in) : lines_(in) {}
+    // Numbers are read with the separator given (a JSON number, always
+    // written with a point, is taken in it).
+    BatchRows(std::istream &in, char separator) : lines_(in), separator_(separator) {}
 
     // Why the input cannot be read as a batch at all (a header naming an
     // unknown input); empty while it can.
@@ -40,6 +42,7 @@ private:
     bool readHeader(const std::string &line);
 
     LineReader lines_;
+    char separator_;
     std::string line_;
     bool tooLong_ = false;
     bool started_ = false;

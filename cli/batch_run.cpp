@@ -150,7 +150,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
     }
     RunSettings settings = o.settings;
     settings.optionPrefix.clear();
-    BatchRows rows(in);
+    BatchRows rows(in, o.settings.separator);
     CheckedOutput output(out);
     bool headerDue = o.csv;
     int status = 0;

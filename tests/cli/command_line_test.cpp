@@ -732,6 +732,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "inclination_deg\t0.0000\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A JSON number is written with a point whatever the locale: under a comma
+// locale it is taken in the comma, and a text stays as written.
+TEST(Batch, json_numbers_stay_numbers_under_a_comma_locale) {
+    std::istringstream in("{\"lat\": 1.5, \"lon\": \"2,25\", \"apo\": 4.2e2}\n");
+    BatchRows rows(in, ',');
+    OrbitRequest request;
+    std::string error;
+    ASSERT_TRUE(rows.next(request, error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(request.lat, "1,5");
+    EXPECT_EQ(request.lon, "2,25");
+    EXPECT_EQ(request.apo, "420");
+}
+
 TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
     const struct {
         std::string lines;
