@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "form/input_echo.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
@@ -141,7 +142,7 @@ private:
                     } else if (c1 >= 0xdc00 && c1 < 0xe000) {
                         return false;
                     }
-                    orbit::appendUtf8(out, c1);
+                    text::appendUtf8(out, c1);
                     break;
                 }
                 default:

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "input_echo.h"
+#include "text/utf8.h"
 
 namespace orbit {
 namespace {
@@ -30,8 +30,26 @@ void appendJsonString(std::string &out, std::string_view text) {
         if (byte >= 0x80) {
             // A byte that starts no UTF-8 sequence would make the whole line
             // unreadable as JSON: it is written as the text "\xff".
-            const std::size_t length = utf8SequenceAt(text, i);
+            const std::size_t length = text::utf8SequenceAt(text, i);
             if (length > 0) {
+                // A character that shows nothing goes as its \u escape (a
+                // pair of them past U+FFFF), which JSON reads as the same.
+                const char32_t point = text::codePointAt(text, i, length);
+                if (text::isHiddenControl(point)) {
+                    out.append(text, run, i - run);
+                    run = i + length;
+                    const auto unit = [&](unsigned u) {
+                        out += "\\u";
+                        for (int shift = 12; shift >= 0; shift -= 4)
+                            out += kHex[(u >> shift) & 0xf];
+                    };
+                    if (point < 0x10000) {
+                        unit(point);
+                    } else {
+                        unit(0xd800 + ((point - 0x10000) >> 10));
+                        unit(0xdc00 + ((point - 0x10000) & 0x3ff));
+                    }
+                }
                 i += length - 1;
                 continue;
             }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "input_echo.h"
 #include "orbit/time_texts.h"
+#include "text/utf8.h"
 
 namespace orbit {
 namespace {
@@ -14,17 +14,13 @@ namespace {
 std::u32string decoded(std::string_view text) {
     std::u32string out;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = utf8SequenceAt(text, at);
+        const std::size_t length = text::utf8SequenceAt(text, at);
         if (length == 0) {
             out += U'\uFFFD';
             ++at;
             continue;
         }
-        auto c = static_cast<char32_t>(static_cast<unsigned char>(text[at]));
-        if (length > 1) c &= 0x3fU >> (length - 1);
-        for (std::size_t i = 1; i < length; ++i)
-            c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3fU);
-        out += c;
+        out += text::codePointAt(text, at, length);
         at += length;
     }
     return out;
@@ -133,7 +129,7 @@ std::string digitsIn(int n, int width, char32_t zero) {
     if (static_cast<int>(ascii.size()) < width)
         ascii.insert(0, static_cast<std::size_t>(width) - ascii.size(), '0');
     std::string out;
-    for (const char c : ascii) appendUtf8(out, zero + static_cast<char32_t>(c - '0'));
+    for (const char c : ascii) text::appendUtf8(out, zero + static_cast<char32_t>(c - '0'));
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "form/input_echo.h"
 #include "fuzz_input.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -19,13 +20,15 @@ std::pair<orbit::CivilDate, orbit::TimeOfDay> fixedClock() {
     return {{2026, 12, 16}, {12, 0, 0, 0}};
 }
 
-// Whether a text is UTF-8 throughout, with no control character but the
-// line break and the tab.
+// Whether a text is UTF-8 throughout, with no control character of any
+// range but the line break and the tab, and no character that shows
+// nothing.
 bool printable(const std::string &text) {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = orbit::utf8SequenceAt(text, at);
+        const std::size_t length = text::utf8SequenceAt(text, at);
         const auto c = static_cast<unsigned char>(text[at]);
         if (length == 0 || ((c < 0x20 || c == 0x7f) && c != '\n' && c != '\t')) return false;
+        if (text::isHiddenControl(text::codePointAt(text, at, length))) return false;
         at += length;
     }
     return true;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 
+#include "text/utf8.h"
+
 namespace orbit {
 namespace {
 
@@ -196,26 +198,9 @@ bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The length of the UTF-8 sequence at `at`: 0 when the bytes there are not
-// one (a stray continuation, an overlong form, a surrogate, past U+10FFFF).
-std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-    if (length == 0 || lead > 0xf4 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80) return 0;
-    }
-    const unsigned char second = byte(at + 1);
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) ||
-        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90))
-        return 0;
-    return length;
-}
-
 // The name as written: "0 " before it is the three-line form's mark. A
-// name is text: UTF-8, with no control character.
+// name is text: UTF-8, with no control character of any range nor a
+// character that shows nothing (a bidirectional override, a zero width).
 std::optional<std::string> nameOf(std::string_view line, SetProblem &problem) {
     line = withoutReturn(line);
     if (line.substr(0, 2) == "0 ") line.remove_prefix(2);
@@ -223,13 +208,20 @@ std::optional<std::string> nameOf(std::string_view line, SetProblem &problem) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < line.size(); ++characters) {
         const auto byte = static_cast<unsigned char>(line[i]);
-        const std::size_t length = utf8Length(line, i);
+        const std::size_t length = text::utf8SequenceAt(line, i);
         if (byte < 0x20 || byte == 0x7f || length == 0) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "0x%02X", byte);
             problem = {0, static_cast<int>(i) + 1,
                        std::string("a byte ") + hex +
                            (length == 0 ? ", which is not UTF-8 text" : ", which no name holds")};
+            return std::nullopt;
+        }
+        if (const char32_t c = text::codePointAt(line, i, length); text::isHiddenControl(c)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(c));
+            problem = {0, static_cast<int>(i) + 1,
+                       std::string("a character ") + number + ", which no name holds"};
             return std::nullopt;
         }
         i += length;

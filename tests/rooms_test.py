@@ -9,14 +9,15 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Each room and the rooms it may include, its own included.
 BELOW = {
+    "text": {"text"},
     "number": {"number"},
-    "orbit": {"number", "orbit"},
-    "form": {"number", "orbit", "form"},
-    "ui": {"number", "orbit", "form", "ui"},
-    "web": {"number", "orbit", "form", "web"},
-    "cli": {"number", "orbit", "form", "cli"},
+    "orbit": {"text", "number", "orbit"},
+    "form": {"text", "number", "orbit", "form"},
+    "ui": {"text", "number", "orbit", "form", "ui"},
+    "web": {"text", "number", "orbit", "form", "web"},
+    "cli": {"text", "number", "orbit", "form", "cli"},
 }
-CORE = {"number", "orbit", "form"}
+CORE = {"text", "number", "orbit", "form"}
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r"^\s*#\s*include\s+<(Q[^>/]*|Qt[^>]*)>", re.M)
 

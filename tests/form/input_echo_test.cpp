@@ -1,8 +1,11 @@
 // Text from outside shown again: every byte that could move a terminal or
-// break UTF-8 escaped, everything else as it came.
+// break UTF-8, and every character that shows nothing, escaped; everything
+// else as it came.
 #include "form/input_echo.h"
 
 #include <gtest/gtest.h>
+
+#include "text/utf8.h"
 
 namespace orbit {
 namespace {
@@ -28,6 +31,20 @@ TEST(InputEcho, escapes_controls_stray_bytes_and_the_backslash_only) {
         {"\x80"
          "a",
          "\\x80a"},  // a stray continuation
+        // Controls beyond ASCII and characters that show nothing, by number.
+        {"AAAA\xc2\x9b"
+         "2K\xc2\x9b"
+         "1GZZ",
+         "AAAA\\u{009B}2K\\u{009B}1GZZ"},  // C1 CSI
+        {"abc\xe2\x80\xae"
+         "def",
+         "abc\\u{202E}def"},                    // right-to-left override
+        {"\xef\xbb\xbfname", "\\u{FEFF}name"},  // a byte-order mark
+        {"a\xe2\x80\xa8"
+         "b\xe2\x81\xa6"
+         "c",
+         "a\\u{2028}b\\u{2066}c"},  // line separator, isolate
+        {"zero\xe2\x80\x8bwidth", "zero\\u{200B}width"},
     };
     for (const auto &c : cases) EXPECT_EQ(echoed(c.text), c.shown) << c.shown;
     EXPECT_EQ(quoted("x\x1b"), "'x\\x1b'");
@@ -41,9 +58,11 @@ TEST(InputEcho, the_shown_text_is_always_utf8_and_printable) {
             const std::string text{static_cast<char>(a), static_cast<char>(b), 'x'};
             const std::string shown = echoed(text);
             for (std::size_t at = 0; at < shown.size();) {
-                const std::size_t length = utf8SequenceAt(shown, at);
+                const std::size_t length = text::utf8SequenceAt(shown, at);
                 ASSERT_GT(length, 0u) << a << " " << b;
                 ASSERT_FALSE(static_cast<unsigned char>(shown[at]) < 0x20 || shown[at] == 0x7f);
+                ASSERT_FALSE(text::isHiddenControl(text::codePointAt(shown, at, length)))
+                    << a << " " << b;
                 at += length;
             }
         }

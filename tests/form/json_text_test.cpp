@@ -22,6 +22,11 @@ TEST(JsonText, escapes_quotes_backslashes_and_control_characters_only) {
         // Bytes that are not UTF-8 go in as text, so the line stays JSON.
         {"a\xff\xc3", R"("a\\xff\\xc3")"},
         {"\xed\xa0\x80", R"("\\xed\\xa0\\x80")"},
+        // Characters that show nothing go as escapes JSON reads back as them.
+        {"ISS \u202e"
+         "ZARYA\u0085",
+         R"("ISS \u202eZARYA\u0085")"},
+        {"\ufeff\U000E0041", R"("\ufeff\udb40\udc41")"},
     };
     for (const auto &c : cases) {
         std::string out;

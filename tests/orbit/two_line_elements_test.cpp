@@ -160,6 +160,13 @@ TEST(TwoLineElements, refuse_a_set_that_does_not_read_and_say_where) {
                   "name line column 1: a byte 0xED, which is not UTF-8 text"},  // a surrogate
              Case{"\xc3\x89" + std::string(24, 'N'), l1, l2,
                   "name line: 25 characters; a name has at most 24"},
+             // A control beyond ASCII, or a character that shows nothing.
+             Case{"SAT\xc2\x9b"
+                  "2K",
+                  l1, l2, "name line column 4: a character U+009B, which no name holds"},
+             Case{"ISS \xe2\x80\xae"
+                  "ZARYA",
+                  l1, l2, "name line column 5: a character U+202E, which no name holds"},
          }) {
         const ReadSet read = readTwoLineSet(c.name, c.line1, c.line2);
         EXPECT_FALSE(read.set) << c.message;
