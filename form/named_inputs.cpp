@@ -91,6 +91,17 @@ bool readsAs(FieldKind kind, std::string_view text, char separator) {
     return parses && readsInFull(kind, text, separator);
 }
 
+// Whether a text is a number written in full in decimal digits that the
+// field's type cannot hold: a whole number past 32 bits, or a decimal whose
+// exponent carries it past the extended type's largest value.
+bool beyondTheType(const NumericField &field, std::string_view given) {
+    const std::string text = withSeparator(std::string(given), '.', field.separator());
+    if (!readsInFull(field.kind(), text, field.separator()) || field.parses()) return false;
+    if (field.kind() == FieldKind::Integer) return true;
+    const std::size_t e = text.find_first_of("eE");
+    return e != std::string::npos && text.find('-', e) == std::string::npos;
+}
+
 // What a field takes, for a refusal: "a whole number" or "a number".
 std::string_view numberWords(FieldKind kind) {
     return kind == FieldKind::Integer ? "not a whole number" : "not a number";
@@ -258,6 +269,22 @@ private:
             return formatGeneral(field.lower(), separator) + " to " +
                    formatGeneral(field.upper(), separator);
         };
+        // A number written in full that no field can hold (a whole number
+        // past 32 bits, a decimal past the extended type's range) is
+        // outside the field's range as any other; an underflow stays
+        // unread, as the window reads it.
+        if (!field.readsInFull() && beyondTheType(field, given)) {
+            const bool below = given.find('-') < given.find_first_of("0123456789");
+            if (!rules_.clamp)
+                return name(input.name) + " " + echoed(given) + ": outside " + range();
+            const std::string bound = field.textOf(below ? field.lower() : field.upper());
+            act({.kind = Action::Kind::Type, .control = input.control, .text = bound});
+            const std::string bounds = range();
+            form_.leave(input.control);
+            result_.notes.push_back(name(input.name) + " " + echoed(given) + " is outside " +
+                                    bounds + ": taken as " + field.text());
+            return std::nullopt;
+        }
         if (!field.readsInFull())
             return name(input.name) + " " + quoted(given) + ": " +
                    std::string(numberWords(field.kind())) + " from " + range();

@@ -291,6 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
             "apoapsis_below_100", {"--apo", "50"}, 2, "--apo 50: outside 100 to 1000000000"},
         RefusalCase{"mass_of_zero", {"--mass", "0"}, 2, "--mass 0: outside 0.001 to 100000000"},
         RefusalCase{"latitude_past_the_pole", {"--lat", "95"}, 2, "--lat 95: outside -90 to 90"},
+        // Numbers past what the field's type holds are outside its range too.
+        RefusalCase{"a_whole_number_past_32_bits",
+                    {"--apo", "2147483648"},
+                    2,
+                    "--apo 2147483648: outside 100 to 1000000000"},
+        RefusalCase{"a_number_past_the_extended_range",
+                    {"--lat", "1e4933"},
+                    2,
+                    "--lat 1e4933: outside -90 to 90"},
         RefusalCase{
             "not_a_number", {"--lon", "east"}, 2, "--lon 'east': not a number from -180 to 180"},
         RefusalCase{"a_fraction_in_a_whole_field",
@@ -353,6 +362,12 @@ TEST(Clamp, corrects_as_the_window_does_and_says_so) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "tarvelo-cli: --peri 500 is outside 0 to 300: taken as 300\n");
     EXPECT_EQ(field(r.out, "periapsis_radius_km"), field(r.out, "apoapsis_radius_km"));
+    // However far outside: past 32 bits, past the extended type's range.
+    const Ran far = run({"--body", "Earth", "--apo", "2147483648", "--lat", "-1e4933", "--clamp"});
+    EXPECT_EQ(far.status, 0) << far.err;
+    EXPECT_EQ(far.err,
+              "tarvelo-cli: --apo 2147483648 is outside 100 to 1000000000: taken as 1000000000\n"
+              "tarvelo-cli: --lat -1e4933 is outside -90 to 90: taken as -90.00\n");
 }
 
 TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
