@@ -64,6 +64,12 @@ void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, Orbi
             chunk.notes.append(kProgram).append(": row ").append(std::to_string(n));
             chunk.notes.append(": ").append(note).append("\n");
         }
+        if (!settings.quiet) {
+            for (const std::string &warning : outcome.warnings) {
+                chunk.notes.append(kProgram).append(": row ").append(std::to_string(n));
+                chunk.notes.append(": warning: ").append(warning).append("\n");
+            }
+        }
         if (o.csv) {
             appendCsvRow(chunk.out, n, outcome);
         } else {

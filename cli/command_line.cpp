@@ -51,6 +51,7 @@ const std::vector<KnownOption> &knownOptions() {
             {.name = "csv"},
             {.name = "batch"},
             {.name = "clamp"},
+            {.name = "quiet", .shortName = 'q'},
             {.name = "lines", .takesValue = true},
             {.name = "locale", .takesValue = true},
             {.name = "jobs", .takesValue = true},
@@ -101,6 +102,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             o.batch = true;
         } else if (name == "clamp") {
             o.settings.clamp = true;
+        } else if (name == "quiet") {
+            o.settings.quiet = true;
         } else if (name == "retrograde") {
             o.request.retrograde.emplace(1, '1');
         } else if (name == "lines") {
@@ -130,8 +133,11 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
     return std::nullopt;
 }
 
-void tellNotes(std::ostream &err, const OrbitOutcome &outcome) {
+void tellNotes(std::ostream &err, const OrbitOutcome &outcome, bool quiet) {
     for (const std::string &note : outcome.notes) err << kProgram << ": " << note << '\n';
+    if (quiet) return;
+    for (const std::string &warning : outcome.warnings)
+        err << kProgram << ": warning: " << warning << '\n';
 }
 
 // The help's column of names, then its words wrapped under the column.
@@ -259,6 +265,10 @@ Output:
     appendOption(out, "--clamp",
                  "correct a value outside its field's range as the window does when the "
                  "field is left, and say so on standard error, instead of refusing it");
+    appendOption(out, "-q, --quiet",
+                 "leave off standard error the window's warnings for the orbit (lines that "
+                 "escape, a body's value its field rounds); the JSON keeps them in its "
+                 "\"warnings\"");
     appendOption(out, "--locale NAME", "read and write numbers with that locale's separator");
     appendOption(out, "-h, --help", "this text");
     appendOption(out, "-V, --version", "the version");
@@ -316,7 +326,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         err << kProgram << ": " << outcome.error << '\n';
         return outcome.status;
     }
-    tellNotes(err, outcome);
+    tellNotes(err, outcome, o.settings.quiet);
     std::string &text = output.text();
     if (o.lines) {
         text = *outputText(outcome, *o.lines) + '\n';

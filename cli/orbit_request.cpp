@@ -1,6 +1,8 @@
 // Entering a request into a fresh form, checking each input as it goes in.
 #include "orbit_request.h"
 
+#include "form/field_notices.h"
+
 #include "form/controls.h"
 #include "form/form_model.h"
 #include "form/orbit_fields.h"
@@ -68,6 +70,7 @@ void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOut
     outcome.status = 0;
     outcome.error.clear();
     outcome.notes.clear();
+    outcome.warnings.clear();
     orbit::FormModel form(settings.separator);
     Refusal refused;
     // The inputs go in as one group: the chain runs once, at its end.
@@ -84,6 +87,7 @@ void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOut
         outcome.error = fault;
         return;
     }
+    outcome.warnings = orbit::orbitWarnings(form);
     // Into the texts of the last run, whose room they reuse.
     const orbit::OrbitFields &f = form.fields();
     const std::vector<const orbit::Control *> &controls = outputControls();

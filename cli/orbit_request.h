@@ -35,6 +35,7 @@ const std::vector<OutputName> &outputNames();
 struct RunSettings {
     char separator = '.';
     bool clamp = false;  // correct a value out of bounds as the window does, and say so
+    bool quiet = false;  // leave the warnings off standard error
     orbit::CivilDate today{};
     orbit::TimeOfDay now{};
     std::string optionPrefix =
@@ -45,6 +46,9 @@ struct OrbitOutcome {
     int status = 0;                  // 0, 1 for a fault of the computation, 2 for input refused
     std::string error;               // why, for standard error
     std::vector<std::string> notes;  // what a clamp changed, for standard error
+    // What the window warns of (lines that escape, a body's value rounded),
+    // for standard error and the JSON's "warnings".
+    std::vector<std::string> warnings;
     // The texts the window shows, in outputNames()' order: a number without
     // the epoch's "MJD ", empty where the window's box is; the lines with a
     // line break between them.

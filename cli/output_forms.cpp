@@ -88,6 +88,15 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
             orbit::appendJsonString(out, text);
         }
     }
+    // Only an orbit the window warns of carries the list.
+    if (!outcome.warnings.empty()) {
+        out += ",\"warnings\":[";
+        for (std::size_t i = 0; i < outcome.warnings.size(); ++i) {
+            if (i > 0) out += ',';
+            orbit::appendJsonString(out, outcome.warnings[i]);
+        }
+        out += ']';
+    }
     out += '}';
 }
 

@@ -158,6 +158,18 @@ std::string fieldNotice(const FormModel &form, std::string_view control, bool fo
     return c == nullptr ? std::string() : fieldNotice(form, *c, focused);
 }
 
+std::vector<std::string> orbitWarnings(const FormModel &form) {
+    std::vector<std::string> warnings;
+    if (std::string escape = linesEscapeNotice(form); !escape.empty())
+        warnings.push_back(std::move(escape));
+    for (const std::string_view name : {"rMass", "rRadius"}) {
+        const Control *c = controlNamed(name);
+        if (std::string rounded = roundedBodyNotice(form, *c, *form.input(name)); !rounded.empty())
+            warnings.push_back(std::move(rounded));
+    }
+    return warnings;
+}
+
 std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_view focused) {
     std::vector<StandingNotice> standing;
     for (const Control &c : controls()) {

@@ -67,6 +67,11 @@ std::string pickerTextRefusedWords(const FormModel &form, std::string_view contr
 // numbers; empty otherwise or while the speed is not current.
 std::string linesEscapeNotice(const FormModel &form);
 
+// What the window warns of for the orbit as it stands, one sentence each:
+// lines that escape while the fields' orbit is an ellipse, and a chosen
+// body's mass or radius that its field rounds.
+std::vector<std::string> orbitWarnings(const FormModel &form);
+
 // The error box's informative line for a fault that ended a change while
 // this control had the focus: for an input whose value is outside what
 // leaving it would keep, which value would work; then what the change left

@@ -111,8 +111,11 @@ std::vector<std::string> argsOf(const Inputs &in, const Band &band) {
     return args;
 }
 
+// The window's warnings (a moon's rounded mass) are the Warnings test's.
 void expectSameTexts(const Inputs &in, const Band &band) {
-    const Ran r = run(argsOf(in, band));
+    std::vector<std::string> args = argsOf(in, band);
+    args.push_back("--quiet");
+    const Ran r = run(args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     for (const auto &[name, text] : windowTexts(in, band))
@@ -363,11 +366,38 @@ TEST(Clamp, corrects_as_the_window_does_and_says_so) {
     EXPECT_EQ(r.err, "tarvelo-cli: --peri 500 is outside 0 to 300: taken as 300\n");
     EXPECT_EQ(field(r.out, "periapsis_radius_km"), field(r.out, "apoapsis_radius_km"));
     // However far outside: past 32 bits, past the extended type's range.
-    const Ran far = run({"--body", "Earth", "--apo", "2147483648", "--lat", "-1e4933", "--clamp"});
+    const Ran far =
+        run({"--body", "Earth", "--apo", "2147483648", "--lat", "-1e4933", "--clamp", "--quiet"});
     EXPECT_EQ(far.status, 0) << far.err;
     EXPECT_EQ(far.err,
               "tarvelo-cli: --apo 2147483648 is outside 100 to 1000000000: taken as 1000000000\n"
               "tarvelo-cli: --lat -1e4933 is outside -90 to 90: taken as -90.00\n");
+}
+
+// What the window warns of goes to standard error and into the JSON's
+// "warnings", which an orbit without any has not got; --quiet leaves the
+// lines off standard error, and the status stays.
+TEST(Warnings, are_told_as_the_window_tells_them) {
+    const std::string escape =
+        "These lines escape: at this eccentricity its six decimals make the periapsis speed "
+        "11.019 km/s, above the escape speed 11.014 km/s.";
+    const Ran lines =
+        run({"--body", "Earth", "--peri", "200", "--apo", "50000000", "--lines", "peri"});
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.err, "tarvelo-cli: warning: " + escape + "\n");
+    const Ran dione = run({"--body", "Dione", "--json"});
+    EXPECT_EQ(dione.status, 0);
+    EXPECT_NE(dione.out.find("\"warnings\":[\"Dione's mass 0.0105 \u00d7 10^23 kg"),
+              std::string::npos)
+        << dione.out;
+    EXPECT_NE(dione.err.find("warning: Dione's mass"), std::string::npos);
+    const Ran quiet = run({"--body", "Dione", "--json", "--quiet"});
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, dione.out);
+    EXPECT_EQ(run({"--body", "Earth", "--json"}).out.find("warnings"), std::string::npos);
+    const Ran batch = run({"--batch", "--body", "Earth", "--peri", "200"}, "apo\n300\n50000000\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.err, "tarvelo-cli: row 2: warning: " + escape + "\n");
 }
 
 TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
