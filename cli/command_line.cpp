@@ -10,6 +10,7 @@
 
 #include "arguments.h"
 #include "batch_run.h"
+#include "body_table.h"
 #include "checked_output.h"
 #include "elements_command.h"
 #include "form/form_model.h"
@@ -36,6 +37,7 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
+    bool bodies = false;
     std::optional<std::string> lines;  // an output's name: "periapsis_lines", ...
     std::optional<int> jobs;           // a batch's threads
 };
@@ -50,6 +52,7 @@ const std::vector<KnownOption> &knownOptions() {
             {.name = "json"},
             {.name = "csv"},
             {.name = "batch"},
+            {.name = "bodies"},
             {.name = "clamp"},
             {.name = "quiet", .shortName = 'q'},
             {.name = "lines", .takesValue = true},
@@ -100,6 +103,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             o.format = Format::Csv;
         } else if (name == "batch") {
             o.batch = true;
+        } else if (name == "bodies") {
+            o.bodies = true;
         } else if (name == "clamp") {
             o.settings.clamp = true;
         } else if (name == "quiet") {
@@ -126,6 +131,8 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
         }
     }
     if (o.help || o.version) return std::nullopt;
+    if (o.bodies && (o.batch || o.lines || o.format == Format::Csv))
+        return "--bodies goes with --json alone";
     if (o.lines && o.format != Format::Lines) return "--lines goes without --json or --csv";
     if (o.lines && o.batch) return "--lines goes without --batch";
     if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
@@ -265,6 +272,9 @@ Output:
     appendOption(out, "--clamp",
                  "correct a value outside its field's range as the window does when the "
                  "field is left, and say so on standard error, instead of refusing it");
+    appendOption(out, "--bodies",
+                 "write the constants the orbit is worked out with instead: G as used, and "
+                 "each body's mass, radius and pole model (with --json, a JSON line each)");
     appendOption(out, "-q, --quiet",
                  "leave off standard error the window's warnings for the orbit (lines that "
                  "escape, a body's value its field rounds); the JSON keeps them in its "
@@ -308,6 +318,10 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         return 2;
     }
     CheckedOutput output(out);
+    if (o.bodies) {
+        appendBodyTable(output.text(), o.format == Format::Json);
+        return output.finish() ? 0 : output.tellFailure(err);
+    }
     if (o.help || o.version) {
         output.text() = o.help ? usageText() : std::string(kProgram) + ' ' + versionText() + '\n';
         return output.finish() ? 0 : output.tellFailure(err);

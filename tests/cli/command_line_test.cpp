@@ -400,6 +400,31 @@ TEST(Warnings, are_told_as_the_window_tells_them) {
     EXPECT_EQ(batch.err, "tarvelo-cli: row 2: warning: " + escape + "\n");
 }
 
+// The constants written down: G, then every body of the list with its
+// pole, as text and as JSON lines; with nothing else.
+TEST(Bodies, are_written_down_as_the_chain_uses_them) {
+    const Ran json = run({"--bodies", "--json"});
+    EXPECT_EQ(json.status, 0);
+    std::istringstream lines(json.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1 + orbit::kBodyCount);
+    EXPECT_EQ(rows[0], R"({"gravitational_constant_km3_per_1e23_kg_s2":6672.59})");
+    EXPECT_EQ(rows[1], R"({"name":"Custom","mass_1e23_kg":0,"radius_km":0,"pole":null})");
+    for (int i = 1; i < orbit::kBodyCount; ++i) {
+        const std::string name(orbit::ReferenceBodies[static_cast<std::size_t>(i)].name);
+        EXPECT_EQ(rows[static_cast<std::size_t>(i) + 1].rfind("{\"name\":\"" + name + "\",", 0), 0u)
+            << rows[static_cast<std::size_t>(i) + 1];
+    }
+    EXPECT_NE(json.out.find(R"("name":"Moon","mass_1e23_kg":0.735,"radius_km":1738,)"),
+              std::string::npos)
+        << json.out;
+    const Ran text = run({"--bodies"});
+    EXPECT_NE(text.out.find("name\tEarth\nmass_1e23_kg\t59.736\nradius_km\t6371\n"),
+              std::string::npos);
+    EXPECT_EQ(run({"--bodies", "--batch"}).status, 2);
+}
+
 TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
     const std::string rows =
         "lon,peri,apo\n"
