@@ -237,6 +237,9 @@ std::optional<std::string> nameOf(std::string_view line, SetProblem &problem) {
 std::string_view trimmed(std::string_view line) {
     line = withoutReturn(line);
     while (line.size() > kLineLength && line.back() == ' ') line.remove_suffix(1);
+    // Text a blank sets apart after the last column (the verification
+    // files' start, stop and step times) is no part of the set.
+    if (line.size() > kLineLength && line[kLineLength] == ' ') line = line.substr(0, kLineLength);
     return line;
 }
 
@@ -358,7 +361,9 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
 
 bool TwoLineStream::take(std::string_view line, ReadSet &out) {
     line = withoutReturn(line);
-    if (line.find_first_not_of(' ') == std::string_view::npos) return false;  // a blank line
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;  // a blank line
+    if (line[first] == '#') return false;               // a comment, as verification files hold
     const auto starts = [&](std::string_view mark) { return line.substr(0, 2) == mark; };
     if (haveLine1_ && !starts("1 ")) {
         out = readTwoLineSet(haveName_ ? name_ : std::string_view(), line1_, line);

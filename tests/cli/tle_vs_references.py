@@ -24,6 +24,7 @@ from fractions import Fraction
 
 import erfa
 import numpy
+import sgp4
 from sgp4.api import WGS72, Satrec
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "orbit"))
@@ -167,6 +168,20 @@ def main():
           % (checked, problems, worst["teme_km"] * 1e6, worst["teme_km_s"] * 1e6, worst["rpos"],
              worst["rvel"], worst["skyfield"], worst["skyfield_m"],
              len(skyfield_checks)))
+    # python3-sgp4's own verification file, as it ships: its comment lines
+    # and the times after each set are no part of the sets, so every set
+    # reads but the three whose line 1 checksums are wrong on purpose.
+    shipped = os.path.join(os.path.dirname(sgp4.__file__), "SGP4-VER.TLE")
+    with open(shipped, "rb") as f:
+        shipped_run = subprocess.run([program, "tle", "--json"], stdin=f, capture_output=True,
+                                     timeout=120)
+    rows = [json.loads(line) for line in shipped_run.stdout.decode().splitlines()]
+    refused = [(r["row"], r["error"]) for r in rows if "error" in r]
+    if len(rows) != 33 or [row for row, _ in refused] != [30, 31, 32] or not all(
+            error.startswith("line 1: checksum") for _, error in refused):
+        failures.append("SGP4-VER.TLE as shipped: %d sets, refused %r" % (len(rows), refused))
+    print("SGP4-VER.TLE as shipped: %d sets read, %d refused for their checksums"
+          % (len(rows) - len(refused), len(refused)))
     for f in failures[:20]:
         print("FAIL", f)
     return 1 if failures else 0

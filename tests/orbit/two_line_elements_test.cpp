@@ -174,17 +174,41 @@ TEST(TwoLineElements, refuse_a_set_that_does_not_read_and_say_where) {
     }
 }
 
+// Text after the last column is the set's only where no blank sets it
+// apart: then the line is too long.
+TEST(TwoLineElements, take_text_set_apart_after_the_last_column_as_no_part_of_the_set) {
+    const std::string l1(kLine1);
+    const std::string l2(kLine2);
+    EXPECT_TRUE(readTwoLineSet("", l1, l2 + "   0.00   4320.0   360.00").set);
+    const ReadSet joined = readTwoLineSet("", l1, l2 + "7");
+    EXPECT_FALSE(joined.set);
+    EXPECT_EQ(joined.problem.message(), "line 2: 70 characters; a line of a set has 69");
+}
+
 TEST(TwoLineElements, group_a_stream_into_sets_with_each_line_out_of_place_told) {
     const std::string l1(kLine1);
     const std::string l2(kLine2);
     const std::vector<std::string> lines = {
-        "0 FIRST", l1,       l2,      // a named set
-        "",                           // a blank line between sets
-        l1,        l2,                // a set without a name
-        l2,                           // line 2 alone
-        "LONELY",  "SECOND", l1, l2,  // a name with no set, then a named set
-        l1,        l1,       l2,      // line 1 cut off by the next set
-        "THIRD",   l1,                // the input ends within a set
+        "# a comment",
+        "  # another",  // comments, as verification files hold
+        "0 FIRST",
+        l1,
+        l2,  // a named set
+        "",  // a blank line between sets
+        l1,
+        l2 + "      0.0    1440.0   360.00",  // times after the set
+        l1,
+        l2,  // a set without a name
+        l2,  // line 2 alone
+        "LONELY",
+        "SECOND",
+        l1,
+        l2,  // a name with no set, then a named set
+        l1,
+        l1,
+        l2,  // line 1 cut off by the next set
+        "THIRD",
+        l1,  // the input ends within a set
     };
     TwoLineStream stream;
     std::vector<std::string> seen;
@@ -196,6 +220,7 @@ TEST(TwoLineElements, group_a_stream_into_sets_with_each_line_out_of_place_told)
     while (stream.finish(read)) seen.push_back(read.problem.message());
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "set FIRST",
+                        "set ",
                         "set ",
                         "line 1: missing: line 2 came without a line 1 before it",
                         "line 1: missing: a name line came with no set after it",
