@@ -246,10 +246,12 @@ the decimal separator, unless --locale):
                  field("where the object is along the orbit at the epoch, 0 to 360 degrees of "
                        "true anomaly: the anomaly lines and the time from periapsis",
                        f.TrueAnom));
-    appendOption(out, "--epoch YYYY-MM-DD[THH:MM:SS[.mmm]][Z]",
+    appendOption(out, "--epoch YYYY-MM-DD[THH:MM:SS[.fraction]][Z|+HH:MM]",
                  "the epoch (default: now, on the local clock; a date alone is its "
                  "midnight). The MJD takes the date and time as UTC, as the window does, so a "
-                 "trailing Z changes nothing");
+                 "trailing Z changes nothing and an offset is turned into UTC; up to nine "
+                 "decimals, those past the millisecond zeros, so the epoch tle writes reads "
+                 "back; leap seconds are not counted");
     out += R"(
 Output:
 )";

@@ -36,7 +36,7 @@ constexpr KnownOption kOptions[] = {
 enum class Format { Text, Json, Lines };
 
 std::string helpText() {
-    return R"(Usage: tarvelo-cli tle [--epoch YYYY-MM-DD[THH:MM:SS[.mmm]][Z]]
+    return R"(Usage: tarvelo-cli tle [--epoch YYYY-MM-DD[THH:MM:SS[.fraction]][Z|+HH:MM]]
                        [--json | --lines] < sets
 
 Reads two-line element sets from standard input, each with or without a
@@ -192,14 +192,12 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         } else if (name == "lines") {
             linesOnly = true;
         } else {
-            const auto epoch = orbit::epochOfText(value);
-            if (!epoch) {
-                err << kCommand << ": --epoch " << quoted(value)
-                    << ": not a date YYYY-MM-DD from 1601 to 9999, with an optional time "
-                       "THH:MM:SS[.mmm] and Z\n";
+            const orbit::EpochReading reading = orbit::readEpoch(value);
+            if (!reading.epoch) {
+                err << kCommand << ": " << orbit::epochRefusal("--epoch", value, reading) << '\n';
                 return 2;
             }
-            moment = orbit::UtcMoment{epoch->first, epoch->second};
+            moment = orbit::UtcMoment{reading.epoch->first, reading.epoch->second};
         }
     }
     CheckedOutput output(out);

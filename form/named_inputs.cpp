@@ -107,11 +107,6 @@ std::string_view numberWords(FieldKind kind) {
     return kind == FieldKind::Integer ? "not a whole number" : "not a number";
 }
 
-std::string epochRefusal(std::string_view name, std::string_view text) {
-    return std::string(name) + " " + quoted(text) +
-           ": not a date and time YYYY-MM-DD[THH:MM:SS[.mmm]][Z] from 1601 to 9999";
-}
-
 // One user action of an entry.
 struct Action {
     enum class Kind { Body, Frame, Orientation, Type, Leave, Sense, Date, Time } kind;
@@ -164,8 +159,9 @@ public:
         // as it was; it goes in last.
         std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
         if (in.epoch) {
-            epoch = epochOfText(*in.epoch);
-            if (kStrict && !epoch) return epochRefusal(name("epoch"), *in.epoch);
+            const EpochReading reading = readEpoch(*in.epoch);
+            epoch = reading.epoch;
+            if (kStrict && !epoch) return epochRefusal(name("epoch"), *in.epoch, reading);
         }
         if (in.body) {
             if (Refusal refused = enterBody(in)) return refused;
@@ -314,37 +310,101 @@ const InputName *inputNamed(std::string_view name) {
     return nullptr;
 }
 
-std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text) {
+std::string epochRefusal(std::string_view name, std::string_view text,
+                         const EpochReading &reading) {
+    return std::string(name) + " " + quoted(text) + ": " +
+           (reading.problem.empty()
+                ? "not a date and time YYYY-MM-DD[THH:MM:SS[.fraction]][Z|z|+HH:MM] from 1601 "
+                  "to 9999"
+                : reading.problem);
+}
+
+EpochReading readEpoch(std::string_view text) {
+    EpochReading reading;
     const auto year = digitsAt(text, 0, 4);
     const auto month = digitsAt(text, 5, 2);
     const auto day = digitsAt(text, 8, 2);
-    if (!year || !month || !day || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (text.size() < 10 || !year || !month || !day || text[4] != '-' || text[7] != '-')
+        return reading;
     TimeOfDay time{0, 0, 0, 0};
-    // A trailing Z says the time is UTC, which is how the MJD takes it.
-    if (text.size() > 19 && text.back() == 'Z') text.remove_suffix(1);
+    int offsetMinutes = 0;
     if (text.size() > 10) {
         const auto hour = digitsAt(text, 11, 2);
         const auto minute = digitsAt(text, 14, 2);
         const auto second = digitsAt(text, 17, 2);
-        if (text[10] != 'T' || !hour || !minute || !second || text[13] != ':' || text[16] != ':')
-            return std::nullopt;
-        std::optional<int> ms = 0;
-        if (text.size() > 19) {
-            ms = digitsAt(text, 20, 3);
-            if (text[19] != '.' || !ms || text.size() != 23) return std::nullopt;
+        if ((text[10] != 'T' && text[10] != 't') || !hour || !minute || !second ||
+            text[13] != ':' || text[16] != ':')
+            return reading;
+        std::size_t at = 19;
+        int ms = 0;
+        if (at < text.size() && text[at] == '.') {
+            // Up to nine decimals, as the program writes them; the orbit
+            // works to the millisecond, so those past the third are zeros.
+            std::size_t digits = 0;
+            bool beyond = false;
+            for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+                if (digits < 3) ms = ms * 10 + (text[at] - '0');
+                if (digits >= 3 && text[at] != '0') beyond = true;
+            }
+            if (digits == 0 || digits > 9) return reading;
+            for (std::size_t k = digits; k < 3; ++k) ms *= 10;
+            if (beyond) {
+                reading.problem =
+                    "more than three decimals of a second that are not zeros: the "
+                    "epoch is taken to the millisecond";
+                return reading;
+            }
         }
-        if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-        time = {*hour, *minute, *second, *ms};
+        // The zone: Z for UTC, or an offset from it, turned into UTC.
+        if (at < text.size() && (text[at] == 'Z' || text[at] == 'z')) {
+            ++at;
+        } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            const auto hours = digitsAt(text, at + 1, 2);
+            const auto minutes = digitsAt(text, at + 4, 2);
+            if (!hours || !minutes || at + 3 >= text.size() || text[at + 3] != ':' || *hours > 23 ||
+                *minutes > 59)
+                return reading;
+            offsetMinutes = (text[at] == '-' ? -1 : 1) * (*hours * 60 + *minutes);
+            at += 6;
+        }
+        if (at != text.size()) return reading;
+        if (*hour <= 23 && *minute <= 59 && *second == 60) {
+            reading.problem = "leap seconds are not counted: the epoch's days have 86400 seconds";
+            return reading;
+        }
+        if (*hour > 23 || *minute > 59 || *second > 59) return reading;
+        time = {*hour, *minute, *second, ms};
     }
-    if (*month < 1 || *month > 12 || *day < 1 || *year < kFirstPickerDate.year ||
-        *year > kLastPickerDate.year)
-        return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1) return reading;
     // A day its month does not have comes back from the pickers' calendar as
     // a day of the next month.
     const CivilDate date{*year, *month, *day};
     const CivilDate back = dateOfValue(dateValueOf(date));
-    if (back.month != date.month || back.day != date.day) return std::nullopt;
-    return std::pair{date, time};
+    if (back.month != date.month || back.day != date.day) return reading;
+    // An offset moves the time, and perhaps the day, to UTC.
+    CivilDate utc = date;
+    if (offsetMinutes != 0) {
+        constexpr int kMinutesADay = 24 * 60;
+        int minutes = time.hour * 60 + time.minute - offsetMinutes;
+        int days = 0;
+        if (minutes < 0) {
+            minutes += kMinutesADay;
+            days = -1;
+        } else if (minutes >= kMinutesADay) {
+            minutes -= kMinutesADay;
+            days = 1;
+        }
+        utc = dateOfValue(dateValueOf(date) + days);
+        time.hour = minutes / 60;
+        time.minute = minutes % 60;
+    }
+    if (utc.year < kFirstPickerDate.year || utc.year > kLastPickerDate.year) return reading;
+    reading.epoch = std::pair{utc, time};
+    return reading;
+}
+
+std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text) {
+    return readEpoch(text).epoch;
 }
 
 EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const EntryRules &rules) {
@@ -355,8 +415,10 @@ EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const Entr
 
 std::optional<std::string> unreadableInput(const NamedInputs &inputs, const EntryRules &rules) {
     const auto name = [&rules](std::string_view key) { return rules.prefix + std::string(key); };
-    if (inputs.epoch && !epochOfText(*inputs.epoch))
-        return epochRefusal(name("epoch"), *inputs.epoch);
+    if (inputs.epoch) {
+        const EpochReading reading = readEpoch(*inputs.epoch);
+        if (!reading.epoch) return epochRefusal(name("epoch"), *inputs.epoch, reading);
+    }
     if (inputs.body && entryIndexOf(kBodyNames, *inputs.body) < 0)
         return name("body") + " " + quoted(*inputs.body) + ": not a body; one of " +
                listOf(kBodyNames);

@@ -74,9 +74,20 @@ struct EntryRules {
     std::string prefix;
 };
 
-// YYYY-MM-DD, optionally THH:MM:SS, .mmm and Z, within the date picker's
-// days; a date alone is its midnight.
+// YYYY-MM-DD, optionally THH:MM:SS with up to nine decimals (those past the
+// millisecond zeros) and a zone (Z, z, or an offset +HH:MM or -HH:MM, turned
+// into UTC), within the date picker's days; a date alone is its midnight.
+// None, with the reason where one says more than that it is no such text
+// (a leap second, decimals past the millisecond).
+struct EpochReading {
+    std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
+    std::string problem;
+};
+EpochReading readEpoch(std::string_view text);
 std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
+// The refusal of an epoch, in one wording for every command: "--epoch
+// '...': leap seconds are not counted: ...".
+std::string epochRefusal(std::string_view name, std::string_view text, const EpochReading &reading);
 
 struct EntryResult {
     std::optional<std::string> refusal;  // why an input was not taken

@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--epoch", "2026-02-30T10:00:00"},
                     2,
                     "--epoch '2026-02-30T10:00:00': not a date and time "
-                    "YYYY-MM-DD[THH:MM:SS[.mmm]][Z] from 1601 to 9999"},
+                    "YYYY-MM-DD[THH:MM:SS[.fraction]][Z|z|+HH:MM] from 1601 to 9999"},
         RefusalCase{"unknown_option",
                     {"--speed", "7"},
                     2,

@@ -142,6 +142,17 @@ TEST(Tle, a_byte_order_mark_before_the_first_line_is_skipped) {
     EXPECT_NE(named.out.find("\"name\":\"STATION\""), std::string::npos) << named.out;
 }
 
+// The epoch the command writes is one --epoch takes back, to the same lines.
+TEST(Tle, its_written_epoch_reads_back) {
+    const Ran own = tle({"--json"}, kSet);
+    const std::size_t at = own.out.find("\"epoch\":\"") + 9;
+    const std::string epoch = own.out.substr(at, own.out.find('"', at) - at);
+    EXPECT_EQ(epoch.size(), std::string("2026-12-17T12:00:00.000000Z").size()) << epoch;
+    const Ran again = tle({"--lines", "--epoch", epoch}, kSet);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, tle({"--lines"}, kSet).out);
+}
+
 TEST(Tle, refuses_its_usage_before_reading) {
     const struct {
         std::vector<std::string> args;

@@ -201,7 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
         EpochCase{"before_the_pickers", "1600-12-31", false, {}, {}},
         EpochCase{"first_day", "1601-01-01", true, {1601, 1, 1}, {}},
         EpochCase{"hour_24", "2026-12-16T24:00:00", false, {}, {}},
-        EpochCase{"two_digit_ms", "2026-12-16T12:00:00.25", false, {}, {}},
+        EpochCase{"two_decimals", "2026-12-16T12:00:00.25", true, {2026, 12, 16}, {12, 0, 0, 250}},
+        // What the program writes reads back: six decimals, zeros past the third.
+        EpochCase{
+            "six_decimals", "2026-12-17T12:00:00.125000Z", true, {2026, 12, 17}, {12, 0, 0, 125}},
+        EpochCase{"decimals_past_the_millisecond", "2026-12-17T12:00:00.123456Z", false, {}, {}},
+        EpochCase{"ten_decimals", "2026-12-17T12:00:00.0000000000", false, {}, {}},
+        EpochCase{"small_z", "2026-12-16T12:00:00z", true, {2026, 12, 16}, {12, 0, 0, 0}},
+        // An offset turned into UTC, the day with it.
+        EpochCase{"east_of_utc", "2026-12-17T01:30:00+02:00", true, {2026, 12, 16}, {23, 30, 0, 0}},
+        EpochCase{
+            "west_of_utc", "2026-12-31T23:30:00.500-01:00", true, {2027, 1, 1}, {0, 30, 0, 500}},
+        EpochCase{"bad_offset", "2026-12-16T12:00:00+2:00", false, {}, {}},
+        EpochCase{"leap_second", "2016-12-31T23:59:60", false, {}, {}},
         EpochCase{"space_for_t", "2026-12-16 12:00:00", false, {}, {}},
         EpochCase{"utc_mark", "2026-12-16T12:00:00.000Z", true, {2026, 12, 16}, {12, 0, 0, 0}},
         EpochCase{
@@ -209,6 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
         EpochCase{"utc_mark_twice", "2026-12-16T12:00:00ZZ", false, {}, {}},
         EpochCase{"trailing", "2026-12-16T12:00:00.000x", false, {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The refusals that say more than that the text is no epoch.
+TEST(EpochText, a_leap_second_and_a_microsecond_are_told_why) {
+    EXPECT_EQ(epochRefusal("--epoch", "2016-12-31T23:59:60", readEpoch("2016-12-31T23:59:60")),
+              "--epoch '2016-12-31T23:59:60': leap seconds are not counted: the epoch's days "
+              "have 86400 seconds");
+    EXPECT_NE(readEpoch("2026-12-17T12:00:00.000001").problem.find("millisecond"),
+              std::string::npos);
+    EXPECT_EQ(readEpoch("tomorrow").problem, "");
+}
 
 }  // namespace
 }  // namespace orbit
