@@ -162,11 +162,26 @@ std::vector<std::string> orbitWarnings(const FormModel &form) {
     std::vector<std::string> warnings;
     if (std::string escape = linesEscapeNotice(form); !escape.empty())
         warnings.push_back(std::move(escape));
-    for (const std::string_view name : {"rMass", "rRadius"}) {
-        const Control *c = controlNamed(name);
-        if (std::string rounded = roundedBodyNotice(form, *c, *form.input(name)); !rounded.empty())
-            warnings.push_back(std::move(rounded));
+    // A body's rounded values are the same for every orbit about it (a
+    // batch asks for each row): kept for the last body and texts asked.
+    struct Rounded {
+        int body = -1;
+        std::string mass, radius;
+        char separator = 0;
+        std::vector<std::string> words;
+    };
+    thread_local Rounded last;
+    const OrbitFields &f = form.fields();
+    if (last.body != form.itemIndex() || last.mass != f.rMass.text() ||
+        last.radius != f.rRadius.text() || last.separator != f.locale.decimalSeparator) {
+        last = {form.itemIndex(), f.rMass.text(), f.rRadius.text(), f.locale.decimalSeparator, {}};
+        for (const std::string_view name : {"rMass", "rRadius"}) {
+            const Control *c = controlNamed(name);
+            std::string rounded = roundedBodyNotice(form, *c, *form.input(name));
+            if (!rounded.empty()) last.words.push_back(std::move(rounded));
+        }
     }
+    warnings.insert(warnings.end(), last.words.begin(), last.words.end());
     return warnings;
 }
 
