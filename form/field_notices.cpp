@@ -80,6 +80,15 @@ std::string linesEscapeNotice(const FormModel &form) {
            " escape speed " + formatFixed(escape, 3, separator) + " km/s.";
 }
 
+std::string degenerateOrbitNotice(const FormModel &form) {
+    const OrbitFields &f = form.fields();
+    // A held text of "1" is an eccentricity that rounds to 1 at six decimals.
+    if (!f.Eccen.current() || f.Eccen.heldText() != "1") return {};
+    return "The eccentricity is " + f.Eccen.displayText() +
+           " at its six decimals, so the orbit has no width: its speeds and the lines' "
+           "velocities are 0, and it has no plane whatever the point or the elements.";
+}
+
 std::string refusedKeyWords(const FormModel &form, std::string_view control) {
     const Control *c = controlNamed(control);
     if (c == nullptr) return {};
@@ -162,6 +171,8 @@ std::vector<std::string> orbitWarnings(const FormModel &form) {
     std::vector<std::string> warnings;
     if (std::string escape = linesEscapeNotice(form); !escape.empty())
         warnings.push_back(std::move(escape));
+    if (std::string flat = degenerateOrbitNotice(form); !flat.empty())
+        warnings.push_back(std::move(flat));
     // A body's rounded values are the same for every orbit about it (a
     // batch asks for each row): kept for the last body and texts asked.
     struct Rounded {
@@ -218,7 +229,10 @@ std::string fieldNotice(const FormModel &form, const Control &control, bool focu
     }
     if (std::string rounded = roundedBodyNotice(form, *c, *field); !rounded.empty()) return rounded;
     // Told at the apoapsis, whose height takes the eccentricity so near 1.
-    if (c->input == &OrbitFields::ApoAlt) return linesEscapeNotice(form);
+    if (c->input == &OrbitFields::ApoAlt) {
+        if (std::string escape = linesEscapeNotice(form); !escape.empty()) return escape;
+        return degenerateOrbitNotice(form);
+    }
     return {};
 }
 

@@ -67,9 +67,14 @@ std::string pickerTextRefusedWords(const FormModel &form, std::string_view contr
 // numbers; empty otherwise or while the speed is not current.
 std::string linesEscapeNotice(const FormModel &form);
 
+// An eccentricity that shows as 1.000000: the orbit has no width, so its
+// speeds, the lines' velocities and its plane are those of a line; empty
+// for any other orbit. Told at the apoapsis, as the escaping lines are.
+std::string degenerateOrbitNotice(const FormModel &form);
+
 // What the window warns of for the orbit as it stands, one sentence each:
-// lines that escape while the fields' orbit is an ellipse, and a chosen
-// body's mass or radius that its field rounds.
+// lines that escape while the fields' orbit is an ellipse, an orbit with no
+// width, and a chosen body's mass or radius that its field rounds.
 std::vector<std::string> orbitWarnings(const FormModel &form);
 
 // The error box's informative line for a fault that ended a change while

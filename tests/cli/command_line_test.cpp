@@ -395,6 +395,10 @@ TEST(Warnings, are_told_as_the_window_tells_them) {
     EXPECT_EQ(quiet.err, "");
     EXPECT_EQ(quiet.out, dione.out);
     EXPECT_EQ(run({"--body", "Earth", "--json"}).out.find("warnings"), std::string::npos);
+    const Ran flat = run({"--radius", "100", "--peri", "0", "--apo", "1000000000", "--json"});
+    EXPECT_NE(flat.out.find("\"warnings\":[\"The eccentricity is 1.000000 at its six decimals"),
+              std::string::npos)
+        << flat.out;
     const Ran batch = run({"--batch", "--body", "Earth", "--peri", "200"}, "apo\n300\n50000000\n");
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(batch.err, "tarvelo-cli: row 2: warning: " + escape + "\n");

@@ -115,6 +115,29 @@ TEST(FieldNotices, tell_lines_that_escape) {
     EXPECT_EQ(fieldNotice(form, "ApoAlt", false), "");
 }
 
+// An eccentricity that shows as 1.000000 leaves an orbit with no width:
+// speeds of 0 and no plane, told at the apoapsis and among the warnings.
+TEST(FieldNotices, tell_an_orbit_with_no_width) {
+    FormModel form;
+    form.start({2026, 12, 17}, {12, 0, 0, 0});
+    for (const auto &[control, text] :
+         {std::pair{"rRadius", "100"}, std::pair{"PeriAlt", "0"}, std::pair{"ApoAlt", "1000000000"},
+          std::pair{"Lat", "51.6"}}) {
+        form.editText(control, text);
+        form.leave(control);
+    }
+    EXPECT_EQ(form.fields().Eccen.displayText(), "1.000000");
+    const std::string flat =
+        "The eccentricity is 1.000000 at its six decimals, so the orbit has no width: its "
+        "speeds and the lines' velocities are 0, and it has no plane whatever the point or the "
+        "elements.";
+    EXPECT_EQ(fieldNotice(form, "ApoAlt", false), flat);
+    EXPECT_EQ(orbitWarnings(form), std::vector<std::string>{flat});
+    form.editText("ApoAlt", "100000");
+    form.leave("ApoAlt");
+    EXPECT_EQ(degenerateOrbitNotice(form), "");
+}
+
 TEST(FieldNotices, say_what_a_field_takes_when_it_refuses_a_key) {
     FormModel form;
     form.start({2026, 12, 17}, {12, 0, 0, 0});
