@@ -3,6 +3,7 @@
 #include "picker_typing.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "orbit/time_texts.h"
@@ -344,8 +345,9 @@ EpochParts steppedPart(const PickerLayout &layout, const EpochParts &values, int
     return v;
 }
 
-PickerTyping::PickerTyping(PickerLayout layout) : layout_(std::move(layout)) {
-    for (std::size_t i = 0; i < layout_.parts.size(); ++i) order_.push_back(static_cast<int>(i));
+PickerTyping::PickerTyping(PickerLayout layout)
+    : layout_(std::make_shared<const PickerLayout>(std::move(layout))) {
+    for (std::size_t i = 0; i < layout_->parts.size(); ++i) order_.push_back(static_cast<int>(i));
 }
 
 int PickerTyping::part() const {
@@ -360,7 +362,7 @@ void PickerTyping::show(const EpochParts &values) {
 
 void PickerTyping::enter(int part) {
     order_.clear();
-    for (std::size_t i = 0; i < layout_.parts.size(); ++i) order_.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < layout_->parts.size(); ++i) order_.push_back(static_cast<int>(i));
     at_ = static_cast<std::size_t>(std::clamp(part, 0, static_cast<int>(order_.size()) - 1));
     typed_.clear();
     justDone_ = false;
@@ -376,16 +378,19 @@ bool PickerTyping::type(std::string_view text, bool overWhole) {
     if (overWhole) {
         base_ = values_;
         // Typed over the whole text, the time's parts start from 0.
-        if (!layout_.isDate()) base_ = {values_.year, values_.month, values_.day};
+        if (!layout_->isDate()) base_ = {values_.year, values_.month, values_.day};
         whole_ = true;
         raw_.clear();
         replay();
     }
     for (const char32_t c : keys) {
         if (whole_) {
+            // The entry as it stood, to go back to when the key is refused
+            // (the layout is shared, so this copies the entry alone); in it
+            // the order is always the one its text asks for.
             const PickerTyping before = *this;
             raw_ += c;
-            if (orderFor(raw_) != orderFor(before.raw_)) {
+            if (orderFor(raw_) != before.order_) {
                 replay();
                 if (raw_.size() != before.raw_.size() + 1) {
                     *this = before;
@@ -425,8 +430,8 @@ void PickerTyping::replay() {
 
 std::vector<int> PickerTyping::orderFor(const std::u32string &text) const {
     std::vector<int> order;
-    for (std::size_t i = 0; i < layout_.parts.size(); ++i) order.push_back(static_cast<int>(i));
-    if (!layout_.isDate() || !whole_) return order;
+    for (std::size_t i = 0; i < layout_->parts.size(); ++i) order.push_back(static_cast<int>(i));
+    if (!layout_->isDate() || !whole_) return order;
     // The text's first two runs of digits or letters.
     std::vector<std::pair<bool, std::size_t>> runs;  // (letters, length)
     for (std::size_t i = 0; i < text.size() && runs.size() < 2;) {
@@ -435,17 +440,17 @@ std::vector<int> PickerTyping::orderFor(const std::u32string &text) const {
             ++i;
             continue;
         }
-        const bool digit = digitOf(c, layout_.names.zeroDigit) >= 0;
+        const bool digit = digitOf(c, layout_->names.zeroDigit) >= 0;
         std::size_t j = i;
         while (j < text.size() && !isSeparator(text[j]) &&
-               (digitOf(text[j], layout_.names.zeroDigit) >= 0) == digit)
+               (digitOf(text[j], layout_->names.zeroDigit) >= 0) == digit)
             ++j;
         runs.emplace_back(!digit, j - i);
         i = j;
     }
     const auto index = [&](PickerPart part) {
-        for (std::size_t i = 0; i < layout_.parts.size(); ++i) {
-            if (layout_.parts[i].part == part) return static_cast<int>(i);
+        for (std::size_t i = 0; i < layout_->parts.size(); ++i) {
+            if (layout_->parts[i].part == part) return static_cast<int>(i);
         }
         return -1;
     };
@@ -467,7 +472,7 @@ std::vector<int> PickerTyping::orderFor(const std::u32string &text) const {
 bool PickerTyping::feed(char32_t c) {
     const bool separator = isSeparator(c);
     const bool afterSeparator = std::exchange(afterSeparator_, separator);
-    const int digit = digitOf(c, layout_.names.zeroDigit);
+    const int digit = digitOf(c, layout_->names.zeroDigit);
     if (digit >= 0) {
         tails_.clear();
         return feedDigit(digit);
@@ -521,7 +526,7 @@ void PickerTyping::setPartValue(PickerPart part, int n, int digits) {
             values_.millisecond = n * (digits == 1 ? 100 : digits == 2 ? 10 : 1);
             return;
         case PickerPart::Hour:
-            if (layout_.twelveHour() && n >= 1 && n <= 12) {
+            if (layout_->twelveHour() && n >= 1 && n <= 12) {
                 values_.hour = n % 12 + (values_.hour >= 12 ? 12 : 0);
                 return;
             }
@@ -534,7 +539,7 @@ void PickerTyping::setPartValue(PickerPart part, int n, int digits) {
 }
 
 bool PickerTyping::feedLetter(char32_t c) {
-    const PickerNames &names = layout_.names;
+    const PickerNames &names = layout_->names;
     // Letters that go on with a word picked by its first ones: a month's
     // name, AM or PM.
     if (!tails_.empty()) {
@@ -575,7 +580,7 @@ bool PickerTyping::feedLetter(char32_t c) {
         return true;
     }
     // AM or PM, by its first letters, wherever the caret is.
-    if (layout_.twelveHour()) {
+    if (layout_->twelveHour()) {
         const auto is = [&](const std::string &word) {
             const std::u32string w = decoded(word);
             return !w.empty() && lowered(w[0]) == lowered(c);
@@ -622,7 +627,7 @@ void PickerTyping::clearPart() {
 
 void PickerTyping::step(int steps) {
     const int caret = part();
-    values_ = steppedPart(layout_, values_, caret, steps);
+    values_ = steppedPart(*layout_, values_, caret, steps);
     enter(caret);
 }
 

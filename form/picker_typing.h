@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,13 +101,13 @@ class PickerTyping {
 public:
     explicit PickerTyping(PickerLayout layout);
 
-    const PickerLayout &layout() const { return layout_; }
+    const PickerLayout &layout() const { return *layout_; }
     const EpochParts &values() const { return values_; }
     // The caret's part, an index into the layout's parts.
     int part() const;
     // Whether the values are what the picker holds, all parts in range.
-    bool valid() const { return pickerValid(layout_, values_); }
-    ShownPicker shown() const { return shownPicker(layout_, values_); }
+    bool valid() const { return pickerValid(*layout_, values_); }
+    ShownPicker shown() const { return shownPicker(*layout_, values_); }
 
     // The picker's value, set from outside: ends any entry, the caret stays.
     void show(const EpochParts &values);
@@ -137,10 +138,11 @@ private:
     void setPartValue(PickerPart part, int typedNumber, int typedDigits);
     std::vector<int> orderFor(const std::u32string &text) const;
     void replay();
-    PickerPart current() const { return layout_.parts[static_cast<std::size_t>(part())].part; }
+    PickerPart current() const { return layout_->parts[static_cast<std::size_t>(part())].part; }
     void touch(PickerPart part) { touched_ |= 1U << static_cast<unsigned>(part); }
 
-    PickerLayout layout_;
+    // Shared, so that an entry's state is copied without it.
+    std::shared_ptr<const PickerLayout> layout_;
     EpochParts values_;
     EpochParts base_;  // the values an entry over the whole text starts from
     std::vector<int> order_;

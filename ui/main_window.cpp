@@ -141,7 +141,7 @@ void TfrmMain::buildControls() {
     std::size_t k = 0;
     for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
         for (const std::string_view name : names)
-            choiceControls_[k++] = findChild<QWidget *>(qText(name));
+            choiceControls_[k++] = {name, findChild<QWidget *>(qText(name))};
     }
 
     // The band's stops follow the window's; a hidden widget is no stop.
@@ -432,8 +432,8 @@ void TfrmMain::mirror() {
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
-    for (QWidget *w : choiceControls_) {
-        const bool enabled = model_.enabled(w->objectName().toStdString());
+    for (const auto &[name, w] : choiceControls_) {
+        const bool enabled = model_.enabled(name);
         if (w->isEnabled() != enabled) w->setEnabled(enabled);
     }
     if (f.frame != wordedFrame_) wordForFrame(f.frame);

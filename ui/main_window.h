@@ -125,7 +125,8 @@ private:
     // The point's controls (orbit::kPointControls), which the elements
     // leave unused, then the plane's (orbit::kPlaneControls), which the
     // point fills, in those orders.
-    std::array<QWidget *, orbit::kPointControls.size() + orbit::kPlaneControls.size()>
+    std::array<std::pair<std::string_view, QWidget *>,
+               orbit::kPointControls.size() + orbit::kPlaneControls.size()>
         choiceControls_{};
     bool bandShown_ = false;
     orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;

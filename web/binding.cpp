@@ -379,6 +379,10 @@ private:
         put(view, "text", shown.text);
         put(view, "part", p.typing.part());
         put(view, "parts", static_cast<int>(shown.spans.size()));
+        // Where each part starts, for the part under a click.
+        val starts = val::array();
+        for (const auto &span : shown.spans) starts.call<void>("push", span.first);
+        view.set("starts", starts);
         put(view, "start", start);
         put(view, "end", start + length);
         put(view, "name",

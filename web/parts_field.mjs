@@ -85,12 +85,9 @@ export function bindPartsField(el, { id, take, refuse, refuseText, say }) {
   // A click or a tap chooses the part under it.
   el.addEventListener("pointerup", () => requestAnimationFrame(() => {
     const at = el.selectionStart ?? 0;
-    const view = state.form.pickerView(id);
+    const { starts } = state.form.pickerView(id);
     let under = 0;
-    for (let i = 0; i < view.parts; ++i) {
-      const start = state.form.pickerEnter(id, i).start;
-      if (at >= start) under = i;
-    }
+    starts.forEach((start, i) => { if (at >= start) under = i; });
     show(state.form.pickerEnter(id, under));
   }));
   // Left, a part typed short ends; what cannot be read gives the value back.
