@@ -7,12 +7,17 @@ namespace cli {
 
 std::optional<std::string> readArguments(const std::vector<std::string> &args,
                                          std::span<const KnownOption> known,
-                                         std::string_view command, GivenOptions &given) {
+                                         std::string_view command, GivenOptions &given,
+                                         std::vector<std::string> *operands) {
     using orbit::quoted;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            if (operands != nullptr) {
+                operands->push_back(arg);
+                continue;
+            }
             return "unexpected argument " + quoted(arg) + "; " + std::string(command) +
                    " --help lists the options";
         }
@@ -55,6 +60,13 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
         given.emplace_back(option->name, std::move(*inlineValue));
     }
     return std::nullopt;
+}
+
+std::string withoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 // A command's arguments read the Unix way: long options as "--name value"
 // or "--name=value", "-h" and "-V" for help and version, "--" before
-// arguments that are not options.
+// arguments that are not options (the files a command reads).
 #pragma once
 
 #include <optional>
@@ -24,9 +24,17 @@ using GivenOptions = std::vector<std::pair<std::string_view, std::string>>;
 
 // The options, or why the arguments cannot be read: an unknown option, a
 // value missing or given to a flag, or an argument that is not an option
-// (no command takes any). The refusal's words show what was given escaped.
+// where the command takes none. A command that reads files gives
+// `operands`: the arguments that are no options ("-" among them, and all
+// after "--") go there, in order. The refusal's words show what was given
+// escaped.
 std::optional<std::string> readArguments(const std::vector<std::string> &args,
                                          std::span<const KnownOption> known,
-                                         std::string_view command, GivenOptions &given);
+                                         std::string_view command, GivenOptions &given,
+                                         std::vector<std::string> *operands = nullptr);
+
+// The text without its leading and trailing blanks and tabs: the one rule
+// for every value given, on the command line or in a row.
+std::string withoutBlanks(std::string_view text);
 
 }  // namespace cli

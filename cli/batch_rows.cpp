@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "arguments.h"
 #include "form/input_echo.h"
 #include "text/utf8.h"
 
@@ -16,11 +17,19 @@ bool blank(const std::string &line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
-std::string trimmed(const std::string &text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+// The input of that name in any case: a header's "Lat" is "lat".
+const orbit::InputName *inputNamedInAnyCase(std::string_view name) {
+    std::string lower(name);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return orbit::inputNamed(lower);
+}
+
+// Whether the text leaves a quote open: quotes come in pairs, a doubled
+// quote inside a field among them.
+bool quoteOpen(const std::string &text) {
+    return std::count(text.begin(), text.end(), '"') % 2 != 0;
 }
 
 // A small reader of one flat JSON object.
@@ -40,6 +49,7 @@ public:
             space();
             if (count == members.size()) members.emplace_back();
             JsonMember &member = members[count];
+            member.column = static_cast<int>(at_) + 1;
             member.key.clear();
             member.text.clear();
             if (!string(member.key)) return fail("a member's name is not a string");
@@ -206,15 +216,17 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<std::string>> csvFields(const std::string &line) {
-    std::vector<std::string> fields(1);
+bool csvFields(const std::string &record, std::vector<std::string> &fields,
+               std::vector<std::size_t> *starts) {
+    fields.assign(1, std::string());
+    if (starts != nullptr) starts->assign(1, 0);
     bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
         if (quoted) {
             if (c != '"') {
                 fields.back() += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            } else if (i + 1 < record.size() && record[i + 1] == '"') {
                 fields.back() += '"';
                 ++i;
             } else {
@@ -224,12 +236,28 @@ std::optional<std::vector<std::string>> csvFields(const std::string &line) {
             quoted = true;
         } else if (c == ',') {
             fields.emplace_back();
+            if (starts != nullptr) starts->push_back(i + 1);
         } else if (c != '\r') {
             fields.back() += c;
         }
     }
-    if (quoted) return std::nullopt;
+    return !quoted;
+}
+
+std::optional<std::vector<std::string>> csvFields(const std::string &record) {
+    std::vector<std::string> fields;
+    if (!csvFields(record, fields)) return std::nullopt;
     return fields;
+}
+
+std::string RowPlace::of(std::string_view error) const {
+    if (source == nullptr) return {};
+    const std::string_view name = error.substr(0, error.find_first_of(" ,:"));
+    for (std::size_t i = 0; i < std::size(orbit::kInputNames); ++i) {
+        if (orbit::kInputNames[i].name == name && values[i].line > 0)
+            return placeOf(*source, values[i].line, values[i].column);
+    }
+    return placeOf(*source, line, column);
 }
 
 bool jsonMembers(const std::string &line, std::vector<JsonMember> &members, std::string &error) {
@@ -272,25 +300,27 @@ std::optional<std::string> integralText(std::string_view number) {
 }
 
 bool BatchRows::readHeader(const std::string &line) {
-    const auto fields = csvFields(line);
-    if (!fields) {
-        failure_ = "the header row has an open quote";
+    const std::string at = placeOf(lines_.source(), lines_.lineNumber(), 0) + ": ";
+    std::vector<std::string> fields;
+    columns_.clear();
+    if (!csvFields(line, fields)) {
+        failure_ = at + "the header row has an open quote";
         return false;
     }
     // NOLINTNEXTLINE(readability-use-anyofallof): the loop also collects the columns
-    for (const std::string &field : *fields) {
-        const std::string name = trimmed(field);
-        const orbit::InputName *input = orbit::inputNamed(name);
+    for (const std::string &field : fields) {
+        const std::string name = withoutBlanks(field);
+        const orbit::InputName *input = inputNamedInAnyCase(name);
         if (input == nullptr) {
             std::string names;
             for (const orbit::InputName &known : orbit::kInputNames)
                 names += (names.empty() ? "" : ", ") + std::string(known.name);
             failure_ =
-                "the header names " + quoted(name) + ", not an input; the inputs are " + names;
+                at + "the header names " + quoted(name) + ", not an input; the inputs are " + names;
             return false;
         }
         if (std::find(columns_.begin(), columns_.end(), input) != columns_.end()) {
-            failure_ = "the header names " + quoted(name) + " twice";
+            failure_ = at + "the header names " + quoted(name) + " twice";
             return false;
         }
         columns_.push_back(input);
@@ -298,12 +328,28 @@ bool BatchRows::readHeader(const std::string &line) {
     return true;
 }
 
-bool BatchRows::next(OrbitRequest &request, std::string &error) {
-    while (lines_.next(line_, tooLong_)) {
+bool BatchRows::nextLine() {
+    if (held_) {
+        held_ = false;
+        return true;
+    }
+    if (!lines_.next(line_, tooLong_)) return false;
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    return true;
+}
+
+bool BatchRows::next(OrbitRequest &request, std::string &error, RowPlace &place) {
+    while (nextLine()) {
+        if (lines_.firstOfInput()) {
+            started_ = false;
+            sources_.push_back(lines_.source());
+        }
+        place = RowPlace{.source = &sources_.back(), .line = lines_.lineNumber()};
         if (tooLong_) {
             if (!started_) {
-                failure_ =
-                    "the first line is longer than " + std::to_string(kLineLimit) + " characters";
+                failure_ = placeOf(lines_.source(), lines_.lineNumber(), 0) +
+                           ": the first line is longer than " + std::to_string(kLineLimit) +
+                           " characters";
                 return false;
             }
             request = OrbitRequest{};
@@ -313,8 +359,8 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
         if (blank(line_)) continue;
         if (!started_) {
             started_ = true;
-            json_ = line_.find_first_not_of(" \t") != std::string::npos &&
-                    line_[line_.find_first_not_of(" \t")] == '{';
+            const std::size_t first = line_.find_first_not_of(" \t");
+            json_ = line_[first] == '{';
             if (!json_) {
                 if (!readHeader(line_)) return false;
                 continue;
@@ -324,21 +370,31 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
         error.clear();
         if (json_) {
             if (!jsonMembers(line_, members_, error)) return true;
-            for (JsonMember &member : members_) {
+            for (std::size_t m = 0; m < members_.size(); ++m) {
+                JsonMember &member = members_[m];
                 const orbit::InputName *input = orbit::inputNamed(member.key);
                 if (input == nullptr) {
                     error = quoted(member.key) + " is not an input";
+                    place.column = member.column;
                     return true;
                 }
                 std::optional<std::string> &text = request.*input->text;
                 if (text) {
                     error = quoted(member.key) + " is given twice";
+                    place.column = member.column;
                     return true;
                 }
+                place.values[static_cast<std::size_t>(input - orbit::kInputNames)] = {
+                    place.line, member.column};
                 if (member.kind == JsonKind::Boolean && input->name != "retrograde") {
                     error = quoted(member.key) + " is " + (member.text == "1" ? "true" : "false") +
                             ": it takes a number or a text, not a boolean";
+                    place.column = member.column;
                     return true;
+                }
+                if (member.kind == JsonKind::String) {
+                    text = withoutBlanks(member.text);
+                    continue;
                 }
                 // An integral number fills a whole field however it is written (400.0, 4.2e2).
                 if (member.kind == JsonKind::Number &&
@@ -352,20 +408,51 @@ bool BatchRows::next(OrbitRequest &request, std::string &error) {
             }
             return true;
         }
-        const auto fields = csvFields(line_);
-        if (!fields) {
+        // A quoted field may run on to the lines that follow, within this
+        // input and the line limit.
+        std::string record = line_;
+        while (quoteOpen(record) && record.size() <= kLineLimit) {
+            if (!nextLine()) break;
+            if (lines_.firstOfInput()) {
+                held_ = true;
+                break;
+            }
+            if (tooLong_) {
+                error = "longer than " + std::to_string(kLineLimit) + " characters";
+                return true;
+            }
+            record.append(1, '\n').append(line_);
+        }
+        if (record.size() > kLineLimit) {
+            error = "longer than " + std::to_string(kLineLimit) + " characters";
+            return true;
+        }
+        std::vector<std::string> &fields = fields_;
+        if (!csvFields(record, fields, &starts_)) {
             error = "a quote is left open";
             return true;
         }
-        if (fields->size() != columns_.size()) {
-            error = std::to_string(fields->size()) + " fields under a header of " +
+        if (fields.size() != columns_.size()) {
+            error = std::to_string(fields.size()) + " fields under a header of " +
                     std::to_string(columns_.size());
             return true;
         }
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            std::string value = trimmed((*fields)[i]);
+            std::string value = withoutBlanks(fields[i]);
             // An empty field takes the input's default, as a missing column does.
-            if (!value.empty()) request.*columns_[i]->text = std::move(value);
+            if (value.empty()) continue;
+            request.*columns_[i]->text = std::move(value);
+            // The value's line and column, counted across the record's lines.
+            const std::size_t start = starts_[i];
+            const std::size_t lineStart = record.rfind('\n', start == 0 ? 0 : start - 1);
+            const bool firstLine = lineStart == std::string::npos || start == 0;
+            place.values[static_cast<std::size_t>(columns_[i] - orbit::kInputNames)] = {
+                place.line +
+                    (firstLine
+                         ? 0
+                         : std::count(record.begin(),
+                                      record.begin() + static_cast<std::ptrdiff_t>(start), '\n')),
+                static_cast<int>(firstLine ? start + 1 : start - lineStart)};
         }
         return true;
     }

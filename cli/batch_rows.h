@@ -1,10 +1,16 @@
 // The rows of a batch, read one line at a time so that memory stays flat:
-// CSV under a header row of input names, or JSON lines, one flat object a
-// line, with values as strings or numbers (retrograde also true or false).
-// A byte-order mark before the first line is skipped; an input named twice,
-// in the header or in an object, is refused.
+// CSV (RFC 4180: a quoted field may run across lines) under a header row of
+// input names in any case, or JSON lines, one flat object a line, with
+// values as strings or numbers (retrograde also true or false). Each file
+// read is an input of its own, with its own header; a byte-order mark
+// before its first line is skipped; an input named twice, in the header or
+// in an object, is refused. Every value is taken without its leading and
+// trailing blanks and tabs. Each row keeps its place in the input, and the
+// place of each value, for the messages that point at them.
 #pragma once
 
+#include <array>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <string>
@@ -21,40 +27,73 @@ struct JsonMember {
     std::string key;
     std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
     JsonKind kind = JsonKind::String;
+    int column = 0;  // where its name starts, from 1
+};
+
+// Where a row is in its input: the line it starts on and, for each input it
+// gives, the line and column of its value, for the message of a row that
+// fails.
+struct RowPlace {
+    const std::string *source = nullptr;  // the input's name, kept while the rows are
+    long long line = 0;
+    int column = 0;  // of a fault the reading found; 0 for the whole row
+    struct Cell {
+        long long line = 0;
+        int column = 0;
+    };
+    std::array<Cell, std::size(orbit::kInputNames)> values{};
+
+    // "rows.csv:4:12": the value of the input a refusal starts with
+    // ("lat ..."), or the row's own place.
+    std::string of(std::string_view error) const;
 };
 
 class BatchRows {
 public:
     // Numbers are read with the separator given (a JSON number, always
-    // written with a point, is taken in it).
-    BatchRows(std::istream &in, char separator) : lines_(in), separator_(separator) {}
+    // written with a point, is taken in it). The files named are read in
+    // turn; none, standard input.
+    BatchRows(std::istream &in, char separator, std::vector<std::string> files = {})
+        : lines_(in, std::move(files)), separator_(separator) {}
 
-    // Why the input cannot be read as a batch at all (a header naming an
-    // unknown input); empty while it can.
+    // Why an input cannot be read as a batch at all (a header naming an
+    // unknown input), with its place; empty while it can.
     const std::string &failure() const { return failure_; }
 
-    // The next data row: its request, or why it cannot be one. False at the end.
-    bool next(OrbitRequest &request, std::string &error);
-    // Why the input could not be read; empty while it could.
+    // The next data row: its request and place, or why it cannot be one.
+    // False at the end.
+    bool next(OrbitRequest &request, std::string &error, RowPlace &place);
+    // Why an input could not be read; empty while it could.
     const std::string &readFailure() const { return lines_.readFailure(); }
+    const LineReader &lines() const { return lines_; }
 
 private:
     bool readHeader(const std::string &line);
+    // The next line, or one held back when a record ended an input early.
+    bool nextLine();
 
     LineReader lines_;
     char separator_;
     std::string line_;
     bool tooLong_ = false;
+    bool held_ = false;  // line_ is the first line of the next input, not yet taken
     bool started_ = false;
     bool json_ = false;
     std::vector<const orbit::InputName *> columns_;
     std::vector<JsonMember> members_;
+    std::vector<std::string> fields_;  // a CSV record's fields, their room reused
+    std::vector<std::size_t> starts_;  // where each CSV field starts in its record
+    // The names of the inputs read, where the rows' places point.
+    std::deque<std::string> sources_;
     std::string failure_;
 };
 
-// The fields of one CSV line, quotes ("a, b", "say ""hi""") taken off; none
-// when a quote is left open.
-std::optional<std::vector<std::string>> csvFields(const std::string &line);
+// The fields of one CSV record, quotes ("a, b", "say ""hi""", a line break
+// inside quotes) taken off, into `fields`; with `starts`, where each field
+// starts in the record. False when a quote is left open.
+bool csvFields(const std::string &record, std::vector<std::string> &fields,
+               std::vector<std::size_t> *starts = nullptr);
+std::optional<std::vector<std::string>> csvFields(const std::string &record);
 
 // The members of one flat JSON object, in order, into `members` (whose room
 // is reused); false, with the reason, when the line is not such an object.

@@ -28,6 +28,7 @@ struct Chunk {
     long long firstRow = 0;
     std::vector<OrbitRequest> requests;
     std::vector<std::string> errors;  // per row: why it could not be read, or empty
+    std::vector<RowPlace> places;     // per row: where it is in the input
     std::string out;                  // the rows' output text
     std::string notes;                // what a clamp changed, for standard error
     bool failed = false;              // a row failed
@@ -52,10 +53,11 @@ void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, Orbi
         }
         if (!error->empty()) {
             chunk.failed = true;
+            const std::string at = chunk.places[i].of(*error);
             if (o.csv) {
-                appendCsvError(chunk.out, n, *error);
+                appendCsvError(chunk.out, n, at, *error);
             } else {
-                appendJsonError(chunk.out, n, *error);
+                appendJsonError(chunk.out, n, at, *error);
                 chunk.out += '\n';
             }
             continue;
@@ -156,7 +158,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
     }
     RunSettings settings = o.settings;
     settings.optionPrefix.clear();
-    BatchRows rows(in, o.settings.separator);
+    BatchRows rows(in, o.settings.separator, o.files);
     CheckedOutput output(out);
     bool headerDue = o.csv;
     int status = 0;
@@ -176,6 +178,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
         if (chunk.failed) status = 1;
         chunk.requests.clear();
         chunk.errors.clear();
+        chunk.places.clear();
         chunk.out.clear();
         chunk.notes.clear();
         chunk.failed = false;
@@ -198,18 +201,20 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
         chunk->firstRow = n;
         OrbitRequest row;
         std::string error;
+        RowPlace place;
         // On one thread each row is worked out as it is read, while it is
         // still in the cache.
         const std::size_t rowsEach = o.jobs <= 1 ? 1 : kChunkRows;
-        while (chunk->requests.size() < rowsEach && (more = rows.next(row, error))) {
+        while (chunk->requests.size() < rowsEach && (more = rows.next(row, error, place))) {
             chunk->requests.push_back(std::move(row));
             chunk->errors.push_back(std::move(error));
+            chunk->places.push_back(place);
             row = {};
             error.clear();
             ++n;
         }
-        // Nothing goes out before the input's header has been read.
-        if (!rows.failure().empty()) break;
+        // Nothing goes out before the first input's header has been read.
+        if (!rows.failure().empty() && chunk->requests.empty()) break;
         if (headerDue) {
             appendCsvHeader(output.text());
             headerDue = false;
@@ -229,16 +234,16 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
             if (!writeOldest()) return output.tellFailure(err);
         }
     }
-    if (!rows.failure().empty()) {
-        workers.reset();
-        err << kProgram << ": " << rows.failure() << '\n';
-        return 2;
-    }
+    // The rows read before an input that cannot be a batch stand.
     while (!inFlight.empty()) {
         if (!writeOldest()) return output.tellFailure(err);
     }
     if (!output.finish()) return output.tellFailure(err);
-    if (!rows.readFailure().empty()) return tellReadFailure(err, rows.readFailure());
+    if (!rows.failure().empty()) {
+        err << kProgram << ": " << rows.failure() << '\n';
+        return 2;
+    }
+    if (!rows.readFailure().empty()) return tellReadFailure(err, rows.lines());
     return status;
 }
 

@@ -4,6 +4,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "orbit_request.h"
 
@@ -13,7 +15,8 @@ struct BatchOptions {
     OrbitRequest defaults;  // the command line's inputs, every row's defaults
     RunSettings settings;
     bool csv = false;
-    int jobs = 1;  // threads that work out rows; 1 works them out in turn
+    int jobs = 1;                    // threads that work out rows; 1 works them out in turn
+    std::vector<std::string> files;  // the inputs, read in turn; none, standard input
 };
 
 // The exit status as the command line's: 2 for defaults or a header no row

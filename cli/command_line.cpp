@@ -40,6 +40,7 @@ struct Options {
     bool bodies = false;
     std::optional<std::string> lines;  // an output's name: "periapsis_lines", ...
     std::optional<int> jobs;           // a batch's threads
+    std::vector<std::string> files;    // a batch's inputs
 };
 
 // The options: the outputs' and modes' flags, then one per input, the
@@ -91,7 +92,8 @@ std::optional<char> separatorOfLocale(const std::string &name) {
 // Reads the arguments; the refusal when they cannot be read.
 std::optional<std::string> parse(const std::vector<std::string> &args, Options &o) {
     GivenOptions given;
-    if (auto refusal = readArguments(args, knownOptions(), kProgram, given)) return refusal;
+    if (auto refusal = readArguments(args, knownOptions(), kProgram, given, &o.files))
+        return refusal;
     for (auto &[name, value] : given) {
         if (name == "help") {
             o.help = true;
@@ -127,7 +129,7 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
         } else if (name == "locale") {
             if (auto refusal = takeLocale(value, o.settings.separator)) return refusal;
         } else {
-            o.request.*orbit::inputNamed(name)->text = std::move(value);
+            o.request.*orbit::inputNamed(name)->text = withoutBlanks(value);
         }
     }
     if (o.help || o.version) return std::nullopt;
@@ -137,6 +139,9 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
     if (o.lines && o.batch) return "--lines goes without --batch";
     if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
     if (o.jobs && !o.batch) return "--jobs goes with --batch";
+    if (!o.files.empty() && !o.batch)
+        return "unexpected argument " + quoted(o.files.front()) + "; " + std::string(kProgram) +
+               " --help lists the options";
     return std::nullopt;
 }
 
@@ -207,16 +212,17 @@ std::string usageText() {
         bodies += body;
     }
     std::string out = R"(Usage: tarvelo-cli [OPTION...]
-       tarvelo-cli --batch [--csv] [OPTION...] < rows
-       tarvelo-cli elements [OPTION...] < lines
-       tarvelo-cli tle [--epoch T] [--json | --lines] < sets
+       tarvelo-cli --batch [--csv] [OPTION...] [FILE...]
+       tarvelo-cli elements [OPTION...] [FILE...]
+       tarvelo-cli tle [--epoch T] [--json | --lines] [FILE...]
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
 fields and left: one "name<TAB>value" line per output (the names below),
 with a detail box's two lines joined by " / ".
 
 Inputs, each defaulting to the window's start-up value (numbers with "." as
-the decimal separator, unless --locale):
+the decimal separator, unless --locale; leading and trailing blanks and
+tabs are no part of any value, here or in a batch row):
 )";
     appendOption(out, "--body NAME",
                  "the reference body, by name in any case: " + bodies +
@@ -259,13 +265,16 @@ Output:
     appendOption(out, "--lines peri|apo|anomaly",
                  "only the RPOS and RVEL lines at that apsis or anomaly");
     appendOption(out, "--batch",
-                 "read rows from standard input, CSV under a header of input names (body, "
-                 "mass, ..., retrograde as 1 or 0) or JSON lines with those keys; the options "
-                 "above are every row's defaults; one JSON line per row, in order, with its "
-                 "\"row\" from 1, or {\"row\": N, \"error\": \"...\"} for a row that fails");
+                 "read rows from the FILEs, in turn (- for standard input; none, standard "
+                 "input), each CSV under a header of input names in any case (body, mass, ..., "
+                 "retrograde as 1 or 0; RFC 4180, a quoted field may run across lines) or JSON "
+                 "lines with those keys; the options above are every row's defaults; one JSON "
+                 "line per row, in order, with its \"row\" from 1, or {\"row\": N, \"at\": "
+                 "\"rows.csv:4:12\", \"error\": \"...\"} for a row that fails, with the file, "
+                 "line and column of the value refused");
     appendOption(out, "--csv",
-                 "with --batch: CSV rows under a header instead, a row and an error column "
-                 "around the outputs");
+                 "with --batch: CSV rows under a header instead, a row column before the "
+                 "outputs, an at and an error column after them");
     appendOption(out, "--jobs N",
                  "with --batch: work out rows on N threads (default: the machine's cores, at "
                  "most 8, here " +
@@ -296,10 +305,13 @@ tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
 --lines gives them) and prints the orbit they describe around a body
 (tarvelo-cli elements --help says how). tarvelo-cli tle reads two-line
 element sets and prints each one's lines at its epoch or a given one
-(tarvelo-cli tle --help says how).
+(tarvelo-cli tle --help says how). Both read the FILEs named, in turn, or
+standard input, as --batch does; a refusal names the file, line and column
+it points at.
 
 Exit status: 0 success; 1 a fault of the computation, a failed batch row or
-a failed write or read; 2 bad usage or input.
+a failed write, or an input that cannot be opened or read; 2 bad usage or
+input.
 )";
     return out;
 }
@@ -333,7 +345,8 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         const BatchOptions batch{.defaults = std::move(o.request),
                                  .settings = o.settings,
                                  .csv = o.format == Format::Csv,
-                                 .jobs = o.jobs.value_or(defaultJobs())};
+                                 .jobs = o.jobs.value_or(defaultJobs()),
+                                 .files = std::move(o.files)};
         return runBatch(batch, in, out, err);
     }
 

@@ -59,71 +59,85 @@ ShapeText shapeText(orbit::OrbitShape shape) {
     return {};
 }
 
-// The two lines from the input: each line RPOS or RVEL, or two joined by " / ".
-std::optional<orbit::StateVector> readState(std::istream &in, std::string &error,
-                                            std::string &readFailure) {
-    std::vector<std::string> lines;
+// The two lines from the input: each line RPOS or RVEL, or two joined by
+// " / ". A refusal starts with the place in the input it points at.
+std::optional<orbit::StateVector> readState(LineReader &reader, std::string &error) {
+    struct Part {
+        std::string text;
+        std::string at;  // "standard input:2:1"
+    };
+    std::vector<Part> parts;
     std::string line;
-    LineReader reader(in);
     for (bool tooLong = false; reader.next(line, tooLong);) {
         if (tooLong) {
-            error = "a line longer than " + std::to_string(kLineLimit) + " characters";
+            error = placeOf(reader.source(), reader.lineNumber(), 0) + ": a line longer than " +
+                    std::to_string(kLineLimit) + " characters";
             return std::nullopt;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // Blank parts (a line with nothing, a separator at the end) are skipped.
-        const auto keep = [&lines](std::string part) {
-            if (part.find_first_not_of(" \t\r") != std::string::npos)
-                lines.push_back(std::move(part));
+        std::size_t from = 0;
+        const auto keep = [&](std::size_t end) {
+            const std::string_view part = std::string_view(line).substr(from, end - from);
+            const std::size_t first = part.find_first_not_of(" \t");
+            if (first != std::string_view::npos)
+                parts.push_back({std::string(part), placeOf(reader.source(), reader.lineNumber(),
+                                                            static_cast<int>(from + first + 1))});
         };
-        for (std::size_t at = line.find(" / "); at != std::string::npos; at = line.find(" / ")) {
-            keep(line.substr(0, at));
-            line.erase(0, at + 3);
+        for (std::size_t at = line.find(" / "); at != std::string::npos;
+             at = line.find(" / ", from)) {
+            keep(at);
+            from = at + 3;
         }
-        keep(line);
+        keep(line.size());
         // Two lines are wanted: a third is an error found below, so reading
         // stops there rather than taking in whatever follows.
-        if (lines.size() > 2) break;
+        if (parts.size() > 2) break;
     }
-    readFailure = reader.readFailure();
-    if (!readFailure.empty()) return std::nullopt;
-    std::optional<std::string> rpos;
-    std::optional<std::string> rvel;
-    for (const std::string &line : lines) {
-        const std::size_t first = line.find_first_not_of(" \t");
-        const std::string_view word = std::string_view(line).substr(first, 4);
+    if (!reader.readFailure().empty()) return std::nullopt;
+    const Part *rpos = nullptr;
+    const Part *rvel = nullptr;
+    for (const Part &part : parts) {
+        const std::string_view word =
+            std::string_view(part.text).substr(part.text.find_first_not_of(" \t"), 4);
         if (word != "RPOS" && word != "RVEL") {
-            error = "not an RPOS or RVEL line: " + quoted(line);
+            error = part.at + ": not an RPOS or RVEL line: " + quoted(part.text);
             return std::nullopt;
         }
-        std::optional<std::string> &slot = word == "RPOS" ? rpos : rvel;
-        if (slot) {
-            error = "a second " + std::string(word) + " line: " + quoted(line);
+        const Part *&slot = word == "RPOS" ? rpos : rvel;
+        if (slot != nullptr) {
+            error = part.at + ": a second " + std::string(word) + " line: " + quoted(part.text);
             return std::nullopt;
         }
-        slot = line;
+        slot = &part;
     }
-    if (!rpos || !rvel) {
-        error = std::string("no ") + (!rpos ? "RPOS" : "RVEL") + " line on standard input";
+    if (rpos == nullptr || rvel == nullptr) {
+        error = std::string("no ") + (rpos == nullptr ? "RPOS" : "RVEL") + " line in " +
+                reader.source();
         return std::nullopt;
     }
-    auto state = orbit::stateOfLines(*rpos, *rvel, error);
-    if (!state) error += ": " + quoted(error.find("RPOS") != std::string::npos ? *rpos : *rvel);
+    auto state = orbit::stateOfLines(rpos->text, rvel->text, error);
+    if (!state) {
+        const Part &bad = error.find("RPOS") != std::string::npos ? *rpos : *rvel;
+        error = bad.at + ": " + error + ": " + quoted(bad.text);
+    }
     return state;
 }
 
 std::string helpText() {
     return R"(Usage: tarvelo-cli elements [--body NAME | --mass M [--radius R]] [--json]
-                            [--locale NAME] < lines
+                            [--locale NAME] [FILE...]
 
-Reads an RPOS and an RVEL line (in metres and metres per second, in the
+Reads from the FILEs, in turn (- for standard input; none, standard input),
+an RPOS and an RVEL line (in metres and metres per second, in the
 ecliptic frame, as a detail box or tarvelo-cli --lines gives them; on two
 lines or one, joined by " / ") and prints the orbit they describe around the
 body: its shape, energy, and for an ellipse the radii, the altitudes, the
 semi-major axis, eccentricity, period, inclination, ascending node, argument
 of periapsis and true anomaly (to the ecliptic), and, where the state is at
 an apsis moving due east or west, the inputs that give it back. A state
-inside the body is told on standard error.
+inside the body is told on standard error; a line refused, with its file,
+line and column.
 
   --body NAME        a reference body, by name in any case (default Custom)
   --mass M           a Custom body's mass, in 10^23 kg
@@ -147,11 +161,13 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     bool version = false;
     RunSettings settings;
     GivenOptions given;
-    if (auto refusal = readArguments(args, kOptions, kCommand, given)) {
+    std::vector<std::string> files;
+    if (auto refusal = readArguments(args, kOptions, kCommand, given, &files)) {
         err << kCommand << ": " << *refusal << '\n';
         return 2;
     }
     for (auto &[name, value] : given) {
+        value = withoutBlanks(value);
         if (name == "json") {
             json = true;
         } else if (name == "help") {
@@ -191,9 +207,9 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         return 2;
     }
     std::string error;
-    std::string readFailure;
-    const auto state = readState(in, error, readFailure);
-    if (!readFailure.empty()) return tellReadFailure(err, readFailure);
+    LineReader reader(in, std::move(files));
+    const auto state = readState(reader, error);
+    if (!reader.readFailure().empty()) return tellReadFailure(err, reader);
     if (!state) {
         err << kCommand << ": " << error << '\n';
         return 2;

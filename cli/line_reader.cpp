@@ -1,4 +1,4 @@
-// Reading lines a block at a time.
+// Reading lines a block at a time, input after input.
 #include "line_reader.h"
 
 #include <algorithm>
@@ -7,23 +7,61 @@
 #include <ostream>
 #include <utility>
 
+#include "form/input_echo.h"
+
 namespace cli {
+
+namespace {
+constexpr const char *kStandardInput = "standard input";
+}
+
+LineReader::LineReader(std::istream &standardInput, std::vector<std::string> files)
+    : standardInput_(standardInput), files_(std::move(files)) {
+    if (files_.empty()) files_.emplace_back("-");
+    openNext();
+}
+
+bool LineReader::openNext() {
+    in_ = nullptr;
+    if (nextFile_ == files_.size()) return false;
+    const std::string &name = files_[nextFile_++];
+    lineNumber_ = 0;
+    at_ = end_ = 0;
+    file_.close();
+    file_.clear();
+    if (name == "-") {
+        source_ = kStandardInput;
+        in_ = &standardInput_;
+        return true;
+    }
+    source_ = orbit::echoed(name);
+    errno = 0;
+    file_.open(name, std::ios::binary);
+    if (!file_.is_open()) {
+        const int error = errno;
+        failure_ = error != 0 ? std::strerror(error) : "it cannot be opened";
+        return false;
+    }
+    in_ = &file_;
+    return true;
+}
 
 // A read that fails (a directory, a closed descriptor, an I/O error) is
 // thrown by the standard library's file buffer whatever the stream's
 // exception mask: it ends the input, with the reason kept.
 bool LineReader::fill() {
-    if (!failure_.empty()) return false;
-    std::streambuf *buffer = in_.rdbuf();
+    if (!failure_.empty() || in_ == nullptr) return false;
+    std::streambuf *buffer = in_->rdbuf();
     if (buffer == nullptr) {
         failure_ = "no input";
         return false;
     }
     try {
+        errno = 0;
         // One byte waits for the input; the rest is what it holds already.
         const int first = buffer->sbumpc();
         if (first == std::char_traits<char>::eof()) {
-            in_.setstate(std::ios::eofbit);
+            in_->setstate(std::ios::eofbit);
             return false;
         }
         block_[0] = static_cast<char>(first);
@@ -35,7 +73,7 @@ bool LineReader::fill() {
     } catch (const std::ios_base::failure &) {
         const int error = errno;
         failure_ = error != 0 ? std::strerror(error) : "a read error";
-        in_.setstate(std::ios::badbit);
+        in_->setstate(std::ios::badbit);
         at_ = end_ = 0;
         return false;
     }
@@ -43,8 +81,14 @@ bool LineReader::fill() {
     return true;
 }
 
-int tellReadFailure(std::ostream &err, const std::string &reason) {
-    err << "tarvelo-cli: cannot read standard input: " << reason << '\n';
+std::string placeOf(const std::string &source, long long line, int column) {
+    std::string out = source + ':' + std::to_string(line);
+    if (column > 0) out += ':' + std::to_string(column);
+    return out;
+}
+
+int tellReadFailure(std::ostream &err, const LineReader &reader) {
+    err << "tarvelo-cli: cannot read " << reader.source() << ": " << reader.readFailure() << '\n';
     return 1;
 }
 
@@ -54,8 +98,10 @@ bool LineReader::next(std::string &line, bool &tooLong) {
     bool any = false;
     for (;;) {
         if (at_ == end_ && !fill()) {
-            if (!any) return false;
-            break;
+            if (any) break;
+            // This input is done: on to the next, if any.
+            if (!failure_.empty() || !openNext()) return false;
+            continue;
         }
         any = true;
         const char *start = block_.data() + at_;
@@ -71,7 +117,7 @@ bool LineReader::next(std::string &line, bool &tooLong) {
             break;
         }
     }
-    if (std::exchange(first_, false) && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);
+    if (++lineNumber_ == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);
     return true;
 }
 

@@ -100,8 +100,8 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
     out += '}';
 }
 
-void appendJsonError(std::string &out, long long row, std::string_view error) {
-    orbit::JsonObject(out).number("row", row).text("error", error).close();
+void appendJsonError(std::string &out, long long row, std::string_view at, std::string_view error) {
+    orbit::JsonObject(out).number("row", row).text("at", at).text("error", error).close();
 }
 
 void appendCsvHeader(std::string &out) {
@@ -110,7 +110,7 @@ void appendCsvHeader(std::string &out) {
         out += ',';
         out += name.name;
     }
-    out += ",error\n";
+    out += ",at,error\n";
 }
 
 void appendCsvRow(std::string &out, long long row, const OrbitOutcome &outcome) {
@@ -127,12 +127,14 @@ void appendCsvRow(std::string &out, long long row, const OrbitOutcome &outcome) 
         appendOneLine(joined, outcome.texts[i]);
         appendCsvField(out, joined);
     }
-    out += ",\n";
+    out += ",,\n";
 }
 
-void appendCsvError(std::string &out, long long row, std::string_view error) {
+void appendCsvError(std::string &out, long long row, std::string_view at, std::string_view error) {
     out += std::to_string(row);
     out.append(outputNames().size(), ',');
+    out += ',';
+    appendCsvField(out, at);
     out += ',';
     appendCsvField(out, error);
     out += '\n';

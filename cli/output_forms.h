@@ -20,13 +20,16 @@ void appendTextLines(std::string &out, const OrbitOutcome &outcome);
 // comes first.
 void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separator,
                       std::optional<long long> row = std::nullopt);
-void appendJsonError(std::string &out, long long row, std::string_view error);
+// A row that failed: its number, where it is in the input ("rows.csv:4:12")
+// and why.
+void appendJsonError(std::string &out, long long row, std::string_view at, std::string_view error);
 
-// The header names row, then the outputs, then error. A row that failed has
-// its outputs empty and its error filled; a good one the reverse. Each row
+// The header names row, then the outputs, then at and error. A row that
+// failed has its outputs empty and its place and error filled; a good one
+// the reverse. Each row
 // is one line, the detail boxes' lines joined by " / " as in text.
 void appendCsvHeader(std::string &out);
 void appendCsvRow(std::string &out, long long row, const OrbitOutcome &outcome);
-void appendCsvError(std::string &out, long long row, std::string_view error);
+void appendCsvError(std::string &out, long long row, std::string_view at, std::string_view error);
 
 }  // namespace cli

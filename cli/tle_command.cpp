@@ -37,9 +37,11 @@ enum class Format { Text, Json, Lines };
 
 std::string helpText() {
     return R"(Usage: tarvelo-cli tle [--epoch YYYY-MM-DD[THH:MM:SS[.fraction]][Z|+HH:MM]]
-                       [--json | --lines] < sets
+                       [--json | --lines] [FILE...]
 
-Reads two-line element sets from standard input, each with or without a
+Reads two-line element sets from the FILEs, in turn (- for standard input;
+none, standard input; a set does not run on into the next file; blank lines
+and lines starting with # are skipped), each with or without a
 name line before it (up to 24 characters, or "0 NAME"), and propagates each
 with SGP4 (WGS-72, the improved mode, with its deep-space terms) to its own
 epoch or the one given. Writes, set by set in the order read: its name
@@ -63,20 +65,22 @@ double nearest it in the shortest digits that read back to that double.
                      "catalog_number", "epoch", "mjd", "lines" (the two joined
                      by a line break), "teme_position_km" and
                      "teme_velocity_km_s"; a set that fails is
-                     {"row": N, "error": "..."} in its place
+                     {"row": N, "at": "sets.tle:12:19", "error": "..."}
+                     in its place, with its file, line and column
   --lines            only each set's RPOS and RVEL lines; a set that fails
                      writes none and is told on standard error
   -h, --help         this text
   -V, --version      the version
 
 Without --json, each set is "name<TAB>value" lines, the lines joined by
-" / ", and a blank line after it; a set that fails is its "row" and its
+" / ", and a blank line after it; a set that fails is its "row", "at" and
 "error". A set that does not read (a wrong checksum, a cut line, numbers
 that do not match, bytes that are not text) is refused with its line and
 column; one that SGP4 cannot carry to the epoch (a decay, an eccentricity
 out of range) is refused with the reason. The others go on.
 
-Exit status: 0 success; 1 a set failed, or a write or a read did; 2 bad usage.
+Exit status: 0 success; 1 a set failed, or a write did, or an input could
+not be opened or read; 2 bad usage.
 )";
 }
 
@@ -110,6 +114,7 @@ struct Row {
     orbit::SatelliteState state;
     std::string epoch;
     std::string error;
+    std::string at;  // for an error, where in the input: "sets.tle:12:19"
 };
 
 void appendRow(std::string &out, const Row &row, Format format) {
@@ -122,7 +127,7 @@ void appendRow(std::string &out, const Row &row, Format format) {
         orbit::JsonObject object(out);
         object.number("row", row.number);
         if (!row.error.empty()) {
-            object.text("error", row.error).close();
+            object.text("at", row.at).text("error", row.error).close();
             out += '\n';
             return;
         }
@@ -146,6 +151,7 @@ void appendRow(std::string &out, const Row &row, Format format) {
     };
     line("row", std::to_string(row.number));
     if (!row.error.empty()) {
+        line("at", row.at);
         line("error", row.error);
         out += '\n';
         return;
@@ -172,7 +178,8 @@ void appendRow(std::string &out, const Row &row, Format format) {
 int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
            std::ostream &err) {
     GivenOptions given;
-    if (auto refusal = readArguments(args, kOptions, kCommand, given)) {
+    std::vector<std::string> files;
+    if (auto refusal = readArguments(args, kOptions, kCommand, given, &files)) {
         err << kCommand << ": " << *refusal << '\n';
         return 2;
     }
@@ -192,6 +199,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         } else if (name == "lines") {
             linesOnly = true;
         } else {
+            value = withoutBlanks(value);
             const orbit::EpochReading reading = orbit::readEpoch(value);
             if (!reading.epoch) {
                 err << kCommand << ": " << orbit::epochRefusal("--epoch", value, reading) << '\n';
@@ -212,12 +220,13 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     if (json) format = Format::Json;
     if (linesOnly) format = Format::Lines;
 
-    LineReader reader(in);
+    LineReader reader(in, std::move(files));
     orbit::TwoLineStream stream;
     orbit::SatelliteStates states;
     std::string line;
     orbit::ReadSet read;
     Row row;
+    std::string source;  // the input the stream's lines come from
     int status = 0;
     long long failed = 0;
     const auto emit = [&]() {
@@ -226,6 +235,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         row.set = nullptr;
         if (!read.set) {
             row.error = read.problem.message();
+            row.at = placeOf(source, read.streamLine, read.problem.column);
         } else {
             row.set = &*read.set;
             const std::string fault = orbit::faultSentenceOf([&] {
@@ -241,26 +251,36 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             } else {
                 row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*read.set);
             }
+            if (!row.error.empty()) row.at = placeOf(source, read.streamLine, 0);
         }
         if (!row.error.empty()) {
             status = 1;
             ++failed;
             if (format == Format::Lines)
-                err << kCommand << ": row " << row.number << ": " << row.error << '\n';
+                err << kCommand << ": " << row.at << ": row " << row.number << ": " << row.error
+                    << '\n';
         }
         appendRow(output.text(), row, format);
         return output.pass();
     };
     // A line cut at the reader's limit is read as it was cut: no set's line
     // or name is that long, so its set is refused for its length.
+    // Each input is a stream of its own: a set is not continued in the next
+    // file.
     bool tooLong = false;
     while (reader.next(line, tooLong)) {
+        if (reader.firstOfInput()) {
+            // The set left open at the end of the input before is cut there.
+            if (stream.finish(read) && !emit()) return output.tellFailure(err);
+            stream = orbit::TwoLineStream();
+            source = reader.source();
+        }
         if (stream.take(line, read) && !emit()) return output.tellFailure(err);
     }
     // A set cut short by a failed read is not one: the sets before it stand.
     if (!reader.readFailure().empty()) {
         if (!output.finish()) return output.tellFailure(err);
-        return tellReadFailure(err, reader.readFailure());
+        return tellReadFailure(err, reader);
     }
     if (stream.finish(read) && !emit()) return output.tellFailure(err);
     if (!output.finish()) return output.tellFailure(err);

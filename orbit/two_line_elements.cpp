@@ -359,7 +359,12 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     return out;
 }
 
+long long TwoLineStream::lineOf(int setLine) const {
+    return setLine == 0 ? nameLine_ : setLine == 1 ? line1Line_ : taken_;
+}
+
 bool TwoLineStream::take(std::string_view line, ReadSet &out) {
+    ++taken_;
     line = withoutReturn(line);
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos) return false;  // a blank line
@@ -367,35 +372,39 @@ bool TwoLineStream::take(std::string_view line, ReadSet &out) {
     const auto starts = [&](std::string_view mark) { return line.substr(0, 2) == mark; };
     if (haveLine1_ && !starts("1 ")) {
         out = readTwoLineSet(haveName_ ? name_ : std::string_view(), line1_, line);
+        out.streamLine = out.set ? lineOf(haveName_ ? 0 : 1) : lineOf(out.problem.line);
         haveName_ = haveLine1_ = false;
         return true;
     }
     if (starts("1 ")) {
         const bool cut = haveLine1_;
-        if (cut) out = {std::nullopt, {2, 0, "missing: the next set began after line 1"}};
+        if (cut) out = {std::nullopt, {2, 0, "missing: the next set began after line 1"}, taken_};
         if (cut) haveName_ = false;
         line1_ = std::string(line);
+        line1Line_ = taken_;
         haveLine1_ = true;
         return cut;
     }
     if (starts("2 ")) {
-        out = {std::nullopt, {1, 0, "missing: line 2 came without a line 1 before it"}};
+        out = {std::nullopt, {1, 0, "missing: line 2 came without a line 1 before it"}, taken_};
         haveName_ = false;
         return true;
     }
     // A name: one already waiting had no set after it.
     const bool alone = haveName_;
-    if (alone) out = {std::nullopt, {1, 0, "missing: a name line came with no set after it"}};
+    if (alone)
+        out = {std::nullopt, {1, 0, "missing: a name line came with no set after it"}, nameLine_};
     name_ = std::string(line);
+    nameLine_ = taken_;
     haveName_ = true;
     return alone;
 }
 
 bool TwoLineStream::finish(ReadSet &out) {
     if (haveLine1_) {
-        out = {std::nullopt, {2, 0, "missing: the input ended after line 1"}};
+        out = {std::nullopt, {2, 0, "missing: the input ended after line 1"}, line1Line_};
     } else if (haveName_) {
-        out = {std::nullopt, {1, 0, "missing: the input ended after a name line"}};
+        out = {std::nullopt, {1, 0, "missing: the input ended after a name line"}, nameLine_};
     } else {
         return false;
     }

@@ -78,6 +78,9 @@ struct SetProblem {
 struct ReadSet {
     std::optional<TwoLineElements> set;
     SetProblem problem;  // when there is no set
+    // From a stream: the stream's line, from 1, that the problem points at,
+    // or the set's first line.
+    long long streamLine = 0;
 };
 
 // One set from its lines; `name` may be empty, or "0 NAME" as some
@@ -95,10 +98,16 @@ public:
     bool finish(ReadSet &out);
 
 private:
+    // The stream's line of the set's line `setLine` (0 the name, 1, 2).
+    long long lineOf(int setLine) const;
+
     std::string name_;
     std::string line1_;
     bool haveName_ = false;
     bool haveLine1_ = false;
+    long long taken_ = 0;  // lines taken, blank and comment lines too
+    long long nameLine_ = 0;
+    long long line1Line_ = 0;
 };
 
 }  // namespace orbit

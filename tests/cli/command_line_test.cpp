@@ -446,10 +446,12 @@ TEST(Batch, writes_one_result_per_row_in_order_and_reports_bad_rows) {
     const Ran first = run({"--body", "Earth", "--peri", "200", "--apo", "300", "--lon", "0",
                            "--json", "--epoch", "2026-12-16T12:00:00"});
     EXPECT_EQ(lines[0] + "\n", "{\"row\":1," + first.out.substr(1));
-    EXPECT_EQ(lines[1], R"({"row":2,"error":"peri 500: outside 0 to 300"})");
+    EXPECT_EQ(lines[1],
+              R"({"row":2,"at":"standard input:3:4","error":"peri 500: outside 0 to 300"})");
     EXPECT_EQ(lines[2].substr(0, 8), R"({"row":3)");
     EXPECT_NE(lines[2].find("\"semi_major_axis_km\":6621,"), std::string::npos);
-    EXPECT_EQ(lines[3], R"({"row":4,"error":"1 fields under a header of 3"})");
+    EXPECT_EQ(lines[3],
+              R"({"row":4,"at":"standard input:6","error":"1 fields under a header of 3"})");
 }
 
 TEST(Batch, reads_json_lines_with_strings_numbers_and_booleans) {
@@ -464,8 +466,10 @@ TEST(Batch, reads_json_lines_with_strings_numbers_and_booleans) {
     const Ran single =
         run({"--body", "Earth", "--peri", "200", "--apo", "300", "--retrograde", "--json"});
     EXPECT_EQ(r.out.substr(0, single.out.size() + 8), "{\"row\":1," + single.out.substr(1));
-    EXPECT_NE(r.out.find(R"({"row":2,"error":"'speed' is not an input"})"), std::string::npos);
-    EXPECT_NE(r.out.find(R"({"row":3,"error":)"), std::string::npos);
+    EXPECT_NE(
+        r.out.find(R"({"row":2,"at":"standard input:2:44","error":"'speed' is not an input"})"),
+        std::string::npos);
+    EXPECT_NE(r.out.find(R"({"row":3,"at":"standard input:3","error":)"), std::string::npos);
 }
 
 // Each input row gives one output line in its place, a failed one too, with
@@ -484,17 +488,19 @@ TEST(Batch, csv_out_keeps_every_row_in_its_place_under_a_header) {
               "energy_km2_s2,period_s,semi_latus_rectum_km,angular_momentum_km2_s,"
               "periapsis_speed_km_s,apoapsis_speed_km_s,inclination_deg,node_deg,"
               "time_from_periapsis_s,period_text,mjd,periapsis_lines,apoapsis_lines,"
-              "anomaly_lines,error");
+              "anomaly_lines,at,error");
     const Ran one = run({"--body", "Earth", "--apo", "300", "--epoch", "2026-12-16"});
     std::string expected = "1";
     std::istringstream shown(one.out);
     for (std::string line; std::getline(shown, line);)
         expected += "," + line.substr(line.find('\t') + 1);
-    EXPECT_EQ(lines[1], expected + ",");
-    EXPECT_EQ(lines[2], "2" + std::string(18, ',') +
-                            ",\"body 'Vulcan': not a body; one of Custom, Sun, Mercury, Venus, "
-                            "Earth, Moon, Mars, Jupiter, Io, Europa, Ganymede, Callisto, Saturn, "
-                            "Dione, Rhea, Titan, Uranus, Neptune, Pluto, Charon\"");
+    EXPECT_EQ(lines[1], expected + ",,");
+    EXPECT_EQ(
+        lines[2],
+        "2" + std::string(18, ',') +
+            ",standard input:3:1,\"body 'Vulcan': not a body; one of Custom, Sun, Mercury, Venus, "
+            "Earth, Moon, Mars, Jupiter, Io, Europa, Ganymede, Callisto, Saturn, "
+            "Dione, Rhea, Titan, Uranus, Neptune, Pluto, Charon\"");
     EXPECT_EQ(lines[3].substr(0, 7), "3,6371,");
 }
 
@@ -532,7 +538,9 @@ TEST(Batch, a_line_too_long_for_a_row_fails_that_row_alone) {
     const std::string rows = "apo\n300\n" + std::string(kLineLimit + 10, '1') + "\n400\n";
     const Ran r = run({"--batch"}, rows);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find(R"({"row":2,"error":"longer than 65536 characters"})"), std::string::npos);
+    EXPECT_NE(
+        r.out.find(R"({"row":2,"at":"standard input:3","error":"longer than 65536 characters"})"),
+        std::string::npos);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
@@ -813,7 +821,8 @@ TEST(Batch, json_numbers_stay_numbers_under_a_comma_locale) {
     BatchRows rows(in, ',');
     OrbitRequest request;
     std::string error;
-    ASSERT_TRUE(rows.next(request, error));
+    RowPlace place;
+    ASSERT_TRUE(rows.next(request, error, place));
     EXPECT_EQ(error, "");
     EXPECT_EQ(request.lat, "1,5");
     EXPECT_EQ(request.lon, "2,25");
@@ -825,14 +834,20 @@ TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
         std::string lines;
         const char *message;
     } cases[] = {
-        {"RPOS 1 2\nRVEL 1 2 3\n", "not an RPOS line with three numbers: 'RPOS 1 2'"},
-        {"RPOS 1 2 3\nRVEL 1 x 3\n", "not an RVEL line with three numbers: 'RVEL 1 x 3'"},
-        {"RPOS 1 2 3\n", "no RVEL line on standard input"},
-        {"XPOS 1 2 3\nRVEL 1 2 3\n", "not an RPOS or RVEL line: 'XPOS 1 2 3'"},
-        {"RPOS 1 2 3\nRPOS 1 2 3\n", "a second RPOS line: 'RPOS 1 2 3'"},
-        {"RPOS 1 2 3\nRVEL 1 2 3\nXPOS 1\n", "not an RPOS or RVEL line: 'XPOS 1'"},
+        {"RPOS 1 2\nRVEL 1 2 3\n",
+         "standard input:1:1: not an RPOS line with three numbers: 'RPOS 1 2'"},
+        {"RPOS 1 2 3\nRVEL 1 x 3\n",
+         "standard input:2:1: not an RVEL line with three numbers: 'RVEL 1 x 3'"},
+        {"RPOS 1 2 3\n", "no RVEL line in standard input"},
+        {"XPOS 1 2 3\nRVEL 1 2 3\n", "standard input:1:1: not an RPOS or RVEL line: 'XPOS 1 2 3'"},
+        {"RPOS 1 2 3\nRPOS 1 2 3\n", "standard input:2:1: a second RPOS line: 'RPOS 1 2 3'"},
+        {"RPOS 1 2 3\nRVEL 1 2 3\nXPOS 1\n",
+         "standard input:3:1: not an RPOS or RVEL line: 'XPOS 1'"},
+        // The second of two lines joined as a detail box copies them.
+        {"\n RPOS 1 2 3 /  RVEL 1 2\n",
+         "standard input:2:16: not an RVEL line with three numbers: ' RVEL 1 2'"},
         {"RPOS 1 2 3\n" + std::string(kLineLimit + 1, '9') + "\n",
-         "a line longer than 65536 characters"},
+         "standard input:2: a line longer than 65536 characters"},
     };
     for (const auto &c : cases) {
         const Ran r = elements({"--body", "Earth"}, c.lines);

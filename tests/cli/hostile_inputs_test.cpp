@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"elements", kEarth},
                     "RPOS 1 2\x1b[A 3\nRVEL 0 0 1\n",
                     2,
-                    "tarvelo-cli elements: not an RPOS line with three numbers: 'RPOS 1 "
+                    "tarvelo-cli elements: standard input:1:1: not an RPOS line with three "
+                    "numbers: 'RPOS 1 "
                     "2\\x1b[A 3'\n",
                     ""},
         // Nothing taken silently wrong.
@@ -233,13 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--batch", "--csv"},
                     "apo,peri,apo\n300,0,400\n",
                     2,
-                    "tarvelo-cli: the header names 'apo' twice\n",
+                    "tarvelo-cli: standard input:1: the header names 'apo' twice\n",
                     ""},
         HostileCase{"an_unknown_column_writes_no_csv_header",
                     {"--batch", "--csv"},
                     "speed\n1\n",
                     2,
-                    "tarvelo-cli: the header names 'speed', not an input; the inputs are body, "
+                    "tarvelo-cli: standard input:1: the header names 'speed', not an input; the "
+                    "inputs are body, "
                     "mass, radius, peri, apo, lat, lon, frame, retrograde, epoch, incl, node, "
                     "argp, anomaly\n",
                     ""},
@@ -251,31 +253,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "{\"row\":1,\"periapsis_radius_km\":6371,",
                     true},
-        HostileCase{"a_json_key_named_twice",
-                    {"--batch", kEarth},
-                    "{\"apo\": 300, \"apo\": 400}\n",
-                    1,
-                    "",
-                    "{\"row\":1,\"error\":\"'apo' is given twice\"}\n"},
+        HostileCase{
+            "a_json_key_named_twice",
+            {"--batch", kEarth},
+            "{\"apo\": 300, \"apo\": 400}\n",
+            1,
+            "",
+            "{\"row\":1,\"at\":\"standard input:1:14\",\"error\":\"'apo' is given twice\"}\n"},
         HostileCase{"a_json_boolean_is_no_kilometre",
                     {"--batch", kEarth},
                     "{\"apo\": true}\n",
                     1,
                     "",
-                    "{\"row\":1,\"error\":\"'apo' is true: it takes a number or a text, not a "
+                    "{\"row\":1,\"at\":\"standard input:1:2\",\"error\":\"'apo' is true: it takes "
+                    "a number or a text, not a "
                     "boolean\"}\n"},
         HostileCase{"a_json_key_with_an_escape",
                     {"--batch", kEarth},
                     "{\"\\u001b[2J\": 1}\n",
                     1,
                     "",
-                    "{\"row\":1,\"error\":\"'\\\\x1b[2J' is not an input\"}\n"},
+                    "{\"row\":1,\"at\":\"standard input:1:2\",\"error\":\"'\\\\x1b[2J' is not an "
+                    "input\"}\n"},
         HostileCase{"a_json_number_with_a_fraction_in_whole_kilometres",
                     {"--batch", kEarth},
                     "{\"apo\": 300.5}\n",
                     1,
                     "",
-                    "{\"row\":1,\"error\":\"apo '300.5': not a whole number from 100 to "
+                    "{\"row\":1,\"at\":\"standard input:1:2\",\"error\":\"apo '300.5': not a whole "
+                    "number from 100 to "
                     "1000000000\"}\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -64,12 +64,12 @@ TEST(Tle, writes_each_set_in_order_and_refuses_bad_ones_in_their_place) {
     ASSERT_EQ(rows.size(), 7U) << r.out;
     const std::string expected[] = {
         R"({"row":1,"name":"WRITTEN ONE","catalog_number":90001,)",
-        R"({"row":2,"error":"line 2: checksum )",
-        R"({"row":3,"error":"line 2: missing: the next set began after line 1"})",
-        R"({"row":4,"error":"line 2 column 3: catalogue number 90002, line 1 has 90001)",
-        R"({"row":5,"error":"name line column 4: a byte 0x01, which no name holds"})",
+        R"({"row":2,"at":"standard input:5","error":"line 2: checksum )",
+        R"({"row":3,"at":"standard input:7","error":"line 2: missing: the next set began after line 1"})",
+        R"({"row":4,"at":"standard input:8:3","error":"line 2 column 3: catalogue number 90002, line 1 has 90001)",
+        R"({"row":5,"at":"standard input:9:4","error":"name line column 4: a byte 0x01, which no name holds"})",
         R"({"row":6,"name":"","catalog_number":90003,)",
-        R"({"row":7,"error":"line 1: )",
+        R"({"row":7,"at":"standard input:14","error":"line 1: )",
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].rfind(expected[i], 0), 0U) << rows[i];
@@ -119,14 +119,16 @@ TEST(Tle, a_set_sgp4_cannot_carry_is_told_by_name) {
         edited(edited(orbit::kWrittenLine2, 27, "5000000"), 44, "  0.0000") + "\n";
     const Ran json = tle({"--json"}, decayed + kSet);
     EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(linesOf(json.out).at(0),
-              R"({"row":1,"error":"SGP4: the satellite has decayed: its orbit is below the )"
-              R"(Earth's surface"})");
+    EXPECT_EQ(
+        linesOf(json.out).at(0),
+        R"({"row":1,"at":"standard input:1","error":"SGP4: the satellite has decayed: its orbit is below the )"
+        R"(Earth's surface"})");
     const Ran lines = tle({"--lines"}, decayed + kSet);
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(linesOf(lines.out).size(), 2U);
-    EXPECT_NE(lines.err.find("tarvelo-cli tle: row 1: SGP4: the satellite has decayed"),
-              std::string::npos)
+    EXPECT_NE(
+        lines.err.find("tarvelo-cli tle: standard input:1: row 1: SGP4: the satellite has decayed"),
+        std::string::npos)
         << lines.err;
 }
 
