@@ -26,6 +26,12 @@ const orbit::InputName *inputNamedInAnyCase(std::string_view name) {
     return orbit::inputNamed(lower);
 }
 
+// The key of a row's name, in any case.
+bool isNameKey(std::string_view key) {
+    return key.size() == 4 && (key[0] | 0x20) == 'n' && (key[1] | 0x20) == 'a' &&
+           (key[2] | 0x20) == 'm' && (key[3] | 0x20) == 'e';
+}
+
 // Whether the text leaves a quote open: quotes come in pairs, a doubled
 // quote inside a field among them.
 bool quoteOpen(const std::string &text) {
@@ -311,6 +317,14 @@ bool BatchRows::readHeader(const std::string &line) {
     for (const std::string &field : fields) {
         const std::string name = withoutBlanks(field);
         const orbit::InputName *input = inputNamedInAnyCase(name);
+        if (input == nullptr && isNameKey(name)) {
+            if (std::find(columns_.begin(), columns_.end(), nullptr) != columns_.end()) {
+                failure_ = at + "the header names " + quoted(name) + " twice";
+                return false;
+            }
+            columns_.push_back(nullptr);
+            continue;
+        }
         if (input == nullptr) {
             std::string names;
             for (const orbit::InputName &known : orbit::kInputNames)
@@ -338,7 +352,12 @@ bool BatchRows::nextLine() {
     return true;
 }
 
-bool BatchRows::next(OrbitRequest &request, std::string &error, RowPlace &place) {
+bool BatchRows::next(BatchRow &row) {
+    OrbitRequest &request = row.request;
+    std::string &error = row.error;
+    RowPlace &place = row.place;
+    row.name.clear();
+    error.clear();
     while (nextLine()) {
         if (lines_.firstOfInput()) {
             started_ = false;
@@ -370,9 +389,20 @@ bool BatchRows::next(OrbitRequest &request, std::string &error, RowPlace &place)
         error.clear();
         if (json_) {
             if (!jsonMembers(line_, members_, error)) return true;
+            bool named = false;
             for (std::size_t m = 0; m < members_.size(); ++m) {
                 JsonMember &member = members_[m];
                 const orbit::InputName *input = orbit::inputNamed(member.key);
+                if (input == nullptr && member.key == "name" && member.kind == JsonKind::String) {
+                    if (named) {
+                        error = quoted(member.key) + " is given twice";
+                        place.column = member.column;
+                        return true;
+                    }
+                    named = true;
+                    row.name = withoutBlanks(member.text);
+                    continue;
+                }
                 if (input == nullptr) {
                     error = quoted(member.key) + " is not an input";
                     place.column = member.column;
@@ -439,6 +469,10 @@ bool BatchRows::next(OrbitRequest &request, std::string &error, RowPlace &place)
         }
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             std::string value = withoutBlanks(fields[i]);
+            if (columns_[i] == nullptr) {
+                row.name = std::move(value);
+                continue;
+            }
             // An empty field takes the input's default, as a missing column does.
             if (value.empty()) continue;
             request.*columns_[i]->text = std::move(value);

@@ -48,6 +48,16 @@ struct RowPlace {
     std::string of(std::string_view error) const;
 };
 
+// One row as read: its request, or why it cannot be one; its place; and its
+// name, from a "name" column or key, which no input takes: it labels the
+// row's lines.
+struct BatchRow {
+    OrbitRequest request;
+    std::string error;
+    RowPlace place;
+    std::string name;
+};
+
 class BatchRows {
 public:
     // Numbers are read with the separator given (a JSON number, always
@@ -60,9 +70,8 @@ public:
     // unknown input), with its place; empty while it can.
     const std::string &failure() const { return failure_; }
 
-    // The next data row: its request and place, or why it cannot be one.
-    // False at the end.
-    bool next(OrbitRequest &request, std::string &error, RowPlace &place);
+    // The next data row, into `row` (whose room is reused). False at the end.
+    bool next(BatchRow &row);
     // Why an input could not be read; empty while it could.
     const std::string &readFailure() const { return lines_.readFailure(); }
     const LineReader &lines() const { return lines_; }
@@ -79,7 +88,7 @@ private:
     bool held_ = false;  // line_ is the first line of the next input, not yet taken
     bool started_ = false;
     bool json_ = false;
-    std::vector<const orbit::InputName *> columns_;
+    std::vector<const orbit::InputName *> columns_;  // nullptr for the name column
     std::vector<JsonMember> members_;
     std::vector<std::string> fields_;  // a CSV record's fields, their room reused
     std::vector<std::size_t> starts_;  // where each CSV field starts in its record

@@ -15,6 +15,7 @@
 #include "batch_rows.h"
 #include "checked_output.h"
 #include "command_line.h"
+#include "form/input_echo.h"
 #include "output_forms.h"
 
 namespace cli {
@@ -26,12 +27,10 @@ constexpr std::size_t kChunkRows = 256;
 
 struct Chunk {
     long long firstRow = 0;
-    std::vector<OrbitRequest> requests;
-    std::vector<std::string> errors;  // per row: why it could not be read, or empty
-    std::vector<RowPlace> places;     // per row: where it is in the input
-    std::string out;                  // the rows' output text
-    std::string notes;                // what a clamp changed, for standard error
-    bool failed = false;              // a row failed
+    std::vector<BatchRow> rows;  // each with why it could not be read, or no error
+    std::string out;             // the rows' output text
+    std::string notes;           // what a clamp changed, for standard error
+    bool failed = false;         // a row failed
     bool done = false;
 };
 
@@ -43,18 +42,22 @@ void fillDefaults(const OrbitRequest &defaults, OrbitRequest &row) {
 }
 
 void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, OrbitOutcome &outcome) {
-    for (std::size_t i = 0; i < chunk.requests.size(); ++i) {
+    for (std::size_t i = 0; i < chunk.rows.size(); ++i) {
         const long long n = chunk.firstRow + static_cast<long long>(i);
-        const std::string *error = &chunk.errors[i];
+        BatchRow &row = chunk.rows[i];
+        const std::string *error = &row.error;
         if (error->empty()) {
-            fillDefaults(o.defaults, chunk.requests[i]);
-            runOrbit(chunk.requests[i], settings, outcome);
+            fillDefaults(o.defaults, row.request);
+            runOrbit(row.request, settings, outcome);
             if (outcome.status != 0) error = &outcome.error;
         }
         if (!error->empty()) {
             chunk.failed = true;
-            const std::string at = chunk.places[i].of(*error);
-            if (o.csv) {
+            const std::string at = row.place.of(*error);
+            if (o.lines) {
+                chunk.notes.append(kProgram).append(": ").append(at).append(": row ");
+                chunk.notes.append(std::to_string(n)).append(": ").append(*error).append("\n");
+            } else if (o.csv) {
                 appendCsvError(chunk.out, n, at, *error);
             } else {
                 appendJsonError(chunk.out, n, at, *error);
@@ -72,10 +75,14 @@ void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, Orbi
                 chunk.notes.append(": warning: ").append(warning).append("\n");
             }
         }
-        if (o.csv) {
+        if (o.lines) {
+            // A block: the row's name, if it has one, its two lines, a blank line.
+            if (!row.name.empty()) chunk.out.append(orbit::echoed(row.name)).append(1, '\n');
+            chunk.out.append(*outputText(outcome, *o.lines)).append("\n\n");
+        } else if (o.csv) {
             appendCsvRow(chunk.out, n, outcome);
         } else {
-            appendJsonObject(chunk.out, outcome, settings.separator, n);
+            appendJsonObject(chunk.out, outcome, settings.separator, n, row.name);
             chunk.out += '\n';
         }
     }
@@ -176,9 +183,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
         output.text() += chunk.out;
         if (!chunk.notes.empty()) err << chunk.notes;
         if (chunk.failed) status = 1;
-        chunk.requests.clear();
-        chunk.errors.clear();
-        chunk.places.clear();
+        chunk.rows.clear();
         chunk.out.clear();
         chunk.notes.clear();
         chunk.failed = false;
@@ -199,27 +204,22 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
             spare.pop_back();
         }
         chunk->firstRow = n;
-        OrbitRequest row;
-        std::string error;
-        RowPlace place;
+        BatchRow row;
         // On one thread each row is worked out as it is read, while it is
         // still in the cache.
         const std::size_t rowsEach = o.jobs <= 1 ? 1 : kChunkRows;
-        while (chunk->requests.size() < rowsEach && (more = rows.next(row, error, place))) {
-            chunk->requests.push_back(std::move(row));
-            chunk->errors.push_back(std::move(error));
-            chunk->places.push_back(place);
+        while (chunk->rows.size() < rowsEach && (more = rows.next(row))) {
+            chunk->rows.push_back(std::move(row));
             row = {};
-            error.clear();
             ++n;
         }
         // Nothing goes out before the first input's header has been read.
-        if (!rows.failure().empty() && chunk->requests.empty()) break;
+        if (!rows.failure().empty() && chunk->rows.empty()) break;
         if (headerDue) {
             appendCsvHeader(output.text());
             headerDue = false;
         }
-        if (chunk->requests.empty()) break;
+        if (chunk->rows.empty()) break;
         inFlight.push_back(std::move(chunk));
         if (o.jobs <= 1) {
             work(o, settings, *inFlight.back(), outcome);

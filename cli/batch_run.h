@@ -3,6 +3,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct BatchOptions {
     OrbitRequest defaults;  // the command line's inputs, every row's defaults
     RunSettings settings;
     bool csv = false;
+    // The output's name ("periapsis_lines") for blocks of a row's name and
+    // lines instead of JSON or CSV.
+    std::optional<std::string> lines;
     int jobs = 1;                    // threads that work out rows; 1 works them out in turn
     std::vector<std::string> files;  // the inputs, read in turn; none, standard input
 };

@@ -136,7 +136,6 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
     if (o.bodies && (o.batch || o.lines || o.format == Format::Csv))
         return "--bodies goes with --json alone";
     if (o.lines && o.format != Format::Lines) return "--lines goes without --json or --csv";
-    if (o.lines && o.batch) return "--lines goes without --batch";
     if (o.format == Format::Csv && !o.batch) return "--csv goes with --batch";
     if (o.jobs && !o.batch) return "--jobs goes with --batch";
     if (!o.files.empty() && !o.batch)
@@ -263,7 +262,9 @@ Output:
 )";
     appendOption(out, "--json", "one JSON object, numbers as numbers");
     appendOption(out, "--lines peri|apo|anomaly",
-                 "only the RPOS and RVEL lines at that apsis or anomaly");
+                 "only the RPOS and RVEL lines at that apsis or anomaly; with --batch, a block "
+                 "a row: its name, if it has one, the two lines and a blank line, a row that "
+                 "fails told on standard error only");
     appendOption(out, "--batch",
                  "read rows from the FILEs, in turn (- for standard input; none, standard "
                  "input), each CSV under a header of input names in any case (body, mass, ..., "
@@ -271,7 +272,8 @@ Output:
                  "lines with those keys; the options above are every row's defaults; one JSON "
                  "line per row, in order, with its \"row\" from 1, or {\"row\": N, \"at\": "
                  "\"rows.csv:4:12\", \"error\": \"...\"} for a row that fails, with the file, "
-                 "line and column of the value refused");
+                 "line and column of the value refused; a name column or key labels a row "
+                 "(JSON rows and --lines blocks carry it)");
     appendOption(out, "--csv",
                  "with --batch: CSV rows under a header instead, a row column before the "
                  "outputs, an at and an error column after them");
@@ -345,6 +347,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         const BatchOptions batch{.defaults = std::move(o.request),
                                  .settings = o.settings,
                                  .csv = o.format == Format::Csv,
+                                 .lines = o.lines,
                                  .jobs = o.jobs.value_or(defaultJobs()),
                                  .files = std::move(o.files)};
         return runBatch(batch, in, out, err);

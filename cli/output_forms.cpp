@@ -45,7 +45,7 @@ void appendTextLines(std::string &out, const OrbitOutcome &outcome) {
 }
 
 void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separator,
-                      std::optional<long long> row) {
+                      std::optional<long long> row, std::string_view name) {
     // Each output's key, as JSON writes it, once: a batch writes them for
     // every row.
     static const std::vector<std::string> keys = [] {
@@ -62,6 +62,11 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
     if (row) {
         out += "\"row\":";
         out += std::to_string(*row);
+        out += ',';
+    }
+    if (!name.empty()) {
+        out += "\"name\":";
+        orbit::appendJsonString(out, name);
         out += ',';
     }
     std::string number;

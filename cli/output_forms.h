@@ -17,9 +17,9 @@ void appendTextLines(std::string &out, const OrbitOutcome &outcome);
 // Numbers as JSON numbers with the window's digits (the separator written
 // as "."), null where the window's box is empty; texts and lines as
 // strings, the lines with a line break between them. A batch's row number
-// comes first.
+// comes first, then the row's name where it has one.
 void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separator,
-                      std::optional<long long> row = std::nullopt);
+                      std::optional<long long> row = std::nullopt, std::string_view name = {});
 // A row that failed: its number, where it is in the input ("rows.csv:4:12")
 // and why.
 void appendJsonError(std::string &out, long long row, std::string_view at, std::string_view error);

@@ -544,6 +544,36 @@ TEST(Batch, a_line_too_long_for_a_row_fails_that_row_alone) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
+// Vessels in blocks: each row's name, if it has one, and its two lines, as
+// the single command gives them, then a blank line; a failed row writes
+// nothing and is told on standard error with its row and place. The name
+// is no input, and JSON rows carry it.
+TEST(Batch, lines_come_as_blocks_under_each_rows_name) {
+    const Ran r = run({"--batch", "--body", "Earth", "--apo", "300", "--lines", "apo"},
+                      "Name,lon,peri\nISS,0,200\n\"Two, \x1b[2J\",30,500\n,60,200\n");
+    EXPECT_EQ(r.status, 1);
+    const auto linesAt = [](const char *lon, const char *peri) {
+        return run({"--body", "Earth", "--apo", "300", "--lon", lon, "--peri", peri, "--lines",
+                    "apo"})
+            .out;
+    };
+    EXPECT_EQ(r.out, "ISS\n" + linesAt("0", "200") + "\n" + linesAt("60", "200") + "\n");
+    EXPECT_EQ(r.err, "tarvelo-cli: standard input:3:16: row 2: peri 500: outside 0 to 300\n");
+
+    const Ran json =
+        run({"--batch", "--body", "Earth"},
+            "{\"name\": \"ISS\\u202e\", \"apo\": 300}\n{\"name\": \"a\", \"name\": \"b\"}\n");
+    EXPECT_EQ(json.out.rfind(R"({"row":1,"name":"ISS\u202e","periapsis_radius_km")", 0), 0U)
+        << json.out;
+    EXPECT_NE(
+        json.out.find(R"({"row":2,"at":"standard input:2:15","error":"'name' is given twice"})"),
+        std::string::npos)
+        << json.out;
+    const Ran shown =
+        run({"--batch", "--body", "Earth", "--lines", "peri"}, "{\"name\": \"ISS\\u202e\"}\n");
+    EXPECT_EQ(shown.out.rfind("ISS\\u{202E}\nRPOS ", 0), 0U) << shown.out;
+}
+
 TEST(Batch, a_header_naming_no_input_is_refused) {
     const Ran r = run({"--batch"}, "lon,speed\n0,1\n");
     EXPECT_EQ(r.status, 2);
@@ -819,14 +849,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Batch, json_numbers_stay_numbers_under_a_comma_locale) {
     std::istringstream in("{\"lat\": 1.5, \"lon\": \"2,25\", \"apo\": 4.2e2}\n");
     BatchRows rows(in, ',');
-    OrbitRequest request;
-    std::string error;
-    RowPlace place;
-    ASSERT_TRUE(rows.next(request, error, place));
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(request.lat, "1,5");
-    EXPECT_EQ(request.lon, "2,25");
-    EXPECT_EQ(request.apo, "420");
+    BatchRow row;
+    ASSERT_TRUE(rows.next(row));
+    EXPECT_EQ(row.error, "");
+    EXPECT_EQ(row.request.lat, "1,5");
+    EXPECT_EQ(row.request.lon, "2,25");
+    EXPECT_EQ(row.request.apo, "420");
 }
 
 TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {

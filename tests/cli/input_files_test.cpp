@@ -60,14 +60,14 @@ protected:
     std::filesystem::path dir_;
 };
 
-const std::string kSet = std::string(orbit::kWrittenLine1) + "\n" +
-                         std::string(orbit::kWrittenLine2) + "\n";
+const std::string kSet =
+    std::string(orbit::kWrittenLine1) + "\n" + std::string(orbit::kWrittenLine2) + "\n";
 
 TEST_F(Files, sets_are_read_from_each_file_in_turn_and_standard_input_as_a_dash) {
     const std::string one = write("one.tle", "ONE\n" + kSet);
     // A set cut at the end of a file is cut there, not finished by the next.
-    const std::string two =
-        write("two.tle", "\xef\xbb\xbf# made by hand\nTWO\n" + kSet + std::string(orbit::kWrittenLine1) + "\n");
+    const std::string two = write("two.tle", "\xef\xbb\xbf# made by hand\nTWO\n" + kSet +
+                                                 std::string(orbit::kWrittenLine1) + "\n");
     const Ran r = run({"tle", "--json", one, "-", two}, "STDIN\n" + kSet);
     EXPECT_EQ(r.status, 1) << r.err;
     const std::vector<std::string> rows = linesOf(r.out);
@@ -112,8 +112,8 @@ TEST_F(Files, batch_files_each_have_their_own_header_and_rows_number_on) {
     EXPECT_EQ(rows[1],
               R"({"row":2,"at":")" + csv + R"(:3:5","error":"peri 500: outside 0 to 300"})");
     EXPECT_EQ(rows[2].rfind(R"({"row":3,)", 0), 0U);
-    EXPECT_EQ(rows[3], R"({"row":4,"at":")" + json +
-                           R"(:2:14","error":"lat 95: outside -90 to 90"})");
+    EXPECT_EQ(rows[3],
+              R"({"row":4,"at":")" + json + R"(:2:14","error":"lat 95: outside -90 to 90"})");
     // A later file whose header names no input ends the run there, the rows
     // before it written.
     const std::string bad = write("bad.csv", "apo,speed\n300,1\n");
@@ -132,9 +132,12 @@ TEST(Csv, a_quoted_field_runs_across_lines) {
                       "500,0,\"Earth\"\r\n600,\"open\n");
     const std::vector<std::string> rows = linesOf(r.out);
     ASSERT_EQ(rows.size(), 4U) << r.out;
-    EXPECT_EQ(rows[0], R"({"row":1,"at":"standard input:2:5","error":"lat '1\\x0a2': not a number from -90 to 90"})");
-    EXPECT_EQ(rows[1],
-              R"({"row":2,"at":"standard input:4:5","error":"lat '\"x\"': not a number from -90 to 90"})");
+    EXPECT_EQ(
+        rows[0],
+        R"({"row":1,"at":"standard input:2:5","error":"lat '1\\x0a2': not a number from -90 to 90"})");
+    EXPECT_EQ(
+        rows[1],
+        R"({"row":2,"at":"standard input:4:5","error":"lat '\"x\"': not a number from -90 to 90"})");
     EXPECT_NE(rows[2].find("\"apoapsis_radius_km\":6871,"), std::string::npos) << rows[2];
     EXPECT_EQ(rows[3], R"({"row":4,"at":"standard input:6","error":"a quote is left open"})");
 }
