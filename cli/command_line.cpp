@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <clocale>
 
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "form/input_echo.h"
 #include "orbit_request.h"
 #include "output_forms.h"
+#include "text/utf8.h"
 #include "tle_command.h"
 
 #ifndef TARVELO_VERSION
@@ -71,22 +73,14 @@ const std::vector<KnownOption> &knownOptions() {
 constexpr std::pair<std::string_view, std::string_view> kLinesNames[] = {
     {"peri", "periapsis_lines"}, {"apo", "apoapsis_lines"}, {"anomaly", "anomaly_lines"}};
 
-// The decimal separator of a locale of this system, by its name.
-std::optional<char> separatorOfLocale(const std::string &name) {
+// The decimal separator of a locale of this system, by its name: its radix
+// character as the C library gives it; none for no such locale.
+std::optional<std::string> radixOfLocale(const std::string &name) {
     const locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
     if (locale == nullptr) return std::nullopt;
-    const std::string radix = nl_langinfo_l(RADIXCHAR, locale);
+    std::string radix = nl_langinfo_l(RADIXCHAR, locale);
     freelocale(locale);
-    // The first character, UTF-8 decoded.
-    char32_t c = radix.empty() ? U'.' : static_cast<unsigned char>(radix[0]);
-    if (c >= 0xc0 && radix.size() >= 2) {
-        c = ((c & 0x1f) << 6) | (static_cast<unsigned char>(radix[1]) & 0x3f);
-        if (static_cast<unsigned char>(radix[0]) >= 0xe0 && radix.size() >= 3)
-            c = (((static_cast<unsigned char>(radix[0]) & 0x0f) << 12) |
-                 ((static_cast<unsigned char>(radix[1]) & 0x3f) << 6) |
-                 (static_cast<unsigned char>(radix[2]) & 0x3f));
-    }
-    return orbit::decimalSeparatorFor(c);
+    return radix;
 }
 
 // Reads the arguments; the refusal when they cannot be read.
@@ -187,11 +181,35 @@ void appendOption(std::string &out, std::string_view name, std::string_view word
 
 }  // namespace
 
+std::optional<std::string> separatorOfRadix(const std::string &name, const std::string &radix,
+                                            char &separator) {
+    if (radix.empty()) {
+        separator = '.';
+        return std::nullopt;
+    }
+    if (radix.size() == 1 && static_cast<unsigned char>(radix[0]) < 0x80) {
+        separator = radix[0];
+        return std::nullopt;
+    }
+    // The fields hold a one-byte separator, as the window's do; taking a
+    // point in its place would read and write numbers the locale does not.
+    const std::size_t length = text::utf8SequenceAt(radix, 0);
+    std::string shown = quoted(radix);
+    if (length > 0) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X",
+                      static_cast<unsigned>(text::codePointAt(radix, 0, length)));
+        shown = hex;
+    }
+    return "--locale " + quoted(name) + ": its decimal separator " + shown +
+           " is more than one byte, which the numbers here cannot take; a locale with '.' or "
+           "',' can be used";
+}
+
 std::optional<std::string> takeLocale(const std::string &name, char &separator) {
-    const auto found = separatorOfLocale(name);
-    if (!found) return "--locale " + quoted(name) + ": no such locale on this system";
-    separator = *found;
-    return std::nullopt;
+    const auto radix = radixOfLocale(name);
+    if (!radix) return "--locale " + quoted(name) + ": no such locale on this system";
+    return separatorOfRadix(name, *radix, separator);
 }
 
 std::string versionText() {

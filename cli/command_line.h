@@ -32,7 +32,12 @@ std::string versionText();
 inline constexpr std::string_view kProgram = "tarvelo-cli";
 
 // Takes the decimal separator of a locale of this system, by its name, for
-// --locale; the refusal when the system has no such locale.
+// --locale; the refusal when the system has no such locale or its separator
+// is not one byte.
 std::optional<std::string> takeLocale(const std::string &name, char &separator);
+// The separator of a locale's radix character (empty is "."); the refusal
+// for one of more than one byte, such as U+066B, which no field takes.
+std::optional<std::string> separatorOfRadix(const std::string &name, const std::string &radix,
+                                            char &separator);
 
 }  // namespace cli

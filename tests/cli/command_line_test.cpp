@@ -846,6 +846,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A JSON number is written with a point whatever the locale: under a comma
 // locale it is taken in the comma, and a text stays as written.
+// A locale's separator of one byte is taken; one of several (Arabic's
+// U+066B) is refused by name, not read as a point unsaid.
+TEST(Locale, a_separator_of_several_bytes_is_refused_by_name) {
+    char separator = 0;
+    EXPECT_EQ(separatorOfRadix("de", ",", separator), std::nullopt);
+    EXPECT_EQ(separator, ',');
+    EXPECT_EQ(separatorOfRadix("x", "", separator), std::nullopt);
+    EXPECT_EQ(separator, '.');
+    EXPECT_EQ(separatorOfRadix("ps_AF.UTF-8", "\xd9\xab", separator),
+              "--locale 'ps_AF.UTF-8': its decimal separator U+066B is more than one byte, "
+              "which the numbers here cannot take; a locale with '.' or ',' can be used");
+    EXPECT_NE(separatorOfRadix("x", "\xff\xfe", separator)->find("'\\xff\\xfe'"),
+              std::string::npos);
+}
+
 TEST(Batch, json_numbers_stay_numbers_under_a_comma_locale) {
     std::istringstream in("{\"lat\": 1.5, \"lon\": \"2,25\", \"apo\": 4.2e2}\n");
     BatchRows rows(in, ',');
