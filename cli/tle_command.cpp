@@ -31,6 +31,7 @@ constexpr KnownOption kOptions[] = {
     {.name = "json"},
     {.name = "lines"},
     {.name = "epoch", .takesValue = true},
+    {.name = "quiet", .shortName = 'q'},
 };
 
 enum class Format { Text, Json, Lines };
@@ -69,6 +70,11 @@ double nearest it in the shortest digits that read back to that double.
                      in its place, with its file, line and column
   --lines            only each set's RPOS and RVEL lines; a set that fails
                      writes none and is told on standard error
+  -q, --quiet        leave off standard error the warnings for a state past
+                     where its set holds (not bound to the Earth, or over
+                     twice the set's own apogee: carried past its decay or
+                     too far from its epoch); "warnings" in the JSON and
+                     "warning" lines in text keep them
   -h, --help         this text
   -V, --version      the version
 
@@ -114,7 +120,8 @@ struct Row {
     orbit::SatelliteState state;
     std::string epoch;
     std::string error;
-    std::string at;  // for an error, where in the input: "sets.tle:12:19"
+    std::string at;                     // for an error, where in the input: "sets.tle:12:19"
+    std::vector<std::string> warnings;  // a state past where the set holds
 };
 
 void appendRow(std::string &out, const Row &row, Format format) {
@@ -141,8 +148,16 @@ void appendRow(std::string &out, const Row &row, Format format) {
             .raw("mjd", orbit::formatGeneral(row.state.mjd))
             .text("lines", lines)
             .raw("teme_position_km", position)
-            .raw("teme_velocity_km_s", velocity)
-            .close();
+            .raw("teme_velocity_km_s", velocity);
+        if (!row.warnings.empty()) {
+            std::string list = "[";
+            for (const std::string &warning : row.warnings) {
+                if (list.size() > 1) list += ',';
+                orbit::appendJsonString(list, warning);
+            }
+            object.raw("warnings", list + ']');
+        }
+        object.close();
         out += '\n';
         return;
     }
@@ -170,6 +185,7 @@ void appendRow(std::string &out, const Row &row, Format format) {
     line("lines", joined);
     line("teme_position_km", position);
     line("teme_velocity_km_s", velocity);
+    for (const std::string &warning : row.warnings) line("warning", warning);
     out += '\n';
 }
 
@@ -188,6 +204,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool linesOnly = false;
     bool help = false;
     bool version = false;
+    bool quiet = false;
     std::optional<orbit::UtcMoment> moment;
     for (auto &[name, value] : given) {
         if (name == "help") {
@@ -198,6 +215,8 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             json = true;
         } else if (name == "lines") {
             linesOnly = true;
+        } else if (name == "quiet") {
+            quiet = true;
         } else {
             value = withoutBlanks(value);
             const orbit::EpochReading reading = orbit::readEpoch(value);
@@ -232,6 +251,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     const auto emit = [&]() {
         ++row.number;
         row.error.clear();
+        row.warnings.clear();
         row.set = nullptr;
         if (!read.set) {
             row.error = read.problem.message();
@@ -241,6 +261,8 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             const std::string fault = orbit::faultSentenceOf([&] {
                 const orbit::Sgp4 propagation(*read.set);
                 row.state = states.at(*read.set, propagation, moment);
+                if (row.state.teme.state)
+                    row.warnings = propagation.warningsOf(*row.state.teme.state);
             });
             if (!fault.empty()) {
                 row.error = fault;
@@ -252,6 +274,10 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
                 row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*read.set);
             }
             if (!row.error.empty()) row.at = placeOf(source, read.streamLine, 0);
+        }
+        if (!quiet && row.error.empty()) {
+            for (const std::string &warning : row.warnings)
+                err << kCommand << ": row " << row.number << ": warning: " << warning << '\n';
         }
         if (!row.error.empty()) {
             status = 1;

@@ -4,6 +4,7 @@
 #include "sgp4.h"
 
 #include "number/arc_tangent.h"
+#include "number/number_text.h"
 #include "orbit/angles.h"
 #include "orbit/sgp4_functions.h"
 
@@ -86,6 +87,7 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     del = d1 / (adel * adel);
     no_ = noKozai / (Extended(1) + del);
     const Extended ao = twoThirdsPowerOf(kXke / no_);
+    apogeeKm_ = ao * (Extended(1) + ecco_) * kRadiusKm;
     const Extended sinio = inclination.sine;
     const Extended po = ao * omeosq;
     const Extended con42 = Extended(1) - Extended(5) * cosio2;
@@ -337,6 +339,27 @@ Sgp4Result Sgp4::at(Extended minutes) const {
         state.velocityKmS[i] = (mvt * uv[i] + rvdot * vv[i]) * kmPerSecond;
     }
     return {state, Sgp4Problem::None};
+}
+
+std::vector<std::string> Sgp4::warningsOf(const TemeState &state) const {
+    std::vector<std::string> warnings;
+    Extended r2(0);
+    Extended v2(0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        r2 = r2 + state.positionKm[i] * state.positionKm[i];
+        v2 = v2 + state.velocityKmS[i] * state.velocityKmS[i];
+    }
+    const Extended r = squareRoot(r2);
+    const std::string carried =
+        ": the set is carried past where it holds (past its decay, or too far from its epoch)";
+    if (!(v2 / 2 - kMu / r < 0))
+        warnings.push_back("not bound to the Earth at that epoch" + carried);
+    if (r > apogeeKm_ * 2)
+        warnings.push_back("at " + formatFixed(r, 0, '.') +
+                           " km from the Earth's centre, over "
+                           "twice the set's own apogee of " +
+                           formatFixed(apogeeKm_, 0, '.') + " km" + carried);
+    return warnings;
 }
 
 }  // namespace orbit

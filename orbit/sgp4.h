@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "number/extended.h"
 #include "orbit/sgp4_deep_space.h"
@@ -51,8 +52,16 @@ public:
     // The state `minutes` after the set's epoch.
     Sgp4Result at(Extended minutes) const;
 
+    // What a state it gives says of where the set stops holding: one not
+    // bound to the Earth, or one more than twice as far out as the set's
+    // own apogee, comes of carrying it past its decay or too far from its
+    // epoch (SGP4 flags a decay only when the radius falls below the
+    // Earth's). Empty for a state that may hold.
+    std::vector<std::string> warningsOf(const TemeState &state) const;
+
 private:
     Sgp4Problem problem_ = Sgp4Problem::None;
+    Extended apogeeKm_;  // of the mean elements at the epoch
     std::optional<DeepSpace> deep_;
     bool simple_ = false;  // perigee below 220 km: the drag terms in full are left out
     Extended bstar_, ecco_, inclo_, nodeo_, argpo_, mo_, no_;

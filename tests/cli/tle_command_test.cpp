@@ -172,5 +172,23 @@ TEST(Tle, refuses_its_usage_before_reading) {
     }
 }
 
+// A state past where its set holds is written, and warned of on standard
+// error and in the JSON; --quiet leaves standard error alone.
+TEST(Tle, warns_of_a_state_past_where_the_set_holds) {
+    const std::string set =
+        "1 25544U 98067A   26350.50000000  .00500000  00000-0 -10000-2 0  9990\n"
+        "2 25544  51.6400 120.0000 0005000  30.0000 330.0000 15.90000000000011\n";
+    const Ran json = tle({"--json", "--epoch", "2028-01-18"}, set);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find(R"(,"warnings":["at 4901932 km from the Earth's centre)"),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.err.rfind("tarvelo-cli tle: row 1: warning: at 4901932 km", 0), 0U) << json.err;
+    const Ran quiet = tle({"--lines", "-q", "--epoch", "2028-01-18"}, set);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(tle({"--json"}, set).out.find("warnings"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace cli

@@ -73,6 +73,36 @@ TEST(Sgp4, names_the_problem_where_the_orbit_ends) {
               "the satellite has decayed: its orbit is below the Earth's surface");
 }
 
+// A state SGP4 still gives but that cannot hold is told: far beyond the
+// set's own apogee (a negative drag term carried for a year, as python3-sgp4
+// carries it too, to millions of km), or not bound; the set's own states are
+// not.
+TEST(Sgp4, tells_a_state_past_where_the_set_holds) {
+    const std::string line1 =
+        "1 25544U 98067A   26350.50000000  .00500000  00000-0 -10000-2 0  9990";
+    const std::string line2 =
+        "2 25544  51.6400 120.0000 0005000  30.0000 330.0000 15.90000000000011";
+    const Sgp4 propagation(setOf(line1, line2));
+    const Sgp4Result soon = propagation.at(Extended(1440));
+    ASSERT_TRUE(soon.state);
+    EXPECT_TRUE(propagation.warningsOf(*soon.state).empty());
+    const Sgp4Result late = propagation.at(Extended(400 * 1440));
+    ASSERT_TRUE(late.state);
+    const std::vector<std::string> far = propagation.warningsOf(*late.state);
+    ASSERT_EQ(far.size(), 1U);
+    EXPECT_EQ(far[0].rfind("at 5188078 km from the Earth's centre, over twice the set's own "
+                           "apogee of 6684 km: the set is carried past where it holds",
+                           0),
+              0U)
+        << far[0];
+    // 12 km/s at 7000 km is past the escape speed there.
+    const TemeState unbound{{Extended(7000), Extended(0), Extended(0)},
+                            {Extended(0), Extended(12), Extended(0)}};
+    const std::vector<std::string> loose = propagation.warningsOf(unbound);
+    ASSERT_EQ(loose.size(), 1U);
+    EXPECT_EQ(loose[0].rfind("not bound to the Earth at that epoch", 0), 0U);
+}
+
 // The deep-space terms and both resonances, on sets written for these tests:
 // a 12-hour orbit of eccentricity 0.7 (the half-day resonance) and a
 // geostationary one (the synchronous resonance), a week on.
