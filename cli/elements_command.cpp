@@ -1,6 +1,7 @@
 // Reading the two lines, the body from the form, and the elements out.
 #include "elements_command.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -12,9 +13,12 @@
 #include "form/input_echo.h"
 #include "form/json_text.h"
 #include "number/number_text.h"
+#include "orbit/body_frame.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/state_elements.h"
+#include "orbit/time_texts.h"
 #include "orbit_request.h"
+#include "state_rebuild.h"
 
 namespace cli {
 namespace {
@@ -31,6 +35,8 @@ constexpr KnownOption kOptions[] = {
     {.name = "mass", .takesValue = true},
     {.name = "radius", .takesValue = true},
     {.name = "locale", .takesValue = true},
+    {.name = "frame", .takesValue = true},
+    {.name = "epoch", .takesValue = true},
 };
 
 // Each shape's name, and for one with no ellipse the words that say why.
@@ -124,8 +130,20 @@ std::optional<orbit::StateVector> readState(LineReader &reader, std::string &err
     return state;
 }
 
+// The state turned onto a body's equator, in the lines' axes and units.
+orbit::StateVector equatorial(const orbit::FrameTurn &turn, const orbit::StateVector &s) {
+    const orbit::StateComponents ecliptic{
+        {orbit::nearestDouble(s.x), orbit::nearestDouble(s.y), orbit::nearestDouble(s.z)},
+        {orbit::nearestDouble(s.vx), orbit::nearestDouble(s.vy), orbit::nearestDouble(s.vz)}};
+    const orbit::StateComponents q = orbit::turnedIntoEquator(turn, ecliptic);
+    return {orbit::Extended(q.position[0]), orbit::Extended(q.position[1]),
+            orbit::Extended(q.position[2]), orbit::Extended(q.velocity[0]),
+            orbit::Extended(q.velocity[1]), orbit::Extended(q.velocity[2])};
+}
+
 std::string helpText() {
     return R"(Usage: tarvelo-cli elements [--body NAME | --mass M [--radius R]] [--json]
+                            [--frame ecliptic|equator [--epoch T]]
                             [--locale NAME] [FILE...]
 
 Reads from the FILEs, in turn (- for standard input; none, standard input),
@@ -134,14 +152,23 @@ ecliptic frame, as a detail box or tarvelo-cli --lines gives them; on two
 lines or one, joined by " / ") and prints the orbit they describe around the
 body: its shape, energy, and for an ellipse the radii, the altitudes, the
 semi-major axis, eccentricity, period, inclination, ascending node, argument
-of periapsis and true anomaly (to the ecliptic), and, where the state is at
-an apsis moving due east or west, the inputs that give it back. A state
-inside the body is told on standard error; a line refused, with its file,
-line and column.
+of periapsis and true anomaly (in the frame), and the element inputs that
+type it back (element_inputs: --peri, --apo, --incl, --node, --argp and
+--anomaly, as tarvelo-cli takes them, with how far their anomaly lines are
+from the state, 0 and 0 when they give the very lines; in JSON an object
+that --batch takes as a row); where the state is at an apsis moving due east
+or west, the point's inputs too (in the ecliptic frame). For an escape, the
+eccentricity, the hyperbolic excess speed and the true anomaly of the
+asymptote. A state inside the body is told on standard error; a line
+refused, with its file, line and column.
 
   --body NAME        a reference body, by name in any case (default Custom)
   --mass M           a Custom body's mass, in 10^23 kg
   --radius R         a Custom body's radius, in km; without it no altitudes
+  --frame NAME       ecliptic (the default) or equator: the elements on the
+                     body's equator at the epoch, as --frame reads them
+  --epoch T          the epoch of that equator, as tarvelo-cli --epoch
+                     takes it (default: now)
   --json             one JSON object, numbers as numbers
   --locale NAME      read and write numbers with that locale's separator
   -h, --help         this text
@@ -180,9 +207,11 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                 return 2;
             }
         } else {
-            (name == "body"   ? body.body
-             : name == "mass" ? body.mass
-                              : body.radius) = std::move(value);
+            (name == "body"    ? body.body
+             : name == "mass"  ? body.mass
+             : name == "frame" ? body.frame
+             : name == "epoch" ? body.epoch
+                               : body.radius) = std::move(value);
         }
     }
     CheckedOutput output(out);
@@ -218,8 +247,14 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     // With a mass alone there is no radius to measure altitudes from.
     const bool radiusKnown = body.body.has_value() || body.radius.has_value();
     const orbit::Extended radius = f.rRadius.read();
-    const orbit::OrbitElements e = orbit::elementsOf(
-        *state, orbit::Extended(orbit::gravitationalParameterOf(f.rMass.read())), radius);
+    const orbit::Extended mu(orbit::gravitationalParameterOf(f.rMass.read()));
+    // In the equator frame the state is turned onto the body's equator at the
+    // epoch first, as the form reads its elements there.
+    const bool equator = f.frame == orbit::Frame::Equator;
+    const orbit::FrameTurn *turn =
+        equator ? f.equatorTurns.at(f.body, orbit::epochMjdOf(f.dateValue, f.timeValue)) : nullptr;
+    const orbit::StateVector inFrame = turn != nullptr ? equatorial(*turn, *state) : *state;
+    const orbit::OrbitElements e = orbit::elementsOf(inFrame, mu, radius);
 
     const char separator = settings.separator;
     // Numbers in text with the locale's separator, in JSON with ".".
@@ -259,9 +294,42 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                         e.periapsisDeg.has_value()});
         rows.push_back({"true_anomaly_deg", e.trueAnomalyDeg, 4});
     }
+    if (e.shape == orbit::OrbitShape::Escape) {
+        rows.push_back({"eccentricity", e.eccentricity, 6});
+        rows.push_back({"hyperbolic_excess_speed_km_s", e.excessSpeedKmS, 3});
+        rows.push_back({"asymptote_true_anomaly_deg", e.asymptoteDeg, 4});
+    }
     const std::string periodText =
         elliptic ? orbit::periodTextOf(orbit::nearestDouble(e.periodS), separator) : "";
-    const bool inputs = e.inputs.has_value() && radiusKnown;
+    // The point's inputs are given for the ecliptic frame; the elements'
+    // inputs for either.
+    const bool inputs = e.inputs.has_value() && radiusKnown && !equator;
+    const bool elementInputs = elliptic && e.elementInputs.has_value() && radiusKnown;
+    // The named inputs that rebuild the state by its elements, in the order
+    // the command line takes them: with their frame, and the epoch its
+    // equator is taken at.
+    std::vector<std::pair<std::string_view, std::string>> rebuild;
+    Rebuilt rebuilt;
+    if (elementInputs) {
+        const orbit::ElementInputs &in = *e.elementInputs;
+        const std::vector<std::pair<std::string_view, std::string>> named =
+            orbit::namedInputsOf(form);
+        const auto namedText = [&named](std::string_view key) {
+            for (const auto &[name, text] : named) {
+                if (name == key) return text;
+            }
+            return std::string();
+        };
+        // Texts written with a point, as JSON writes them.
+        if (body.body) rebuild.emplace_back("body", namedText("body"));
+        rebuilt =
+            rebuildState(in, radius, orbit::nearestDouble(mu), inFrame, *state, body, settings);
+        rebuild.insert(rebuild.end(), rebuilt.inputs.begin(), rebuilt.inputs.end());
+        if (equator) {
+            rebuild.emplace_back("frame", "equator");
+            rebuild.emplace_back("epoch", namedText("epoch"));
+        }
+    }
     if (!warning.empty()) err << kCommand << ": " << warning << '\n';
     std::string &buffer = output.text();
     if (json) {
@@ -282,6 +350,22 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                 .text("lines", e.inputs->atPeriapsis ? "peri" : "apo")
                 .close();
             object.raw("inputs", in);
+        }
+        if (elementInputs) {
+            // A batch row as it stands: the texts as strings, the numbers as numbers.
+            std::string in;
+            orbit::JsonObject row(in);
+            for (const auto &[name, text] : rebuild) {
+                if (name == "body" || name == "frame" || name == "epoch")
+                    row.text(name, text);
+                else
+                    row.raw(name, text);
+            }
+            row.close();
+            object.raw("element_inputs", in);
+            object.raw("element_inputs_off_m", fixed(orbit::Extended(rebuilt.positionM), 0, true));
+            object.raw("element_inputs_off_m_s",
+                       fixed(orbit::Extended(rebuilt.velocityMS), 0, true));
         }
         object.close();
         buffer += '\n';
@@ -309,6 +393,21 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                       fixed(e.inputs->apoAltitudeKm, 0, false) +
                       (e.inputs->retrograde ? " --retrograde" : "") + " (the " +
                       (e.inputs->atPeriapsis ? "periapsis" : "apoapsis") + " lines)\n";
+        }
+        if (elementInputs) {
+            buffer += "element_inputs\t";
+            for (std::size_t i = 0; i < rebuild.size(); ++i) {
+                if (i > 0) buffer += ' ';
+                std::string text = rebuild[i].second;
+                if (separator != '.' && rebuild[i].first != "epoch")
+                    std::replace(text.begin(), text.end(), '.', separator);
+                buffer.append("--").append(rebuild[i].first).append(1, ' ').append(text);
+            }
+            buffer += rebuilt.positionM == 0 && rebuilt.velocityMS == 0
+                          ? std::string(" (the anomaly lines)\n")
+                          : " (anomaly lines within " +
+                                fixed(orbit::Extended(rebuilt.positionM), 0, false) + " m and " +
+                                fixed(orbit::Extended(rebuilt.velocityMS), 0, false) + " m/s)\n";
         }
     }
     (void)fault;  // entering a body raises no fault: its values are in bounds

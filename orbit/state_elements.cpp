@@ -100,6 +100,13 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     }
     if (!(e.energyKm2S2 < 0)) {
         e.shape = OrbitShape::Escape;
+        const Vector3 ecc =
+            minus(scaled(cross(v, h), Extended(1) / mu), scaled(r, Extended(1) / rNorm));
+        e.eccentricity = norm(ecc);
+        e.excessSpeedKmS = squareRoot(2 * e.energyKm2S2);
+        // cos(asymptote) = -1/e, as an arc tangent.
+        const Extended cosine = Extended(-1) / e.eccentricity;
+        e.asymptoteDeg = degreesOf(arcTangent2(squareRoot(Extended(1) - cosine * cosine), cosine));
         return e;
     }
     e.semiMajorKm = -mu / (2 * e.energyKm2S2);
@@ -122,6 +129,24 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     const Vector3 &from = circular ? (inEcliptic ? xAxis : node) : ecc;
     if (!circular) e.periapsisDeg = angleAbout(inEcliptic ? xAxis : node, ecc, h);
     e.trueAnomalyDeg = angleAbout(from, r, h);
+
+    // The elements' inputs, where the apsides fit the fields once rounded.
+    const Extended peri =
+        roundToIntegral(e.periRadiusKm - bodyRadiusKm, Rounding::HalfAwayFromZero);
+    const Extended apo = roundToIntegral(e.apoRadiusKm - bodyRadiusKm, Rounding::HalfAwayFromZero);
+    if (!(peri < 0) && !(apo < 100) && !(apo > Extended(1000000000))) {
+        e.elementInputs = ElementInputs{
+            .periAltitudeKm = peri,
+            .apoAltitudeKm = apo,
+            .inclinationDeg = e.inclinationDeg,
+            .nodeDeg = e.nodeDeg.value_or(Extended(0)),
+            .periapsisDeg = e.periapsisDeg.value_or(Extended(0)),
+            .trueAnomalyDeg = e.trueAnomalyDeg,
+            .radiusKm = rNorm,
+            .latitudeArgumentDeg = angleAbout(inEcliptic ? xAxis : node, r, h),
+            .flightPathTangent = dot(r, v) / hNorm,
+        };
+    }
 
     // At an apsis moving horizontally over the point, and due east or west:
     // both within what the lines' whole metres allow.

@@ -44,9 +44,34 @@ struct TarveloInputs {
     bool atPeriapsis = true;  // the state is the periapsis lines, else the apoapsis ones
 };
 
+// The inputs that rebuild a bound state by its elements, written to the
+// fields' digits (the apsides' altitudes in whole kilometres, the angles to
+// the hundredth of a degree). The node is 0 where the plane has none (the
+// argument then counts from x), the argument of periapsis 0 where the orbit
+// is circular (the anomaly then counts from the node).
+struct ElementInputs {
+    Extended periAltitudeKm;
+    Extended apoAltitudeKm;
+    Extended inclinationDeg;
+    Extended nodeDeg;
+    Extended periapsisDeg;
+    Extended trueAnomalyDeg;
+    // The state's own geometry, which the apsis speeds' rounding leaves
+    // alone: its distance (km), its argument of latitude (from the node, or
+    // from x without one, in the sense of motion, degrees) and the tangent
+    // of its flight path angle, r.v / |r x v|.
+    Extended radiusKm;
+    Extended latitudeArgumentDeg;
+    Extended flightPathTangent;
+};
+
 struct OrbitElements {
     OrbitShape shape = OrbitShape::Elliptic;
     Extended energyKm2S2;  // specific orbital energy
+    // For an escape: the speed left at infinity and the true anomaly of the
+    // asymptote it leaves along, 90 to 180 degrees; the eccentricity too.
+    Extended excessSpeedKmS;
+    Extended asymptoteDeg;
     // The rest for an elliptic orbit only.
     Extended semiMajorKm;
     Extended eccentricity;
@@ -58,6 +83,7 @@ struct OrbitElements {
     std::optional<Extended> periapsisDeg;  // argument of periapsis, 0 to 360; none when circular
     Extended trueAnomalyDeg;               // 0 to 360, from the node for a circular orbit
     std::optional<TarveloInputs> inputs;   // where they exist and fit the fields
+    std::optional<ElementInputs> elementInputs;  // where the apsides fit the fields
 };
 
 // The elements around a body of gravitational parameter mu (km^3/s^2) and

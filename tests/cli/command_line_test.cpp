@@ -872,6 +872,117 @@ TEST(Batch, json_numbers_stay_numbers_under_a_comma_locale) {
     EXPECT_EQ(row.request.apo, "420");
 }
 
+// Any orbit typed by its elements, in either frame, read back from its
+// anomaly lines gives element inputs that, typed in again, give the very
+// same lines: seeded random orbits, circular and in the reference plane
+// among them, where the node or the argument of periapsis is no element.
+TEST(Elements, give_element_inputs_that_type_the_same_lines_back) {
+    std::mt19937_64 rng(47);
+    const auto pick = [&rng](long lo, long hi) {
+        return std::uniform_int_distribution<long>(lo, hi)(rng);
+    };
+    const auto hundredths = [](long v) {
+        return std::to_string(v / 100) + "." + (v % 100 < 10 ? "0" : "") + std::to_string(v % 100);
+    };
+    for (int i = 0; i < 100; ++i) {
+        const std::string frame = i % 2 == 0 ? "ecliptic" : "equator";
+        const long peri = pick(150, 2000);
+        const long apo = i % 5 == 0 ? peri : peri + pick(0, 40000);
+        const long incl = i % 7 == 0 ? 0 : pick(0, 18000);
+        std::vector<std::string> typed = {"--body",    i % 3 == 0 ? "Mars" : "Earth",
+                                          "--frame",   frame,
+                                          "--epoch",   "2026-12-17T12:00:00",
+                                          "--peri",    std::to_string(peri),
+                                          "--apo",     std::to_string(std::max(apo, 100L)),
+                                          "--incl",    hundredths(incl),
+                                          "--node",    hundredths(pick(0, 35999)),
+                                          "--argp",    hundredths(pick(0, 35999)),
+                                          "--anomaly", hundredths(pick(0, 35999)),
+                                          "--lines",   "anomaly"};
+        const Ran lines = run(typed);
+        ASSERT_EQ(lines.status, 0) << lines.err;
+        const Ran read = elements(
+            {"--body", typed[1], "--frame", frame, "--epoch", "2026-12-17T12:00:00", "--json"},
+            lines.out);
+        ASSERT_EQ(read.status, 0) << read.err;
+        const std::size_t at = read.out.find("\"element_inputs\":");
+        ASSERT_NE(at, std::string::npos) << read.out;
+        const std::size_t open = read.out.find('{', at);
+        const std::string object = read.out.substr(open, read.out.find('}', open) - open + 1);
+        std::vector<JsonMember> members;
+        std::string error;
+        ASSERT_TRUE(jsonMembers(object, members, error)) << error;
+        std::vector<std::string> again = {"--lines", "anomaly"};
+        for (const JsonMember &m : members) {
+            again.push_back("--" + m.key);
+            again.push_back(m.text);
+        }
+        if (frame == "ecliptic") {
+            // The ecliptic's elements need no epoch; the same clock stands.
+            again.push_back("--epoch");
+            again.push_back("2026-12-17T12:00:00");
+        }
+        const Ran back = run(again);
+        std::string given;
+        for (const std::string &arg : typed) given += arg + " ";
+        EXPECT_EQ(back.out, lines.out) << object << " from " << given;
+        EXPECT_NE(read.out.find("\"element_inputs_off_m\":0,\"element_inputs_off_m_s\":0"),
+                  std::string::npos)
+            << read.out;
+    }
+}
+
+// A state no typed inputs make (from elsewhere, in whole metres) gets the
+// nearest the fields can say, and how near that is, truly: typed back, the
+// lines are that far from the state, component by component.
+TEST(Elements, say_how_near_element_inputs_come_to_a_state_from_elsewhere) {
+    const std::string state = "RPOS 7000001 123457 -2345671\nRVEL 1203 -211 7511\n";
+    const Ran read = elements({"--body", "Earth", "--json"}, state);
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::size_t open = read.out.find('{', read.out.find("\"element_inputs\":"));
+    const std::string object = read.out.substr(open, read.out.find('}', open) - open + 1);
+    std::vector<JsonMember> members;
+    std::string error;
+    ASSERT_TRUE(jsonMembers(object, members, error)) << error;
+    std::vector<std::string> again = {"--lines", "anomaly", "--epoch", "2026-12-16T12:00:00"};
+    for (const JsonMember &m : members) {
+        again.push_back("--" + m.key);
+        again.push_back(m.text);
+    }
+    const Ran back = run(again);
+    ASSERT_EQ(back.status, 0) << back.err;
+    const std::vector<double> want = numbersOf(state.substr(0, state.find('\n'))),
+                              wantV = numbersOf(state.substr(state.find('\n') + 1)),
+                              got = numbersOf(back.out.substr(0, back.out.find('\n'))),
+                              gotV = numbersOf(back.out.substr(back.out.find('\n') + 1));
+    double offP = 0, offV = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        offP = std::max(offP, std::abs(got[k] - want[k]));
+        offV = std::max(offV, std::abs(gotV[k] - wantV[k]));
+    }
+    EXPECT_GT(offP + offV, 0);
+    EXPECT_NE(read.out.find("\"element_inputs_off_m\":" + std::to_string(std::lround(offP)) +
+                            ",\"element_inputs_off_m_s\":" + std::to_string(std::lround(offV))),
+              std::string::npos)
+        << read.out << back.out;
+}
+
+// An unbound state gives what is left of its speed at infinity and the
+// asymptote's true anomaly: at 7000 km, 12 km/s is past the 10.67 km/s of
+// escape, with v-infinity sqrt(12^2 - 2 mu / r).
+TEST(Elements, an_escape_gives_its_excess_speed_and_asymptote) {
+    const Ran r = elements({"--body", "Earth"}, "RPOS 7000000 0 0\nRVEL 0 0 12000\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const double mu = 6672.59 * 59.736;  // km^3/s^2: G and the Earth's mass as --bodies gives them
+    const double vInf = std::sqrt(144 - 2 * mu / 7000);
+    const double e = 7000 * 144 / mu - 1;  // at periapsis: r v^2 / mu - 1
+    EXPECT_NEAR(std::stod(field(r.out, "hyperbolic_excess_speed_km_s")), vInf, 0.0006);
+    EXPECT_NEAR(std::stod(field(r.out, "eccentricity")), e, 0.000001);
+    EXPECT_NEAR(std::stod(field(r.out, "asymptote_true_anomaly_deg")),
+                std::acos(-1 / e) * 180 / M_PI, 0.0001);
+    EXPECT_EQ(r.out.find("element_inputs"), std::string::npos);
+}
+
 TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
     const struct {
         std::string lines;
