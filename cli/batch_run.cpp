@@ -157,8 +157,10 @@ int defaultJobs() {
 int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::ostream &err) {
     // The defaults are checked once, before any row: a text that no row
     // could make readable would otherwise fail every row alike.
+    // Only whether each text reads is checked: a clamp rounds an epoch's
+    // decimals past the millisecond, so it reads.
     const orbit::EntryRules rules{
-        .clamp = false, .separator = o.settings.separator, .prefix = "--"};
+        .clamp = o.settings.clamp, .separator = o.settings.separator, .prefix = "--"};
     if (const auto refusal = orbit::unreadableInput(o.defaults, rules)) {
         err << kProgram << ": " << *refusal << '\n';
         return 2;

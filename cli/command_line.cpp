@@ -273,8 +273,9 @@ tabs are no part of any value, here or in a batch row):
                  "the epoch (default: now, on the local clock; a date alone is its "
                  "midnight). The MJD takes the date and time as UTC, as the window does, so a "
                  "trailing Z changes nothing and an offset is turned into UTC; up to nine "
-                 "decimals, those past the millisecond zeros, so the epoch tle writes reads "
-                 "back; leap seconds are not counted");
+                 "decimals, those past the millisecond zeros (or, with --clamp, rounded to "
+                 "the millisecond and told), so the epoch tle writes reads back; leap seconds "
+                 "are not counted");
     out += R"(
 Output:
 )";

@@ -60,8 +60,8 @@ double offHundredth(double deg) {
 }
 
 std::string textOf(std::size_t i, long long digits) {
-    return orbit::formatFixed(orbit::Extended(digits) / (kDecimals[i] == 0 ? 1 : 100),
-                              kDecimals[i], '.');
+    return orbit::formatFixed(orbit::Extended(digits) / (kDecimals[i] == 0 ? 1 : 100), kDecimals[i],
+                              '.');
 }
 
 }  // namespace
@@ -137,8 +137,8 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
         const bool flat = inclDigits == 0 || inclDigits == 18000;
         const Vec node = flat ? Vec{1, 0, 0} : unit(Vec{-h.y, h.x, 0});
         const double nodeDeg = flat ? 0 : fullTurn(std::atan2(node.y, node.x) * 180 / M_PI);
-        const double u = fullTurn(
-            std::atan2(dot(cross(node, rUnit), h), dot(node, rUnit)) * 180 / M_PI);
+        const double u =
+            fullTurn(std::atan2(dot(cross(node, rUnit), h), dot(node, rUnit)) * 180 / M_PI);
         const double misfit =
             (offHundredth(incl) + (flat ? 0 : offHundredth(nodeDeg))) * metresPerDegree;
         const long long nodeDigits = flat ? 0 : std::llround(nodeDeg * 100) % 36000;
@@ -203,10 +203,10 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
                 const double argp = anomaly < 0 ? 0 : fullTurn(plane.u - nu);
                 const double misfit = plane.misfit + speedMisfit +
                                       (offHundredth(nu) + offHundredth(argp)) * metresPerDegree;
-                candidates.push_back({misfit,
-                                      {peri, apo, plane.incl, plane.node,
-                                       std::llround(argp * 100) % 36000,
-                                       std::llround(nu * 100) % 36000}});
+                candidates.push_back(
+                    {misfit,
+                     {peri, apo, plane.incl, plane.node, std::llround(argp * 100) % 36000,
+                      std::llround(nu * 100) % 36000}});
             }
         }
     }
@@ -233,9 +233,8 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
     if (candidates.size() > kTyped) {
         tried.emplace_back(distanceOf(candidates.back().digits), candidates.back().digits);
     }
-    std::sort(tried.begin(), tried.end(), [](const auto &a, const auto &b) {
-        return a.first.score() < b.first.score();
-    });
+    std::sort(tried.begin(), tried.end(),
+              [](const auto &a, const auto &b) { return a.first.score() < b.first.score(); });
     Distance best = tried.front().first;
     Digits bestDigits = tried.front().second;
     constexpr std::size_t kRefined = 4;

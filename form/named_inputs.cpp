@@ -159,9 +159,13 @@ public:
         // as it was; it goes in last.
         std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
         if (in.epoch) {
-            const EpochReading reading = readEpoch(*in.epoch);
+            const EpochReading reading = readEpoch(*in.epoch, kStrict && rules_.clamp);
             epoch = reading.epoch;
             if (kStrict && !epoch) return epochRefusal(name("epoch"), *in.epoch, reading);
+            if (reading.rounded)
+                result_.notes.push_back(name("epoch") + " " + echoed(*in.epoch) +
+                                        " is taken to the millisecond, as " + isoEpochOf(*epoch) +
+                                        ": the orbit works to it");
         }
         if (in.body) {
             if (Refusal refused = enterBody(in)) return refused;
@@ -319,8 +323,20 @@ std::string epochRefusal(std::string_view name, std::string_view text,
                 : reading.problem);
 }
 
-EpochReading readEpoch(std::string_view text) {
+std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch) {
+    const auto &[d, t] = epoch;
+    std::string text = padded(d.year, 4);
+    for (const auto &[mark, n, width] :
+         {std::tuple{'-', d.month, 2}, std::tuple{'-', d.day, 2}, std::tuple{'T', t.hour, 2},
+          std::tuple{':', t.minute, 2}, std::tuple{':', t.second, 2},
+          std::tuple{'.', t.millisecond, 3}})
+        text.append(1, mark).append(padded(n, width));
+    return text;
+}
+
+EpochReading readEpoch(std::string_view text, bool toMillisecond) {
     EpochReading reading;
+    bool carry = false;  // the rounding reached the next millisecond
     const auto year = digitsAt(text, 0, 4);
     const auto month = digitsAt(text, 5, 2);
     const auto day = digitsAt(text, 8, 2);
@@ -345,10 +361,12 @@ EpochReading readEpoch(std::string_view text) {
             for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
                 if (digits < 3) ms = ms * 10 + (text[at] - '0');
                 if (digits >= 3 && text[at] != '0') beyond = true;
+                if (digits == 3 && text[at] >= '5') carry = true;
             }
             if (digits == 0 || digits > 9) return reading;
             for (std::size_t k = digits; k < 3; ++k) ms *= 10;
-            if (beyond) {
+            reading.rounded = beyond && toMillisecond;
+            if (beyond && !toMillisecond) {
                 reading.problem =
                     "more than three decimals of a second that are not zeros: the "
                     "epoch is taken to the millisecond";
@@ -375,14 +393,27 @@ EpochReading readEpoch(std::string_view text) {
         if (*hour > 23 || *minute > 59 || *second > 59) return reading;
         time = {*hour, *minute, *second, ms};
     }
+    carry = carry && reading.rounded;
     if (*month < 1 || *month > 12 || *day < 1) return reading;
     // A day its month does not have comes back from the pickers' calendar as
     // a day of the next month.
     const CivilDate date{*year, *month, *day};
     const CivilDate back = dateOfValue(dateValueOf(date));
     if (back.month != date.month || back.day != date.day) return reading;
-    // An offset moves the time, and perhaps the day, to UTC.
+    // An offset moves the time, and perhaps the day, to UTC; a millisecond
+    // rounded up may carry into the next second, and so on to the next day.
     CivilDate utc = date;
+    if (carry) {
+        constexpr long long kMsADay = 86400000LL;
+        long long total =
+            ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.millisecond + 1;
+        if (total == kMsADay) {
+            total = 0;
+            utc = dateOfValue(dateValueOf(utc) + 1);
+        }
+        time = {static_cast<int>(total / 3600000), static_cast<int>(total / 60000 % 60),
+                static_cast<int>(total / 1000 % 60), static_cast<int>(total % 1000)};
+    }
     if (offsetMinutes != 0) {
         constexpr int kMinutesADay = 24 * 60;
         int minutes = time.hour * 60 + time.minute - offsetMinutes;
@@ -394,7 +425,7 @@ EpochReading readEpoch(std::string_view text) {
             minutes -= kMinutesADay;
             days = 1;
         }
-        utc = dateOfValue(dateValueOf(date) + days);
+        utc = dateOfValue(dateValueOf(utc) + days);
         time.hour = minutes / 60;
         time.minute = minutes % 60;
     }
@@ -416,7 +447,7 @@ EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const Entr
 std::optional<std::string> unreadableInput(const NamedInputs &inputs, const EntryRules &rules) {
     const auto name = [&rules](std::string_view key) { return rules.prefix + std::string(key); };
     if (inputs.epoch) {
-        const EpochReading reading = readEpoch(*inputs.epoch);
+        const EpochReading reading = readEpoch(*inputs.epoch, rules.clamp);
         if (!reading.epoch) return epochRefusal(name("epoch"), *inputs.epoch, reading);
     }
     if (inputs.body && entryIndexOf(kBodyNames, *inputs.body) < 0)
@@ -466,15 +497,7 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
     add("lon", plain(f.Lon));
     add("frame", f.frame == Frame::Equator ? "equator" : "ecliptic");
     add("retrograde", f.retrograde ? "1" : "0");
-    const CivilDate d = dateOfValue(f.dateValue);
-    const TimeOfDay t = timeOfValue(f.timeValue);
-    std::string epoch = padded(d.year, 4);
-    for (const auto &[mark, n, width] :
-         {std::tuple{'-', d.month, 2}, std::tuple{'-', d.day, 2}, std::tuple{'T', t.hour, 2},
-          std::tuple{':', t.minute, 2}, std::tuple{':', t.second, 2},
-          std::tuple{'.', t.millisecond, 3}})
-        epoch.append(1, mark).append(padded(n, width));
-    add("epoch", std::move(epoch));
+    add("epoch", isoEpochOf({dateOfValue(f.dateValue), timeOfValue(f.timeValue)}));
     if (f.orientation == Orientation::Elements) {
         add("incl", plain(f.OrbIncl));
         add("node", plain(f.OrbNode));

@@ -78,12 +78,17 @@ struct EntryRules {
 // millisecond zeros) and a zone (Z, z, or an offset +HH:MM or -HH:MM, turned
 // into UTC), within the date picker's days; a date alone is its midnight.
 // None, with the reason where one says more than that it is no such text
-// (a leap second, decimals past the millisecond).
+// (a leap second, decimals past the millisecond). With `toMillisecond`,
+// decimals past the millisecond are rounded to it, half away from zero,
+// instead, and `rounded` says so.
 struct EpochReading {
     std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
     std::string problem;
+    bool rounded = false;
 };
-EpochReading readEpoch(std::string_view text);
+EpochReading readEpoch(std::string_view text, bool toMillisecond = false);
+// The epoch as readEpoch takes it back: "2026-12-17T12:00:00.000".
+std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch);
 std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
 // The refusal of an epoch, in one wording for every command: "--epoch
 // '...': leap seconds are not counted: ...".

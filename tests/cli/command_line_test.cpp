@@ -372,6 +372,19 @@ TEST(Clamp, corrects_as_the_window_does_and_says_so) {
     EXPECT_EQ(far.err,
               "tarvelo-cli: --apo 2147483648 is outside 100 to 1000000000: taken as 1000000000\n"
               "tarvelo-cli: --lat -1e4933 is outside -90 to 90: taken as -90.00\n");
+    // An epoch tle writes, to the microsecond, rounded to the orbit's
+    // millisecond and told; without --clamp, refused.
+    const Ran epoch = run({"--body", "Earth", "--epoch", "2026-12-17T12:00:00.000600Z", "--clamp"});
+    EXPECT_EQ(epoch.status, 0);
+    EXPECT_EQ(epoch.err,
+              "tarvelo-cli: --epoch 2026-12-17T12:00:00.000600Z is taken to the millisecond, as "
+              "2026-12-17T12:00:00.001: the orbit works to it\n");
+    EXPECT_EQ(run({"--body", "Earth", "--epoch", "2026-12-17T12:00:00.000600Z"}).status, 2);
+    EXPECT_EQ(
+        run({"--batch", "--body", "Earth", "--epoch", "2026-12-17T12:00:00.000600Z", "--clamp"},
+            "apo\n300\n")
+            .status,
+        0);
 }
 
 // What the window warns of goes to standard error and into the JSON's

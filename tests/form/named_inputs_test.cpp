@@ -232,5 +232,29 @@ TEST(EpochText, a_leap_second_and_a_microsecond_are_told_why) {
     EXPECT_EQ(readEpoch("tomorrow").problem, "");
 }
 
+// Rounded to the millisecond when asked, half away from zero, the carry
+// running on to the next day and the offset applied after it; nothing
+// rounded is said to be.
+TEST(EpochText, decimals_past_the_millisecond_round_when_asked) {
+    struct Case {
+        const char *text;
+        std::pair<CivilDate, TimeOfDay> epoch;
+        bool rounded;
+    };
+    for (const Case &c : {
+             Case{"2026-12-17T12:00:00.0004", {{2026, 12, 17}, {12, 0, 0, 0}}, true},
+             Case{"2026-12-17T12:00:00.0015", {{2026, 12, 17}, {12, 0, 0, 2}}, true},
+             Case{"2026-12-31T23:59:59.999500001Z", {{2027, 1, 1}, {0, 0, 0, 0}}, true},
+             Case{"2027-01-01T00:59:59.9996+01:00", {{2027, 1, 1}, {0, 0, 0, 0}}, true},
+             Case{"2026-12-17T12:00:00.123000000", {{2026, 12, 17}, {12, 0, 0, 123}}, false},
+         }) {
+        const EpochReading reading = readEpoch(c.text, true);
+        ASSERT_TRUE(reading.epoch) << c.text;
+        EXPECT_EQ(isoEpochOf(*reading.epoch), isoEpochOf(c.epoch)) << c.text;
+        EXPECT_EQ(reading.rounded, c.rounded) << c.text;
+    }
+    EXPECT_FALSE(readEpoch("2026-12-17T12:00:00.0015").epoch);
+}
+
 }  // namespace
 }  // namespace orbit
