@@ -1,6 +1,9 @@
 // tarvelo-cli on any bytes: a batch of CSV or JSON-lines rows (control
-// bytes, byte-order marks and keys named twice among them), a state for
-// elements, element sets for tle, or options split at NUL bytes. It never
+// bytes, byte-order marks, quoted fields across lines and keys named twice
+// among them) as JSON or as blocks of lines, a state for elements in either
+// frame, element sets for tle, or options split at NUL bytes (with no '/'
+// in them: the files they may name are the working folder's own, never an
+// endless device). It never
 // crashes or hangs; the exit status is 0, 1 or 2; a refusal writes nothing
 // to standard output; everything written is UTF-8 with no control character
 // but the line break and the tab; and each line a JSON batch or tle writes
@@ -38,7 +41,7 @@ bool printable(const std::string &text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzInput in(data, size);
-    const std::uint8_t mode = in.byte() % 6;
+    const std::uint8_t mode = in.byte() % 8;
     std::vector<std::string> args;
     std::string input;
     if (mode == 0) {
@@ -56,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (mode == 5) {
         args = {"tle", "--epoch", "2027-01-03T06:00:00Z"};
         input = in.rest();
+    } else if (mode == 6) {
+        args = {"--batch", "--body", "Earth", "--lines", "anomaly", "--jobs", "2"};
+        input = in.rest();
+    } else if (mode == 7) {
+        args = {"elements", "--body", "Mars", "--frame", "equator", "--epoch", "2027-01-03",
+                "--json"};
+        input = in.rest();
     } else {
         std::string arg;
         for (const char c : in.rest()) {
@@ -67,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         }
         args.push_back(arg);
+        // Files only from the working folder: no endless device.
+        for (const std::string &a : args) {
+            if (a.find('/') != std::string::npos) return 0;
+        }
     }
     std::istringstream stdinStream(input);
     std::ostringstream out, err;
