@@ -53,7 +53,9 @@ state in the TEME frame SGP4 gives, in km and km/s, each component the
 double nearest it in the shortest digits that read back to that double.
 
   --epoch T          propagate every set to T instead of its own epoch; a
-                     date alone is its midnight. T is UTC, as the sets'
+                     date alone is its midnight; up to nine decimals of a
+                     second, kept exactly, so the epoch written reads back
+                     to the very state. T is UTC, as the sets'
                      epochs are: the minutes from a set's epoch are counted
                      on the UTC calendar, leap seconds not counted, as
                      SGP4 counts them. The turn into J2000 is taken at TT
@@ -219,12 +221,14 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             quiet = true;
         } else {
             value = withoutBlanks(value);
-            const orbit::EpochReading reading = orbit::readEpoch(value);
+            const orbit::EpochReading reading =
+                orbit::readEpoch(value, orbit::PastMillisecond::Kept);
             if (!reading.epoch) {
                 err << kCommand << ": " << orbit::epochRefusal("--epoch", value, reading) << '\n';
                 return 2;
             }
-            moment = orbit::UtcMoment{reading.epoch->first, reading.epoch->second};
+            moment =
+                orbit::UtcMoment{reading.epoch->first, reading.epoch->second, reading.nanoseconds};
         }
     }
     CheckedOutput output(out);

@@ -159,7 +159,9 @@ public:
         // as it was; it goes in last.
         std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
         if (in.epoch) {
-            const EpochReading reading = readEpoch(*in.epoch, kStrict && rules_.clamp);
+            const EpochReading reading =
+                readEpoch(*in.epoch, kStrict && rules_.clamp ? PastMillisecond::Rounded
+                                                             : PastMillisecond::Refused);
             epoch = reading.epoch;
             if (kStrict && !epoch) return epochRefusal(name("epoch"), *in.epoch, reading);
             if (reading.rounded)
@@ -334,7 +336,8 @@ std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch) {
     return text;
 }
 
-EpochReading readEpoch(std::string_view text, bool toMillisecond) {
+EpochReading readEpoch(std::string_view text, PastMillisecond past) {
+    const bool toMillisecond = past == PastMillisecond::Rounded;
     EpochReading reading;
     bool carry = false;  // the rounding reached the next millisecond
     const auto year = digitsAt(text, 0, 4);
@@ -360,13 +363,17 @@ EpochReading readEpoch(std::string_view text, bool toMillisecond) {
             bool beyond = false;
             for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
                 if (digits < 3) ms = ms * 10 + (text[at] - '0');
+                if (digits >= 3) reading.nanoseconds = reading.nanoseconds * 10 + (text[at] - '0');
                 if (digits >= 3 && text[at] != '0') beyond = true;
                 if (digits == 3 && text[at] >= '5') carry = true;
             }
             if (digits == 0 || digits > 9) return reading;
             for (std::size_t k = digits; k < 3; ++k) ms *= 10;
+            for (std::size_t k = std::max<std::size_t>(digits, 3); k < 9; ++k)
+                reading.nanoseconds *= 10;
             reading.rounded = beyond && toMillisecond;
-            if (beyond && !toMillisecond) {
+            if (past != PastMillisecond::Kept) reading.nanoseconds = 0;
+            if (beyond && past == PastMillisecond::Refused) {
                 reading.problem =
                     "more than three decimals of a second that are not zeros: the "
                     "epoch is taken to the millisecond";
@@ -447,7 +454,8 @@ EntryResult enterStrictly(FormModel &form, const NamedInputs &inputs, const Entr
 std::optional<std::string> unreadableInput(const NamedInputs &inputs, const EntryRules &rules) {
     const auto name = [&rules](std::string_view key) { return rules.prefix + std::string(key); };
     if (inputs.epoch) {
-        const EpochReading reading = readEpoch(*inputs.epoch, rules.clamp);
+        const EpochReading reading = readEpoch(
+            *inputs.epoch, rules.clamp ? PastMillisecond::Rounded : PastMillisecond::Refused);
         if (!reading.epoch) return epochRefusal(name("epoch"), *inputs.epoch, reading);
     }
     if (inputs.body && entryIndexOf(kBodyNames, *inputs.body) < 0)

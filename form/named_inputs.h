@@ -78,15 +78,18 @@ struct EntryRules {
 // millisecond zeros) and a zone (Z, z, or an offset +HH:MM or -HH:MM, turned
 // into UTC), within the date picker's days; a date alone is its midnight.
 // None, with the reason where one says more than that it is no such text
-// (a leap second, decimals past the millisecond). With `toMillisecond`,
-// decimals past the millisecond are rounded to it, half away from zero,
-// instead, and `rounded` says so.
+// (a leap second, decimals past the millisecond). Decimals past the
+// millisecond are refused (the orbit works to it), rounded to it, half away
+// from zero, with `rounded` saying so, or kept to the nanosecond in
+// `nanoseconds` (a satellite's epoch is exact).
+enum class PastMillisecond { Refused, Rounded, Kept };
 struct EpochReading {
     std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
     std::string problem;
     bool rounded = false;
+    int nanoseconds = 0;  // past the millisecond, 0 to 999999, when kept
 };
-EpochReading readEpoch(std::string_view text, bool toMillisecond = false);
+EpochReading readEpoch(std::string_view text, PastMillisecond past = PastMillisecond::Refused);
 // The epoch as readEpoch takes it back: "2026-12-17T12:00:00.000".
 std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch);
 std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);

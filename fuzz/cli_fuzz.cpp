@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         args = {"--batch", "--body", "Earth", "--lines", "anomaly", "--jobs", "2"};
         input = in.rest();
     } else if (mode == 7) {
-        args = {"elements", "--body", "Mars", "--frame", "equator", "--epoch", "2027-01-03",
-                "--json"};
+        args = {"elements", "--body",  "Mars",       "--frame",
+                "equator",  "--epoch", "2027-01-03", "--json"};
         input = in.rest();
     } else {
         std::string arg;

@@ -25,8 +25,9 @@ void appendPadded(std::string &out, std::int64_t n, int width) {
     out += digits;
 }
 
-// The text of a Modified Julian Day and the microseconds into it.
-std::string textOf(std::int64_t mjdDay, std::int64_t microseconds) {
+// The text of a Modified Julian Day and the microseconds into it, and the
+// nanoseconds past them where there are any.
+std::string textOf(std::int64_t mjdDay, std::int64_t microseconds, int nanoseconds = 0) {
     const CivilDate d = dateOfValue(static_cast<double>(mjdDay - kMjdOfDateValueZero));
     const std::int64_t seconds = microseconds / 1000000;
     std::string out;
@@ -44,6 +45,7 @@ std::string textOf(std::int64_t mjdDay, std::int64_t microseconds) {
     appendPadded(out, seconds % 60, 2);
     out += '.';
     appendPadded(out, microseconds % 1000000, 6);
+    if (nanoseconds > 0) appendPadded(out, nanoseconds, 3);
     out += 'Z';
     return out;
 }
@@ -72,7 +74,8 @@ std::string epochTextOf(const TwoLineElements &set) {
 }
 
 std::string epochTextOf(const UtcMoment &moment) {
-    return textOf(mjdDayOf(moment.date), msOfDay(moment.time) * 1000);
+    return textOf(mjdDayOf(moment.date), msOfDay(moment.time) * 1000 + moment.nanoseconds / 1000,
+                  moment.nanoseconds % 1000);
 }
 
 SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propagation,
@@ -86,10 +89,11 @@ SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propa
         // milliseconds of the day.
         const std::int64_t unit = powerOfTen(epoch.scale);
         const std::int64_t day = mjdDayOf(moment->date);
-        const std::int64_t ms = msOfDay(moment->time);
-        minutes =
-            Extended(day * unit - epoch.digits) * 1440 / Extended(unit) + Extended(ms) / 60000;
-        state.mjd = Extended(day) + Extended(ms) / Extended(kMsPerDay);
+        // The nanoseconds of the day fit 47 bits, exact on the extended type.
+        const std::int64_t ns = msOfDay(moment->time) * 1000000 + moment->nanoseconds;
+        minutes = Extended(day * unit - epoch.digits) * 1440 / Extended(unit) +
+                  Extended(ns) / Extended(60000000000LL);
+        state.mjd = Extended(day) + Extended(ns) / Extended(kMsPerDay * 1000000);
     } else {
         state.mjd = valueOf(epoch);
     }

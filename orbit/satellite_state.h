@@ -20,6 +20,7 @@ namespace orbit {
 struct UtcMoment {
     CivilDate date;
     TimeOfDay time;
+    int nanoseconds = 0;  // past the time's millisecond, 0 to 999999
 };
 
 // "YYYY-MM-DDTHH:MM:SS.ssssssZ": the set's epoch to the nearest microsecond

@@ -91,6 +91,19 @@ TEST(Tle, a_given_epoch_counts_exactly_from_the_sets_own) {
               std::string::npos)
         << later.out;
     EXPECT_NE(later.out.substr(later.out.find("lines")), own.out.substr(own.out.find("lines")));
+    // The epoch tle writes for a set whose epoch is no whole millisecond
+    // (day 351.12345678 is 02:57:46.665792) reads back to the very state,
+    // and nine decimals are kept as given.
+    const std::string odd = edited(orbit::kWrittenLine1, 21, "351.12345678") + "\n" +
+                            std::string(orbit::kWrittenLine2) + "\n";
+    const Ran itsOwn = tle({"--json"}, odd);
+    ASSERT_NE(itsOwn.out.find(R"("epoch":"2026-12-17T02:57:46.665792Z")"), std::string::npos)
+        << itsOwn.out;
+    EXPECT_EQ(tle({"--json", "--epoch", "2026-12-17T02:57:46.665792Z"}, odd).out, itsOwn.out);
+    const Ran nano = tle({"--json", "--epoch", "2026-12-17T02:57:46.665792001"}, odd);
+    EXPECT_NE(nano.out.find(R"("epoch":"2026-12-17T02:57:46.665792001Z")"), std::string::npos)
+        << nano.out;
+    EXPECT_NE(nano.out.substr(nano.out.find("teme")), itsOwn.out.substr(itsOwn.out.find("teme")));
 }
 
 // Text, JSON and --lines give the same lines; text joins them by " / ".

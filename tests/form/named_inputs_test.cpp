@@ -248,12 +248,19 @@ TEST(EpochText, decimals_past_the_millisecond_round_when_asked) {
              Case{"2027-01-01T00:59:59.9996+01:00", {{2027, 1, 1}, {0, 0, 0, 0}}, true},
              Case{"2026-12-17T12:00:00.123000000", {{2026, 12, 17}, {12, 0, 0, 123}}, false},
          }) {
-        const EpochReading reading = readEpoch(c.text, true);
+        const EpochReading reading = readEpoch(c.text, PastMillisecond::Rounded);
         ASSERT_TRUE(reading.epoch) << c.text;
         EXPECT_EQ(isoEpochOf(*reading.epoch), isoEpochOf(c.epoch)) << c.text;
         EXPECT_EQ(reading.rounded, c.rounded) << c.text;
     }
     EXPECT_FALSE(readEpoch("2026-12-17T12:00:00.0015").epoch);
+    // Kept, they are the nanoseconds past the millisecond.
+    const EpochReading kept = readEpoch("2026-12-17T12:00:00.0015Z", PastMillisecond::Kept);
+    ASSERT_TRUE(kept.epoch);
+    EXPECT_EQ(isoEpochOf(*kept.epoch), "2026-12-17T12:00:00.001");
+    EXPECT_EQ(kept.nanoseconds, 500000);
+    EXPECT_EQ(readEpoch("2026-12-17T12:00:00.123456789", PastMillisecond::Kept).nanoseconds,
+              456789);
 }
 
 }  // namespace
