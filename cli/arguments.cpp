@@ -1,7 +1,7 @@
 // Reading the arguments against the options a command knows.
 #include "arguments.h"
 
-#include "form/input_echo.h"
+#include "text/echo.h"
 
 namespace cli {
 
@@ -9,7 +9,7 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
                                          std::span<const KnownOption> known,
                                          std::string_view command, GivenOptions &given,
                                          std::vector<std::string> *operands) {
-    using orbit::quoted;
+    using text::quoted;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "arguments.h"
-#include "form/input_echo.h"
+#include "text/echo.h"
 #include "text/utf8.h"
 
 namespace cli {
 namespace {
 
-using orbit::quoted;
+using text::quoted;
 
 bool blank(const std::string &line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;

@@ -15,8 +15,8 @@
 #include "batch_rows.h"
 #include "checked_output.h"
 #include "command_line.h"
-#include "form/input_echo.h"
 #include "output_forms.h"
+#include "text/echo.h"
 
 namespace cli {
 namespace {
@@ -77,7 +77,7 @@ void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, Orbi
         }
         if (o.lines) {
             // A block: the row's name, if it has one, its two lines, a blank line.
-            if (!row.name.empty()) chunk.out.append(orbit::echoed(row.name)).append(1, '\n');
+            if (!row.name.empty()) chunk.out.append(text::echoed(row.name)).append(1, '\n');
             chunk.out.append(*outputText(outcome, *o.lines)).append("\n\n");
         } else if (o.csv) {
             appendCsvRow(chunk.out, n, outcome);

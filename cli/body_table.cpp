@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "form/json_text.h"
 #include "number/number_text.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/reference_bodies.h"
+#include "text/json_writer.h"
 
 namespace cli {
 namespace {
@@ -32,12 +32,12 @@ void append(std::string &out, const std::vector<Row> &rows, bool json) {
         out += '{';
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i > 0) out += ',';
-            orbit::appendJsonString(out, rows[i].key);
+            text::appendJsonString(out, rows[i].key);
             out += ':';
             if (rows[i].number) {
                 out += rows[i].value;
             } else {
-                orbit::appendJsonString(out, rows[i].value);
+                text::appendJsonString(out, rows[i].value);
             }
         }
         out += "}\n";

@@ -15,9 +15,9 @@
 #include "checked_output.h"
 #include "elements_command.h"
 #include "form/form_model.h"
-#include "form/input_echo.h"
 #include "orbit_request.h"
 #include "output_forms.h"
+#include "text/echo.h"
 #include "text/utf8.h"
 #include "tle_command.h"
 
@@ -28,7 +28,7 @@
 namespace cli {
 namespace {
 
-using orbit::quoted;
+using text::quoted;
 
 enum class Format { Lines, Json, Csv };
 

@@ -10,8 +10,7 @@
 #include "batch_rows.h"
 #include "checked_output.h"
 #include "form/form_model.h"
-#include "form/input_echo.h"
-#include "form/json_text.h"
+#include "number/float_fault.h"
 #include "number/number_text.h"
 #include "orbit/body_frame.h"
 #include "orbit/orbit_chain.h"
@@ -19,11 +18,13 @@
 #include "orbit/time_texts.h"
 #include "orbit_request.h"
 #include "state_rebuild.h"
+#include "text/echo.h"
+#include "text/json_writer.h"
 
 namespace cli {
 namespace {
 
-using orbit::quoted;
+using text::quoted;
 
 constexpr std::string_view kCommand = "tarvelo-cli elements";
 
@@ -333,7 +334,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     if (!warning.empty()) err << kCommand << ": " << warning << '\n';
     std::string &buffer = output.text();
     if (json) {
-        orbit::JsonObject object(buffer);
+        text::JsonObject object(buffer);
         object.text("shape", shapeText(e.shape).name);
         for (const Row &row : rows)
             object.raw(row.name, row.present ? fixed(row.value, row.decimals, true) : "null");
@@ -341,7 +342,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         if (!warning.empty()) object.text("warning", warning);
         if (inputs) {
             std::string in;
-            orbit::JsonObject(in)
+            text::JsonObject(in)
                 .raw("lat", fixed(e.inputs->latitudeDeg, 2, true))
                 .raw("lon", fixed(e.inputs->longitudeDeg, 2, true))
                 .boolean("retrograde", e.inputs->retrograde)
@@ -354,7 +355,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         if (elementInputs) {
             // A batch row as it stands: the texts as strings, the numbers as numbers.
             std::string in;
-            orbit::JsonObject row(in);
+            text::JsonObject row(in);
             for (const auto &[name, text] : rebuild) {
                 if (name == "body" || name == "frame" || name == "epoch")
                     row.text(name, text);

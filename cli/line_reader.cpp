@@ -7,7 +7,7 @@
 #include <ostream>
 #include <utility>
 
-#include "form/input_echo.h"
+#include "text/echo.h"
 
 namespace cli {
 
@@ -34,7 +34,7 @@ bool LineReader::openNext() {
         in_ = &standardInput_;
         return true;
     }
-    source_ = orbit::echoed(name);
+    source_ = text::echoed(name);
     errno = 0;
     file_.open(name, std::ios::binary);
     if (!file_.is_open()) {

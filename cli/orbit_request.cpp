@@ -6,6 +6,7 @@
 #include "form/controls.h"
 #include "form/form_model.h"
 #include "form/orbit_fields.h"
+#include "number/float_fault.h"
 
 namespace cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "form/json_text.h"
+#include "text/json_writer.h"
 
 namespace cli {
 namespace {
@@ -52,7 +52,7 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
         std::vector<std::string> all;
         for (const OutputName &name : outputNames()) {
             std::string key;
-            orbit::appendJsonString(key, name.name);
+            text::appendJsonString(key, name.name);
             all.push_back(key + ':');
         }
         return all;
@@ -66,7 +66,7 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
     }
     if (!name.empty()) {
         out += "\"name\":";
-        orbit::appendJsonString(out, name);
+        text::appendJsonString(out, name);
         out += ',';
     }
     std::string number;
@@ -75,7 +75,7 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
         out += keys[i];
         const std::string &text = outcome.texts[i];
         if (names[i].form != OutputForm::Number) {
-            orbit::appendJsonString(out, text);
+            text::appendJsonString(out, text);
             continue;
         }
         const std::string *json = &text;
@@ -86,11 +86,11 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
         }
         if (json->empty()) {
             out += "null";
-        } else if (orbit::isJsonNumber(*json)) {
+        } else if (text::isJsonNumber(*json)) {
             out += *json;
         } else {
             // A value JSON has no number for (an infinity) keeps its text.
-            orbit::appendJsonString(out, text);
+            text::appendJsonString(out, text);
         }
     }
     // Only an orbit the window warns of carries the list.
@@ -98,7 +98,7 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
         out += ",\"warnings\":[";
         for (std::size_t i = 0; i < outcome.warnings.size(); ++i) {
             if (i > 0) out += ',';
-            orbit::appendJsonString(out, outcome.warnings[i]);
+            text::appendJsonString(out, outcome.warnings[i]);
         }
         out += ']';
     }
@@ -106,7 +106,7 @@ void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separa
 }
 
 void appendJsonError(std::string &out, long long row, std::string_view at, std::string_view error) {
-    orbit::JsonObject(out).number("row", row).text("at", at).text("error", error).close();
+    text::JsonObject(out).number("row", row).text("at", at).text("error", error).close();
 }
 
 void appendCsvHeader(std::string &out) {

@@ -9,19 +9,19 @@
 #include "arguments.h"
 #include "checked_output.h"
 #include "command_line.h"
-#include "form/form_model.h"
-#include "form/input_echo.h"
-#include "form/json_text.h"
 #include "form/named_inputs.h"
 #include "line_reader.h"
+#include "number/float_fault.h"
 #include "number/number_text.h"
 #include "orbit/satellite_state.h"
 #include "orbit/state_lines.h"
+#include "text/echo.h"
+#include "text/json_writer.h"
 
 namespace cli {
 namespace {
 
-using orbit::quoted;
+using text::quoted;
 
 constexpr std::string_view kCommand = "tarvelo-cli tle";
 
@@ -133,7 +133,7 @@ void appendRow(std::string &out, const Row &row, Format format) {
         return;
     }
     if (format == Format::Json) {
-        orbit::JsonObject object(out);
+        text::JsonObject object(out);
         object.number("row", row.number);
         if (!row.error.empty()) {
             object.text("at", row.at).text("error", row.error).close();
@@ -155,7 +155,7 @@ void appendRow(std::string &out, const Row &row, Format format) {
             std::string list = "[";
             for (const std::string &warning : row.warnings) {
                 if (list.size() > 1) list += ',';
-                orbit::appendJsonString(list, warning);
+                text::appendJsonString(list, warning);
             }
             object.raw("warnings", list + ']');
         }

@@ -3,13 +3,15 @@
 
 #include "controls.h"
 #include "form_model.h"
-#include "input_echo.h"
 #include "number/number_text.h"
 #include "orbit/orbit_chain.h"
 #include "orbit/reference_bodies.h"
 #include "orbit/time_texts.h"
+#include "text/echo.h"
 
 namespace orbit {
+
+using text::echoed;
 namespace {
 
 // A number as it is read out: a minus sign, not a hyphen.

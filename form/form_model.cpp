@@ -247,13 +247,4 @@ void FormModel::changeDecimalSeparator(char separator) {
     Recalculate();
 }
 
-std::string faultSentenceOf(const std::function<void()> &work) {
-    try {
-        work();
-    } catch (const FloatingPointFault &fault) {
-        return withFullStop(fault.what());
-    }
-    return {};
-}
-
 }  // namespace orbit

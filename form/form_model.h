@@ -134,9 +134,4 @@ private:
     std::optional<LinesMove> elementsMove_;
 };
 
-// Runs one event's work to its end or to the fault that ends it, and gives
-// the sentence the error box shows for that fault, or "" when none did.
-// This is where a fault of the computation is caught, once per event.
-std::string faultSentenceOf(const std::function<void()> &work);
-
 }  // namespace orbit

@@ -8,10 +8,15 @@
 #include <tuple>
 
 #include "form_model.h"
-#include "input_echo.h"
+#include "number/float_fault.h"
 #include "number/number_text.h"
+#include "text/echo.h"
 
 namespace orbit {
+
+using text::quoted;
+
+using text::echoed;
 namespace {
 
 // The inputs that are fields of the form, in the order they are typed: the

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "form/input_echo.h"
 #include "fuzz_input.h"
+#include "text/echo.h"
 #include "text/utf8.h"
 
 namespace {

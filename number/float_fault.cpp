@@ -26,6 +26,15 @@ std::string withFullStop(std::string message) {
     return message;
 }
 
+std::string faultSentenceOf(const std::function<void()> &work) {
+    try {
+        work();
+    } catch (const FloatingPointFault &fault) {
+        return withFullStop(fault.what());
+    }
+    return {};
+}
+
 namespace checked {
 
 void fault(FloatingPointFault::Kind kind) {

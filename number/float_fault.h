@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,11 @@ inline constexpr const char *kOverflowMessage = "Floating point overflow";
 
 // The sentence an error box shows: the message with its full stop.
 std::string withFullStop(std::string message);
+
+// Runs one event's work to its end or to the fault that ends it, and gives
+// the sentence the error box shows for that fault, or "" when none did.
+// This is where a fault of the computation is caught, once per event.
+std::string faultSentenceOf(const std::function<void()> &work);
 
 // Checked operations on finite operands. Underflow and inexact results are
 // silent; an infinite result from finite operands is an overflow.

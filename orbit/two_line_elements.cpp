@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdio>
 
+#include "text/echo.h"
 #include "text/utf8.h"
 
 namespace orbit {
 namespace {
+
+using text::quoted;
 
 constexpr std::size_t kLineLength = 69;
 constexpr std::size_t kNameLength = 24;
@@ -24,13 +27,6 @@ std::string_view withoutReturn(std::string_view line) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string quoted(std::string_view text) {
-    std::string out(1, '"');
-    out.append(text);
-    out += '"';
-    return out;
 }
 
 // Columns first to last, counted from 1, both included.
@@ -124,7 +120,7 @@ public:
         for (std::size_t i = 1; i <= 5; ++i) digitsOk = digitsOk && isDigit(text[i]);
         if (!signOk || !powerSignOk || !digitsOk) {
             fail(first, std::string(what) + " " + quoted(text) +
-                            " is not a sign, five digits and a power of ten such as \" 12345-3\"");
+                            " is not a sign, five digits and a power of ten such as ' 12345-3'");
             return {};
         }
         WrittenDecimal value;

@@ -25,6 +25,7 @@
 #include "form/spoken_texts.h"
 #include "notice_strip.h"
 #include "now_button.h"
+#include "number/float_fault.h"
 #include "numeric_edit.h"
 #include "orbit_view.h"
 #include "read_only_look.h"

@@ -14,7 +14,6 @@
 #include "form/controls.h"
 #include "form/field_notices.h"
 #include "form/form_model.h"
-#include "form/json_text.h"
 #include "form/named_inputs.h"
 #include "form/notice_board.h"
 #include "form/picker_typing.h"
@@ -22,6 +21,7 @@
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
 #include "number/number_text.h"
+#include "text/json_writer.h"
 
 namespace {
 
@@ -98,9 +98,9 @@ public:
         for (const auto &[name, text] : orbit::namedInputsOf(model_)) {
             if (json.size() > 1) json += ',';
             json += '[';
-            orbit::appendJsonString(json, name);
+            text::appendJsonString(json, name);
             json += ',';
-            orbit::appendJsonString(json, text);
+            text::appendJsonString(json, text);
             json += ']';
         }
         return json + "]";
@@ -156,7 +156,7 @@ public:
                                          [&](const auto &s) { return s.words == notice; });
             shownFrom.push_back(at->control);
             if (order.size() > 1) order += ',';
-            orbit::appendJsonString(order, at->control);
+            text::appendJsonString(order, at->control);
         }
         order += ']';
         const auto shownNotice = [&](std::string_view control) -> std::string {
@@ -164,7 +164,7 @@ public:
             return at == shownFrom.end() ? std::string() : shown[at - shownFrom.begin()];
         };
         std::string out;
-        orbit::JsonObject v(out);
+        text::JsonObject v(out);
         numbers_.clear();
         v.raw("noticeOrder", order);
         v.number("noticeExpiry", board_.nextExpiryMs());
@@ -173,7 +173,7 @@ public:
             switch (c.kind) {
                 case orbit::ControlKind::Input: {
                     const orbit::NumericField &field = *model_.input(c.name);
-                    orbit::JsonObject o(member);
+                    text::JsonObject o(member);
                     o.text("text", field.text())
                         .boolean("parses", field.parses())
                         .text("notice", shownNotice(c.name))
@@ -188,7 +188,7 @@ public:
                 }
                 case orbit::ControlKind::Result: {
                     const orbit::ResultField &field = *model_.result(c.name);
-                    orbit::JsonObject(member)
+                    text::JsonObject(member)
                         .text("held", field.heldText())
                         .text("display", field.displayText())
                         .close();
@@ -196,7 +196,7 @@ public:
                 }
                 case orbit::ControlKind::Text:
                 case orbit::ControlKind::Details:
-                    orbit::appendJsonString(member, *model_.text(c.name));
+                    text::appendJsonString(member, *model_.text(c.name));
                     break;
                 case orbit::ControlKind::List:
                     member = std::to_string(model_.listIndex(c.name));
@@ -206,7 +206,7 @@ public:
                     break;
                 case orbit::ControlKind::DatePicker: {
                     const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
-                    orbit::JsonObject(member)
+                    text::JsonObject(member)
                         .number("year", date.year)
                         .number("month", date.month)
                         .number("day", date.day)
@@ -215,7 +215,7 @@ public:
                 }
                 case orbit::ControlKind::TimePicker: {
                     const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
-                    orbit::JsonObject(member)
+                    text::JsonObject(member)
                         .number("hour", time.hour)
                         .number("minute", time.minute)
                         .number("second", time.second)
@@ -231,7 +231,7 @@ public:
         }
         // The outputs the last run did not reach.
         std::string stale;
-        orbit::JsonObject s(stale);
+        text::JsonObject s(stale);
         for (const orbit::Control &c : orbit::controls()) {
             if (model_.stale(c)) s.boolean(c.name, true);
         }
@@ -243,7 +243,7 @@ public:
         // controls takes input.
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;
-        orbit::JsonObject e(enabled);
+        text::JsonObject e(enabled);
         for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
             for (const std::string_view name : names) e.boolean(name, model_.enabled(name));
         }
@@ -464,7 +464,7 @@ std::string entriesJson(std::span<const std::string_view> entries) {
     std::string json = "[";
     for (const std::string_view entry : entries) {
         if (json.size() > 1) json += ',';
-        orbit::appendJsonString(json, entry);
+        text::appendJsonString(json, entry);
     }
     return json + "]";
 }
@@ -483,7 +483,7 @@ std::string formTable() {
         const char key = orbit::accessKeyOf(c.caption);
         // Whole-number fields take the digit pad.
         const orbit::NumericField *field = form.input(c.name);
-        orbit::JsonObject row(out);
+        text::JsonObject row(out);
         row.text("name", c.name)
             .text("kind", kindName(c.kind))
             .text("caption", orbit::shownCaption(c.caption))
@@ -506,7 +506,7 @@ std::string formTable() {
         if (orbit::wordedByFrame(c)) {
             // The words with the latitude and longitude on the body's equator.
             std::string words;
-            orbit::JsonObject(words)
+            text::JsonObject(words)
                 .text("caption", orbit::shownCaption(orbit::captionIn(c, orbit::Frame::Equator)))
                 .text("accessibleName", orbit::accessibleName(c, orbit::Frame::Equator))
                 .text("description", orbit::descriptionIn(c, orbit::Frame::Equator))
@@ -516,7 +516,7 @@ std::string formTable() {
         row.close();
     }
     out += "],\"measures\":";
-    orbit::JsonObject(out)
+    text::JsonObject(out)
         .number("width", orbit::kFormWidth)
         .number("height", orbit::kFormHeight)
         .number("openHeight", orbit::kFormOpenHeight)

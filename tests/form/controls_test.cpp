@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/form_model.h"
+#include "number/float_fault.h"
 
 namespace orbit {
 namespace {

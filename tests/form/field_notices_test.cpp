@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/form_model.h"
+#include "number/float_fault.h"
 #include "orbit/reference_bodies.h"
 #include "support/case_name.h"
 

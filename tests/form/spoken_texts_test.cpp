@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/form_model.h"
+#include "number/float_fault.h"
 
 namespace orbit {
 namespace {

@@ -26,6 +26,7 @@
 #include "form/form_model.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
+#include "number/float_fault.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Escaping text from outside before it is shown again.
-#include "input_echo.h"
+#include "echo.h"
 
 #include <cstdio>
 
-#include "text/utf8.h"
+#include "utf8.h"
 
-namespace orbit {
+namespace text {
 
 std::string echoed(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -45,4 +45,4 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-}  // namespace orbit
+}  // namespace text

@@ -1,10 +1,11 @@
 // JSON strings as the front ends write them: escapes where JSON needs them,
 // UTF-8 as it is, and flat objects in the order given.
-#include "form/json_text.h"
+#include "text/json_writer.h"
 
 #include <gtest/gtest.h>
 
-namespace orbit {
+namespace text {
+
 namespace {
 
 TEST(JsonText, escapes_quotes_backslashes_and_control_characters_only) {
@@ -49,4 +50,4 @@ TEST(JsonText, an_object_keeps_its_members_in_order) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace text

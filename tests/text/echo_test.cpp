@@ -1,13 +1,14 @@
 // Text from outside shown again: every byte that could move a terminal or
 // break UTF-8, and every character that shows nothing, escaped; everything
 // else as it came.
-#include "form/input_echo.h"
+#include "text/echo.h"
 
 #include <gtest/gtest.h>
 
 #include "text/utf8.h"
 
-namespace orbit {
+namespace text {
+
 namespace {
 
 TEST(InputEcho, escapes_controls_stray_bytes_and_the_backslash_only) {
@@ -70,4 +71,4 @@ TEST(InputEcho, the_shown_text_is_always_utf8_and_printable) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace text

@@ -1,11 +1,11 @@
 // JSON strings and flat objects.
-#include "json_text.h"
+#include "json_writer.h"
 
 #include <array>
 
-#include "text/utf8.h"
+#include "utf8.h"
 
-namespace orbit {
+namespace text {
 namespace {
 
 // The bytes a JSON string takes as they are: printable ASCII but the quote
@@ -145,4 +145,4 @@ bool isJsonNumber(std::string_view text) {
     return at == text.size();
 }
 
-}  // namespace orbit
+}  // namespace text

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orbit {
+namespace text {
 
 // The text as a JSON string, quotes included: the quote, the backslash and
 // control characters escaped; other characters, UTF-8 included, as they are.
@@ -34,4 +34,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace orbit
+}  // namespace text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace orbit {
+namespace text {
 
 // The text with every control character (U+0000 to U+001F, U+007F), every
 // byte that is not UTF-8 and the backslash written as escapes: "\x1b",
@@ -19,4 +19,4 @@ std::string echoed(std::string_view text);
 // The escaped text in single quotes, as a message quotes what was given.
 std::string quoted(std::string_view text);
 
-}  // namespace orbit
+}  // namespace text
