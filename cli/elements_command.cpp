@@ -14,7 +14,7 @@
 #include "number/number_text.h"
 #include "orbit/body_frame.h"
 #include "orbit/orbit_chain.h"
-#include "orbit/state_elements.h"
+#include "orbit/osculating_elements.h"
 #include "orbit/time_texts.h"
 #include "orbit_request.h"
 #include "state_rebuild.h"

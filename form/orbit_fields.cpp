@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "controls.h"
-#include "orbit/elements_state.h"
 #include "orbit/orbit_chain.h"
+#include "orbit/oriented_orbit.h"
 #include "orbit/state_lines.h"
 
 namespace orbit {

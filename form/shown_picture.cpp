@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "form_model.h"
-#include "orbit/elements_state.h"
+#include "orbit/oriented_orbit.h"
 
 namespace orbit {
 namespace {

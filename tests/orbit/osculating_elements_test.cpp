@@ -2,7 +2,7 @@
 // textbook two-body relations (elliptic, circular, inclined, in the ecliptic,
 // radial, escaping, at rest, at the centre), each checked for its shape, its
 // elements and, where it is an apsis over a point, the inputs that give it.
-#include "orbit/state_elements.h"
+#include "orbit/osculating_elements.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a construction of the test's own, in doubles), the lines at 0 against the
 // orbit entered over a point, and the time from the periapsis against
 // Kepler's equation solved the other way.
-#include "orbit/elements_state.h"
+#include "orbit/oriented_orbit.h"
 
 #include <gtest/gtest.h>
 

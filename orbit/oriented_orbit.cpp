@@ -1,5 +1,5 @@
 // The plane from the elements, and a state along it.
-#include "elements_state.h"
+#include "oriented_orbit.h"
 
 #include "angles.h"
 #include "number/float_fault.h"

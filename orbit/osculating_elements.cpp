@@ -2,7 +2,7 @@
 // the node n = k x h and the eccentricity vector e = (v x h) / mu - r / |r|,
 // in a right-handed frame with X along the lines' x, Y along their z and Z
 // north (their y), so that longitudes run from x towards z as the lines'.
-#include "state_elements.h"
+#include "osculating_elements.h"
 
 #include <array>
 #include <cctype>
