@@ -17,9 +17,9 @@
 #include "orbit/osculating_elements.h"
 #include "orbit/time_texts.h"
 #include "orbit_request.h"
+#include "record_writer.h"
 #include "state_rebuild.h"
 #include "text/echo.h"
-#include "text/json_writer.h"
 
 namespace cli {
 namespace {
@@ -332,85 +332,63 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         }
     }
     if (!warning.empty()) err << kCommand << ": " << warning << '\n';
-    std::string &buffer = output.text();
-    if (json) {
-        text::JsonObject object(buffer);
-        object.text("shape", shapeText(e.shape).name);
-        for (const Row &row : rows)
-            object.raw(row.name, row.present ? fixed(row.value, row.decimals, true) : "null");
-        if (elliptic) object.text("period_text", periodText);
-        if (!warning.empty()) object.text("warning", warning);
-        if (inputs) {
-            std::string in;
-            text::JsonObject(in)
-                .raw("lat", fixed(e.inputs->latitudeDeg, 2, true))
-                .raw("lon", fixed(e.inputs->longitudeDeg, 2, true))
-                .boolean("retrograde", e.inputs->retrograde)
-                .raw("peri", fixed(e.inputs->periAltitudeKm, 0, true))
-                .raw("apo", fixed(e.inputs->apoAltitudeKm, 0, true))
-                .text("lines", e.inputs->atPeriapsis ? "peri" : "apo")
-                .close();
-            object.raw("inputs", in);
-        }
-        if (elementInputs) {
-            // A batch row as it stands: the texts as strings, the numbers as numbers.
-            std::string in;
-            text::JsonObject row(in);
-            for (const auto &[name, text] : rebuild) {
-                if (name == "body" || name == "frame" || name == "epoch")
-                    row.text(name, text);
-                else
-                    row.raw(name, text);
-            }
-            row.close();
-            object.raw("element_inputs", in);
-            object.raw("element_inputs_off_m", fixed(orbit::Extended(rebuilt.positionM), 0, true));
-            object.raw("element_inputs_off_m_s",
-                       fixed(orbit::Extended(rebuilt.velocityMS), 0, true));
-        }
-        object.close();
-        buffer += '\n';
-    } else {
-        buffer += "shape\t";
-        const ShapeText shape = shapeText(e.shape);
-        buffer += shape.name;
-        if (!shape.words.empty()) {
-            buffer += " (";
-            buffer += shape.words;
-            buffer += ')';
-        }
-        buffer += '\n';
-        for (const Row &row : rows) {
-            buffer += row.name;
-            buffer += '\t';
-            if (row.present) buffer += fixed(row.value, row.decimals, false);
-            buffer += '\n';
-            if (row.name == "period_s") buffer += "period_text\t" + periodText + '\n';
-        }
-        if (inputs) {
-            buffer += "inputs\t--lat " + fixed(e.inputs->latitudeDeg, 2, false) + " --lon " +
-                      fixed(e.inputs->longitudeDeg, 2, false) + " --peri " +
-                      fixed(e.inputs->periAltitudeKm, 0, false) + " --apo " +
-                      fixed(e.inputs->apoAltitudeKm, 0, false) +
-                      (e.inputs->retrograde ? " --retrograde" : "") + " (the " +
-                      (e.inputs->atPeriapsis ? "periapsis" : "apoapsis") + " lines)\n";
-        }
-        if (elementInputs) {
-            buffer += "element_inputs\t";
-            for (std::size_t i = 0; i < rebuild.size(); ++i) {
-                if (i > 0) buffer += ' ';
-                std::string text = rebuild[i].second;
-                if (separator != '.' && rebuild[i].first != "epoch")
-                    std::replace(text.begin(), text.end(), '.', separator);
-                buffer.append("--").append(rebuild[i].first).append(1, ' ').append(text);
-            }
-            buffer += rebuilt.positionM == 0 && rebuilt.velocityMS == 0
-                          ? std::string(" (the anomaly lines)\n")
-                          : " (anomaly lines within " +
-                                fixed(orbit::Extended(rebuilt.positionM), 0, false) + " m and " +
-                                fixed(orbit::Extended(rebuilt.velocityMS), 0, false) + " m/s)\n";
-        }
+    RecordWriter record(output.text(), json ? RecordForm::Json : RecordForm::Text);
+    const ShapeText shape = shapeText(e.shape);
+    record.text("shape", json || shape.words.empty()
+                             ? std::string(shape.name)
+                             : std::string(shape.name) + " (" + std::string(shape.words) + ")");
+    for (const Row &row : rows) {
+        record.number(row.name, row.present ? fixed(row.value, row.decimals, true) : "",
+                      row.present ? fixed(row.value, row.decimals, false) : "");
+        if (row.name == "period_s") record.text("period_text", periodText);
     }
+    // Standard error tells the warning beside the text.
+    if (json && !warning.empty()) record.text("warning", warning);
+    if (inputs) {
+        std::string in;
+        RecordWriter(in, RecordForm::Json)
+            .number("lat", fixed(e.inputs->latitudeDeg, 2, true))
+            .number("lon", fixed(e.inputs->longitudeDeg, 2, true))
+            .boolean("retrograde", e.inputs->retrograde)
+            .number("peri", fixed(e.inputs->periAltitudeKm, 0, true))
+            .number("apo", fixed(e.inputs->apoAltitudeKm, 0, true))
+            .text("lines", e.inputs->atPeriapsis ? "peri" : "apo")
+            .close();
+        record.raw("inputs", in,
+                   "--lat " + fixed(e.inputs->latitudeDeg, 2, false) + " --lon " +
+                       fixed(e.inputs->longitudeDeg, 2, false) + " --peri " +
+                       fixed(e.inputs->periAltitudeKm, 0, false) + " --apo " +
+                       fixed(e.inputs->apoAltitudeKm, 0, false) +
+                       (e.inputs->retrograde ? " --retrograde" : "") + " (the " +
+                       (e.inputs->atPeriapsis ? "periapsis" : "apoapsis") + " lines)");
+    }
+    if (elementInputs) {
+        // In JSON a batch row as it stands: the texts as strings, the numbers
+        // as numbers; in text the options, numbers in the locale's separator.
+        std::string in;
+        std::string options;
+        RecordWriter row(in, RecordForm::Json);
+        for (const auto &[name, value] : rebuild) {
+            const bool isText = name == "body" || name == "frame" || name == "epoch";
+            if (isText)
+                row.text(name, value);
+            else
+                row.number(name, value);
+            std::string shown = value;
+            if (!isText && separator != '.')
+                std::replace(shown.begin(), shown.end(), '.', separator);
+            options.append(options.empty() ? "--" : " --")
+                .append(name)
+                .append(1, ' ')
+                .append(shown);
+        }
+        row.close();
+        record.raw("element_inputs", in, options)
+            .number("element_inputs_off_m", fixed(orbit::Extended(rebuilt.positionM), 0, true))
+            .number("element_inputs_off_m_s", fixed(orbit::Extended(rebuilt.velocityMS), 0, true));
+    }
+    record.close();
+    if (json) output.text() += '\n';
     (void)fault;  // entering a body raises no fault: its values are in bounds
     return finish();
 }

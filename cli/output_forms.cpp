@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "text/json_writer.h"
+#include "record_writer.h"
 
 namespace cli {
 namespace {
@@ -30,83 +30,62 @@ void appendOneLine(std::string &out, std::string_view text) {
 
 }  // namespace
 
-void appendTextLines(std::string &out, const OrbitOutcome &outcome) {
+namespace {
+
+// The outcome as one record: the row and its name first where a batch
+// gives them, then every output in the window's order; the warnings in
+// JSON only, as standard error tells them beside the text.
+void appendRecord(std::string &out, const OrbitOutcome &outcome, RecordForm form, char separator,
+                  std::optional<long long> row, std::string_view name) {
+    RecordWriter record(out, form);
+    if (row) record.number("row", *row);
+    if (!name.empty()) record.text("name", name);
     const std::vector<OutputName> &names = outputNames();
+    std::string number;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        out += names[i].name;
-        out += '\t';
-        if (names[i].form == OutputForm::Lines) {
-            appendOneLine(out, outcome.texts[i]);
-        } else {
-            out += outcome.texts[i];
+        const std::string &text = outcome.texts[i];
+        switch (names[i].form) {
+            case OutputForm::Lines:
+                record.lines(names[i].name, text);
+                break;
+            case OutputForm::Text:
+                record.text(names[i].name, text);
+                break;
+            case OutputForm::Number:
+                // JSON writes a number with its point whatever the locale.
+                if (separator != '.' && form == RecordForm::Json) {
+                    number = text;
+                    std::replace(number.begin(), number.end(), separator, '.');
+                    record.number(names[i].name, number, text);
+                } else {
+                    record.number(names[i].name, text);
+                }
+                break;
         }
-        out += '\n';
     }
+    // Only an orbit the window warns of carries the list.
+    if (form == RecordForm::Json && !outcome.warnings.empty())
+        record.texts("warnings", "warning", outcome.warnings);
+    record.close();
+}
+
+}  // namespace
+
+void appendTextLines(std::string &out, const OrbitOutcome &outcome) {
+    appendRecord(out, outcome, RecordForm::Text, '.', std::nullopt, {});
 }
 
 void appendJsonObject(std::string &out, const OrbitOutcome &outcome, char separator,
                       std::optional<long long> row, std::string_view name) {
-    // Each output's key, as JSON writes it, once: a batch writes them for
-    // every row.
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> all;
-        for (const OutputName &name : outputNames()) {
-            std::string key;
-            text::appendJsonString(key, name.name);
-            all.push_back(key + ':');
-        }
-        return all;
-    }();
-    const std::vector<OutputName> &names = outputNames();
-    out += '{';
-    if (row) {
-        out += "\"row\":";
-        out += std::to_string(*row);
-        out += ',';
-    }
-    if (!name.empty()) {
-        out += "\"name\":";
-        text::appendJsonString(out, name);
-        out += ',';
-    }
-    std::string number;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += ',';
-        out += keys[i];
-        const std::string &text = outcome.texts[i];
-        if (names[i].form != OutputForm::Number) {
-            text::appendJsonString(out, text);
-            continue;
-        }
-        const std::string *json = &text;
-        if (separator != '.') {
-            number = text;
-            std::replace(number.begin(), number.end(), separator, '.');
-            json = &number;
-        }
-        if (json->empty()) {
-            out += "null";
-        } else if (text::isJsonNumber(*json)) {
-            out += *json;
-        } else {
-            // A value JSON has no number for (an infinity) keeps its text.
-            text::appendJsonString(out, text);
-        }
-    }
-    // Only an orbit the window warns of carries the list.
-    if (!outcome.warnings.empty()) {
-        out += ",\"warnings\":[";
-        for (std::size_t i = 0; i < outcome.warnings.size(); ++i) {
-            if (i > 0) out += ',';
-            text::appendJsonString(out, outcome.warnings[i]);
-        }
-        out += ']';
-    }
-    out += '}';
+    appendRecord(out, outcome, RecordForm::Json, separator, row, name);
 }
 
 void appendJsonError(std::string &out, long long row, std::string_view at, std::string_view error) {
-    text::JsonObject(out).number("row", row).text("at", at).text("error", error).close();
+    RecordWriter(out, RecordForm::Json)
+        .number("row", row)
+        .text("at", at)
+        .text("error", error)
+        .close();
 }
 
 void appendCsvHeader(std::string &out) {

@@ -15,8 +15,8 @@
 #include "number/number_text.h"
 #include "orbit/satellite_state.h"
 #include "orbit/state_lines.h"
+#include "record_writer.h"
 #include "text/echo.h"
-#include "text/json_writer.h"
 
 namespace cli {
 namespace {
@@ -132,62 +132,29 @@ void appendRow(std::string &out, const Row &row, Format format) {
         if (row.error.empty()) out.append(lines).append(1, '\n');
         return;
     }
-    if (format == Format::Json) {
-        text::JsonObject object(out);
-        object.number("row", row.number);
-        if (!row.error.empty()) {
-            object.text("at", row.at).text("error", row.error).close();
-            out += '\n';
-            return;
-        }
-        std::string position;
-        std::string velocity;
-        appendComponents(position, row.state.teme.state->positionKm, true);
-        appendComponents(velocity, row.state.teme.state->velocityKmS, true);
-        object.text("name", row.set->name)
-            .number("catalog_number", row.set->catalogNumber)
-            .text("epoch", row.epoch)
-            .raw("mjd", orbit::formatGeneral(row.state.mjd))
-            .text("lines", lines)
-            .raw("teme_position_km", position)
-            .raw("teme_velocity_km_s", velocity);
-        if (!row.warnings.empty()) {
-            std::string list = "[";
-            for (const std::string &warning : row.warnings) {
-                if (list.size() > 1) list += ',';
-                text::appendJsonString(list, warning);
-            }
-            object.raw("warnings", list + ']');
-        }
-        object.close();
-        out += '\n';
-        return;
-    }
-    const auto line = [&out](std::string_view name, std::string_view value) {
-        out.append(name).append(1, '\t').append(value).append(1, '\n');
-    };
-    line("row", std::to_string(row.number));
+    const bool json = format == Format::Json;
+    RecordWriter record(out, json ? RecordForm::Json : RecordForm::Text);
+    record.number("row", row.number);
     if (!row.error.empty()) {
-        line("at", row.at);
-        line("error", row.error);
+        record.text("at", row.at).text("error", row.error).close();
         out += '\n';
         return;
     }
-    const std::size_t cut = lines.find('\n');
-    std::string joined = lines.substr(0, cut);
-    joined.append(" / ").append(lines, cut + 1);
-    std::string position;
-    std::string velocity;
-    appendComponents(position, row.state.teme.state->positionKm, false);
-    appendComponents(velocity, row.state.teme.state->velocityKmS, false);
-    line("name", row.set->name);
-    line("catalog_number", std::to_string(row.set->catalogNumber));
-    line("epoch", row.epoch);
-    line("mjd", orbit::formatGeneral(row.state.mjd));
-    line("lines", joined);
-    line("teme_position_km", position);
-    line("teme_velocity_km_s", velocity);
-    for (const std::string &warning : row.warnings) line("warning", warning);
+    std::string position[2];
+    std::string velocity[2];
+    for (const bool inJson : {false, true}) {
+        appendComponents(position[inJson], row.state.teme.state->positionKm, inJson);
+        appendComponents(velocity[inJson], row.state.teme.state->velocityKmS, inJson);
+    }
+    record.text("name", row.set->name)
+        .number("catalog_number", row.set->catalogNumber)
+        .text("epoch", row.epoch)
+        .number("mjd", orbit::formatGeneral(row.state.mjd))
+        .lines("lines", lines)
+        .raw("teme_position_km", position[1], position[0])
+        .raw("teme_velocity_km_s", velocity[1], velocity[0]);
+    if (!row.warnings.empty()) record.texts("warnings", "warning", row.warnings);
+    record.close();
     out += '\n';
 }
 
