@@ -19,16 +19,12 @@
 
 #include "line_reader.h"
 #include "orbit_request.h"
+#include "text/record_fields.h"
 
 namespace cli {
 
-enum class JsonKind { String, Number, Boolean };
-struct JsonMember {
-    std::string key;
-    std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
-    JsonKind kind = JsonKind::String;
-    int column = 0;  // where its name starts, from 1
-};
+using text::JsonKind;
+using text::JsonMember;
 
 // Where a row is in its input: the line it starts on and, for each input it
 // gives, the line and column of its value, for the message of a row that
@@ -97,16 +93,8 @@ private:
     std::string failure_;
 };
 
-// The fields of one CSV record, quotes ("a, b", "say ""hi""", a line break
-// inside quotes) taken off, into `fields`; with `starts`, where each field
-// starts in the record. False when a quote is left open.
-bool csvFields(const std::string &record, std::vector<std::string> &fields,
-               std::vector<std::size_t> *starts = nullptr);
-std::optional<std::vector<std::string>> csvFields(const std::string &record);
-
-// The members of one flat JSON object, in order, into `members` (whose room
-// is reused); false, with the reason, when the line is not such an object.
-bool jsonMembers(const std::string &line, std::vector<JsonMember> &members, std::string &error);
+using text::csvFields;
+using text::jsonMembers;
 
 // A JSON number's value in decimal digits when it is integral ("4.2e2" is
 // "420", "-0.0" is "0"); none when it has a fraction, or more than 40

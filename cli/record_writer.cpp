@@ -69,7 +69,8 @@ RecordWriter &RecordWriter::lines(std::string_view name, std::string_view twoLin
 
 RecordWriter &RecordWriter::boolean(std::string_view name, bool value) {
     key(name);
-    out_ += value ? (form_ == RecordForm::Json ? "true" : "1") : (form_ == RecordForm::Json ? "false" : "0");
+    out_ += value ? (form_ == RecordForm::Json ? "true" : "1")
+                  : (form_ == RecordForm::Json ? "false" : "0");
     if (form_ == RecordForm::Text) out_ += '\n';
     return *this;
 }
