@@ -196,6 +196,11 @@ bool BatchRows::next(BatchRow &row) {
                 }
                 place.values[static_cast<std::size_t>(input - orbit::kInputNames)] = {
                     place.line, member.column};
+                if (member.kind == JsonKind::Null) {
+                    error = quoted(member.key) + " is null: it takes a number or a text";
+                    place.column = member.column;
+                    return true;
+                }
                 if (member.kind == JsonKind::Boolean && input->name != "retrograde") {
                     error = quoted(member.key) + " is " + (member.text == "1" ? "true" : "false") +
                             ": it takes a number or a text, not a boolean";

@@ -13,6 +13,7 @@
 #include "line_reader.h"
 #include "number/float_fault.h"
 #include "number/number_text.h"
+#include "orbit/mean_elements.h"
 #include "orbit/satellite_state.h"
 #include "orbit/state_lines.h"
 #include "record_writer.h"
@@ -32,17 +33,24 @@ constexpr KnownOption kOptions[] = {
     {.name = "lines"},
     {.name = "epoch", .takesValue = true},
     {.name = "quiet", .shortName = 'q'},
+    {.name = "format", .takesValue = true},
 };
 
 enum class Format { Text, Json, Lines };
 
 std::string helpText() {
     return R"(Usage: tarvelo-cli tle [--epoch YYYY-MM-DD[THH:MM:SS[.fraction]][Z|+HH:MM]]
-                       [--json | --lines] [FILE...]
+                       [--json | --lines] [--format F] [FILE...]
 
-Reads two-line element sets from the FILEs, in turn (- for standard input;
-none, standard input; a set does not run on into the next file; blank lines
-and lines starting with # are skipped), each with or without a
+Reads element sets from the FILEs, in turn (- for standard input; none,
+standard input; a set does not run on into the next file; blank lines and
+lines starting with # are skipped): two-line sets, or Orbit Mean-elements
+Messages (OMM) as the catalogues publish them, each file's form told from
+its first line: CSV under a header of OMM keywords, JSON (an array of
+objects or one a line, numbers as numbers or strings), NDM/XML <omm>
+messages, or KVN (KEYWORD = value). Only EPHEMERIS_TYPE 0, SGP4, is taken;
+catalogue numbers have up to nine digits and OMM epochs are exact to the
+microsecond. Two-line sets come each with or without a
 name line before it (up to 24 characters, or "0 NAME"), and propagates each
 with SGP4 (WGS-72, the improved mode, with its deep-space terms) to its own
 epoch or the one given. Writes, set by set in the order read: its name
@@ -64,8 +72,10 @@ double nearest it in the shortest digits that read back to that double.
                      deep-space set (half-day or synchronous) is integrated
                      in half-day steps from its own epoch, so carrying one
                      centuries takes seconds.
+  --format F         read every input as F: tle, csv, json, xml or kvn
   --json             one JSON object a set: "row" (from 1), "name",
-                     "catalog_number", "epoch", "mjd", "lines" (the two joined
+                     "catalog_number", "object_id" (1998-067A), "format"
+                     (tle, csv, ...), "epoch", "mjd", "lines" (the two joined
                      by a line break), "teme_position_km" and
                      "teme_velocity_km_s"; a set that fails is
                      {"row": N, "at": "sets.tle:12:19", "error": "..."}
@@ -124,6 +134,7 @@ struct Row {
     std::string error;
     std::string at;                     // for an error, where in the input: "sets.tle:12:19"
     std::vector<std::string> warnings;  // a state past where the set holds
+    orbit::SetFormat format = orbit::SetFormat::Tle;
 };
 
 void appendRow(std::string &out, const Row &row, Format format) {
@@ -148,6 +159,8 @@ void appendRow(std::string &out, const Row &row, Format format) {
     }
     record.text("name", row.set->name)
         .number("catalog_number", row.set->catalogNumber)
+        .text("object_id", orbit::objectIdOf(*row.set))
+        .text("format", orbit::formatNameOf(row.format))
         .text("epoch", row.epoch)
         .number("mjd", orbit::formatGeneral(row.state.mjd))
         .lines("lines", lines)
@@ -174,6 +187,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool help = false;
     bool version = false;
     bool quiet = false;
+    std::optional<orbit::SetFormat> forced;  // --format: the form of every input
     std::optional<orbit::UtcMoment> moment;
     for (auto &[name, value] : given) {
         if (name == "help") {
@@ -186,6 +200,13 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             linesOnly = true;
         } else if (name == "quiet") {
             quiet = true;
+        } else if (name == "format") {
+            forced = orbit::setFormatNamed(withoutBlanks(value));
+            if (!forced) {
+                err << kCommand << ": --format " << quoted(value)
+                    << ": tle, csv, json, xml or kvn\n";
+                return 2;
+            }
         } else {
             value = withoutBlanks(value);
             const orbit::EpochReading reading =
@@ -219,19 +240,21 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     std::string source;  // the input the stream's lines come from
     int status = 0;
     long long failed = 0;
-    const auto emit = [&]() {
+    // One set, or why there is none, at its place in the input.
+    const auto work = [&](const std::optional<orbit::TwoLineElements> &set, std::string problem,
+                          long long line, int column) {
         ++row.number;
         row.error.clear();
         row.warnings.clear();
         row.set = nullptr;
-        if (!read.set) {
-            row.error = read.problem.message();
-            row.at = placeOf(source, read.streamLine, read.problem.column);
+        if (!set) {
+            row.error = std::move(problem);
+            row.at = placeOf(source, line, column);
         } else {
-            row.set = &*read.set;
+            row.set = &*set;
             const std::string fault = orbit::faultSentenceOf([&] {
-                const orbit::Sgp4 propagation(*read.set);
-                row.state = states.at(*read.set, propagation, moment);
+                const orbit::Sgp4 propagation(*set);
+                row.state = states.at(*set, propagation, moment);
                 if (row.state.teme.state)
                     row.warnings = propagation.warningsOf(*row.state.teme.state);
             });
@@ -242,9 +265,9 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             } else if (!finite(*row.state.teme.state)) {
                 row.error = "SGP4 gave no finite state at that epoch";
             } else {
-                row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*read.set);
+                row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*set);
             }
-            if (!row.error.empty()) row.at = placeOf(source, read.streamLine, 0);
+            if (!row.error.empty()) row.at = placeOf(source, line, 0);
         }
         if (!quiet && row.error.empty()) {
             for (const std::string &warning : row.warnings)
@@ -260,6 +283,22 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         appendRow(output.text(), row, format);
         return output.pass();
     };
+    const auto emit = [&] {
+        return work(read.set, read.set ? std::string() : read.problem.message(), read.streamLine,
+                    read.problem.column);
+    };
+    orbit::MessageStream messages(orbit::SetFormat::Csv);
+    orbit::ReadMessage message;
+    const auto emitMessage = [&] {
+        return work(message.set, message.problem.what,
+                    message.set ? message.line : message.problem.line, message.problem.column);
+    };
+    bool decided = false;  // the input's form is known
+    // The end of an input: a set or message left open there is cut.
+    const auto endInput = [&] {
+        if (row.format == orbit::SetFormat::Tle) return !stream.finish(read) || emit();
+        return !messages.finish(message) || emitMessage();
+    };
     // A line cut at the reader's limit is read as it was cut: no set's line
     // or name is that long, so its set is refused for its length.
     // Each input is a stream of its own: a set is not continued in the next
@@ -267,19 +306,34 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool tooLong = false;
     while (reader.next(line, tooLong)) {
         if (reader.firstOfInput()) {
-            // The set left open at the end of the input before is cut there.
-            if (stream.finish(read) && !emit()) return output.tellFailure(err);
+            if (!endInput()) return output.tellFailure(err);
             stream = orbit::TwoLineStream();
             source = reader.source();
+            decided = false;
+            row.format = orbit::SetFormat::Tle;
         }
-        if (stream.take(line, read) && !emit()) return output.tellFailure(err);
+        // Each input's form, from its first line that is not blank, unless
+        // --format says it.
+        if (!decided && line.find_first_not_of(" \t\r") != std::string::npos) {
+            decided = true;
+            row.format = forced.value_or(orbit::setFormatOf(line));
+            messages = orbit::MessageStream(row.format);
+        }
+        if (row.format == orbit::SetFormat::Tle) {
+            if (stream.take(line, read) && !emit()) return output.tellFailure(err);
+            continue;
+        }
+        messages.feed(line, reader.lineNumber());
+        while (messages.next(message)) {
+            if (!emitMessage()) return output.tellFailure(err);
+        }
     }
     // A set cut short by a failed read is not one: the sets before it stand.
     if (!reader.readFailure().empty()) {
         if (!output.finish()) return output.tellFailure(err);
         return tellReadFailure(err, reader);
     }
-    if (stream.finish(read) && !emit()) return output.tellFailure(err);
+    if (!endInput()) return output.tellFailure(err);
     if (!output.finish()) return output.tellFailure(err);
     if (failed > 0) err << kCommand << ": " << failed << " of " << row.number << " sets failed\n";
     return status;

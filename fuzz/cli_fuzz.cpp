@@ -1,13 +1,12 @@
 // tarvelo-cli on any bytes: a batch of CSV or JSON-lines rows (control
 // bytes, byte-order marks, quoted fields across lines and keys named twice
 // among them) as JSON or as blocks of lines, a state for elements in either
-// frame, element sets for tle, or options split at NUL bytes (with no '/'
-// in them: the files they may name are the working folder's own, never an
-// endless device). It never
-// crashes or hangs; the exit status is 0, 1 or 2; a refusal writes nothing
-// to standard output; everything written is UTF-8 with no control character
-// but the line break and the tab; and each line a JSON batch or tle writes
-// is one object, numbered from 1 in order.
+// frame, element sets for tle (two-line sets or OMM in any form), or options
+// split at NUL bytes (with no '/' in them: the files they may name are the
+// working folder's own, never an endless device). It never crashes or hangs; the exit status is 0,
+// 1 or 2; a refusal writes nothing to standard output; everything written is UTF-8 with no control
+// character but the line break and the tab; and each line a JSON batch or tle writes is one object,
+// numbered from 1 in order.
 #include <sstream>
 #include <string>
 #include <vector>

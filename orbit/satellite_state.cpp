@@ -53,6 +53,9 @@ std::string textOf(std::int64_t mjdDay, std::int64_t microseconds, int nanosecon
 }  // namespace
 
 std::string epochTextOf(const TwoLineElements &set) {
+    if (set.epochMicroseconds)
+        return textOf(*set.epochMicroseconds / kMicrosecondsADay,
+                      *set.epochMicroseconds % kMicrosecondsADay);
     const WrittenDecimal mjd = epochMjd(set);
     const std::int64_t unit = powerOfTen(mjd.scale);
     std::int64_t day = mjd.digits / unit;
@@ -82,20 +85,20 @@ SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propa
                                    const std::optional<UtcMoment> &moment) {
     SatelliteState state;
     Extended minutes = 0;
-    const WrittenDecimal epoch = epochMjd(set);
+    const SetEpoch epoch = setEpochOf(set);
     if (moment) {
         // Days and minutes on the UTC calendar, from exact integers: the
-        // whole days in units of the epoch's last decimal, and the
-        // milliseconds of the day.
-        const std::int64_t unit = powerOfTen(epoch.scale);
+        // whole days in units of the epoch's last decimal (or microseconds),
+        // and the nanoseconds of the day.
+        const std::int64_t unit = epoch.perDay;
         const std::int64_t day = mjdDayOf(moment->date);
         // The nanoseconds of the day fit 47 bits, exact on the extended type.
         const std::int64_t ns = msOfDay(moment->time) * 1000000 + moment->nanoseconds;
-        minutes = Extended(day * unit - epoch.digits) * 1440 / Extended(unit) +
+        minutes = Extended(day * unit - epoch.ticks) * 1440 / Extended(unit) +
                   Extended(ns) / Extended(60000000000LL);
         state.mjd = Extended(day) + Extended(ns) / Extended(kMsPerDay * 1000000);
     } else {
-        state.mjd = valueOf(epoch);
+        state.mjd = Extended(epoch.ticks) / Extended(epoch.perDay);
     }
     state.teme = propagation.at(minutes);
     if (!state.teme.state) return state;

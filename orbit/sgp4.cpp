@@ -165,9 +165,10 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     x7thm1_ = Extended(7) * cosio2 - 1;
     if (kTwoPi / no_ >= 225) {
         simple_ = true;
-        const WrittenDecimal mjd = epochMjd(set);
-        deep_.emplace(DeepSpaceStart{valueOf(mjd) - 33281, ecco_, inclo_, nodeo_, argpo_, mo_, no_,
-                                     mdot_, nodedot_, argpdot_, kXke});
+        const SetEpoch epoch = setEpochOf(set);
+        deep_.emplace(DeepSpaceStart{Extended(epoch.ticks) / Extended(epoch.perDay) - 33281, ecco_,
+                                     inclo_, nodeo_, argpo_, mo_, no_, mdot_, nodedot_, argpdot_,
+                                     kXke});
     }
     if (!simple_) {
         const Extended cc1sq = cc1_ * cc1_;

@@ -239,8 +239,10 @@ std::string_view trimmed(std::string_view line) {
     return line;
 }
 
-// The Modified Julian Day of a civil date, in whole days (days from civil,
-// counted from 1 March of year 0 so that the leap day ends each year).
+}  // namespace
+
+// Days from civil, counted from 1 March of year 0 so that the leap day
+// ends each year.
 std::int64_t modifiedJulianDay(int year, int month, int day) {
     const std::int64_t y = year - (month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -250,8 +252,6 @@ std::int64_t modifiedJulianDay(int year, int month, int day) {
     // 1 March of year 0 is day -678881 of the Modified Julian Days.
     return era * 146097 + dayOfEra - 678881;
 }
-
-}  // namespace
 
 Extended valueOf(const WrittenDecimal &d) {
     Extended scale = 1;
@@ -267,6 +267,12 @@ char lineChecksum(std::string_view line) {
         if (line[i] == '-') sum += 1;
     }
     return static_cast<char>('0' + sum % 10);
+}
+
+SetEpoch setEpochOf(const TwoLineElements &set) {
+    if (set.epochMicroseconds) return {*set.epochMicroseconds, kMicrosecondsADay};
+    const WrittenDecimal mjd = epochMjd(set);
+    return {mjd.digits, powerOfTen(mjd.scale)};
 }
 
 WrittenDecimal epochMjd(const TwoLineElements &set) {

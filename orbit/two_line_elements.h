@@ -54,7 +54,27 @@ struct TwoLineElements {
     WrittenDecimal meanAnomaly;        // degrees
     WrittenDecimal meanMotion;         // revolutions a day
     int revolutionNumber = 0;
+    // A set read from a mean-elements message: its OBJECT_ID as written
+    // ("1998-067A"; a two-line set's designator in that form) and its epoch
+    // in microseconds from MJD 0, UTC, as the message's time is exact to
+    // them (epochYear and epochDay are then unused).
+    std::string objectId;
+    std::optional<std::int64_t> epochMicroseconds;
 };
+
+// The Modified Julian Day of a civil date, in whole days.
+std::int64_t modifiedJulianDay(int year, int month, int day);
+
+inline constexpr std::int64_t kMicrosecondsADay = 86400LL * 1000000;
+
+// A set's epoch as an exact fraction: MJD = ticks / perDay (UTC), in units
+// of the last decimal a two-line set's day was written with, or in
+// microseconds for a message's.
+struct SetEpoch {
+    std::int64_t ticks = 0;
+    std::int64_t perDay = 1;
+};
+SetEpoch setEpochOf(const TwoLineElements &set);
 
 // The checksum digit of a line's first 68 columns: its digits summed, a
 // minus sign counted as 1, modulo 10.

@@ -35,7 +35,7 @@ public:
             space();
             if (!scalar(member))
                 return fail("the value of " + quoted(member.key) +
-                            " is not a string, number or boolean");
+                            " is not a string, number, boolean or null");
             ++count;
             space();
             if (take('}')) return end(members, count);
@@ -180,6 +180,11 @@ private:
         }
         if (word("false")) {
             member.text.assign(1, '0');
+            return true;
+        }
+        if (word("null")) {
+            member.kind = JsonKind::Null;
+            member.text.clear();
             return true;
         }
         member.kind = JsonKind::Number;

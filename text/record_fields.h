@@ -16,10 +16,11 @@ bool csvFields(const std::string &record, std::vector<std::string> &fields,
                std::vector<std::size_t> *starts = nullptr);
 std::optional<std::vector<std::string>> csvFields(const std::string &record);
 
-enum class JsonKind { String, Number, Boolean };
+enum class JsonKind { String, Number, Boolean, Null };
 struct JsonMember {
     std::string key;
-    std::string text;  // a string unescaped, a number as written, true as "1" and false as "0"
+    std::string
+        text;  // a string unescaped, a number as written, true as "1" and false as "0", null empty
     JsonKind kind = JsonKind::String;
     int column = 0;  // where its name starts, from 1
 };
