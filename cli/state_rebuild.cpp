@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "number/number_text.h"
 
@@ -110,7 +111,7 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
     const Vec v{q[3] / 1000, q[5] / 1000, q[4] / 1000};
     const double rNorm = length(r);
     const double speed = length(v);
-    const double metresPerDegree = rNorm * 1000 * M_PI / 180;
+    const double metresPerDegree = rNorm * 1000 * std::numbers::pi / 180;
     const Vec h0 = unit(cross(r, v));
     const Vec rUnit = unit(r);
     const Vec side = cross(rUnit, h0);
@@ -132,13 +133,14 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
     for (int k = -kTilts; k <= kTilts; ++k) {
         const double tau = tiltMax * k / kTilts;
         const Vec h = add(scale(h0, std::cos(tau)), scale(side, std::sin(tau)));
-        const double incl = std::atan2(std::hypot(h.x, h.y), h.z) * 180 / M_PI;
+        const double incl = std::atan2(std::hypot(h.x, h.y), h.z) * 180 / std::numbers::pi;
         const long long inclDigits = std::llround(incl * 100);
         const bool flat = inclDigits == 0 || inclDigits == 18000;
         const Vec node = flat ? Vec{1, 0, 0} : unit(Vec{-h.y, h.x, 0});
-        const double nodeDeg = flat ? 0 : fullTurn(std::atan2(node.y, node.x) * 180 / M_PI);
-        const double u =
-            fullTurn(std::atan2(dot(cross(node, rUnit), h), dot(node, rUnit)) * 180 / M_PI);
+        const double nodeDeg =
+            flat ? 0 : fullTurn(std::atan2(node.y, node.x) * 180 / std::numbers::pi);
+        const double u = fullTurn(std::atan2(dot(cross(node, rUnit), h), dot(node, rUnit)) * 180 /
+                                  std::numbers::pi);
         const double misfit =
             (offHundredth(incl) + (flat ? 0 : offHundredth(nodeDeg))) * metresPerDegree;
         const long long nodeDigits = flat ? 0 : std::llround(nodeDeg * 100) % 36000;
@@ -190,7 +192,7 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
                 const double cosine = (2 * rp * ra / rNorm - (ra + rp)) / (ra - rp);
                 if (std::abs(cosine) > 1 + 1e-9) continue;
                 sine = std::copysign(std::sqrt(std::max(0.0, 1 - cosine * cosine)), tangent);
-                anomaly = fullTurn(std::atan2(sine, cosine) * 180 / M_PI);
+                anomaly = fullTurn(std::atan2(sine, cosine) * 180 / std::numbers::pi);
             }
             const double along = vp * rp / rNorm;
             const double radial = vp * (ra - rp) * sine / (2 * ra);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "text/echo.h"
@@ -115,7 +116,8 @@ std::optional<std::int64_t> epochOf(std::string_view s, std::string &why) {
     if (s.size() > 8 && s[7] == '-') {
         const auto month = number(5, 2);
         const auto dayOfMonth = number(8, 2);
-        if (!month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1) return std::nullopt;
+        if (!month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1)
+            return std::nullopt;
         day = modifiedJulianDay(*year, *month, *dayOfMonth);
         const std::int64_t next = *month == 12 ? modifiedJulianDay(*year + 1, 1, 1)
                                                : modifiedJulianDay(*year, *month + 1, 1);
@@ -148,8 +150,9 @@ std::optional<std::int64_t> epochOf(std::string_view s, std::string &why) {
             for (++at; at < s.size(); ++at, ++n) {
                 if (!isDigit(s[at])) return std::nullopt;
                 if (n >= 6 && s[at] != '0') {
-                    why = "more than six decimals of a second that are not zeros: the epoch is "
-                          "taken to the microsecond";
+                    why =
+                        "more than six decimals of a second that are not zeros: the epoch is "
+                        "taken to the microsecond";
                     return std::nullopt;
                 }
                 if (n < 6) fraction = fraction * 10 + (s[at] - '0');
@@ -235,7 +238,8 @@ ReadMessage setOfMessage(const std::vector<MessageKeyword> &keywords, long long 
         return nullptr;
     };
     const auto fail = [&](const MessageKeyword *k, std::string what) {
-        out.problem = {std::move(what), k != nullptr ? k->line : line, k != nullptr ? k->column : 0};
+        out.problem = {std::move(what), k != nullptr ? k->line : line,
+                       k != nullptr ? k->column : 0};
         return out;
     };
     TwoLineElements set;
@@ -250,10 +254,9 @@ ReadMessage setOfMessage(const std::vector<MessageKeyword> &keywords, long long 
                                std::string(wanted));
     }
     if (const MessageKeyword *k = find("EPHEMERIS_TYPE"); k != nullptr && k->value != "0") {
-        return fail(k, "EPHEMERIS_TYPE " + quoted(k->value) +
-                           ": only 0, SGP4, is taken" +
-                           (k->value == "2" ? " (2 is SGP4-XP, which this program does not carry)"
-                                            : ""));
+        return fail(
+            k, "EPHEMERIS_TYPE " + quoted(k->value) + ": only 0, SGP4, is taken" +
+                   (k->value == "2" ? " (2 is SGP4-XP, which this program does not carry)" : ""));
     }
     if (const MessageKeyword *k = find("OBJECT_NAME")) {
         if (auto problem = nameProblem(k->value)) return fail(k, *problem);
@@ -283,15 +286,16 @@ ReadMessage setOfMessage(const std::vector<MessageKeyword> &keywords, long long 
         WrittenDecimal TwoLineElements::*field;
         bool required;
     };
-    for (const Decimal &d : {Decimal{"MEAN_MOTION", &TwoLineElements::meanMotion, true},
-                             Decimal{"ECCENTRICITY", &TwoLineElements::eccentricity, true},
-                             Decimal{"INCLINATION", &TwoLineElements::inclination, true},
-                             Decimal{"RA_OF_ASC_NODE", &TwoLineElements::node, true},
-                             Decimal{"ARG_OF_PERICENTER", &TwoLineElements::argumentOfPerigee, true},
-                             Decimal{"MEAN_ANOMALY", &TwoLineElements::meanAnomaly, true},
-                             Decimal{"BSTAR", &TwoLineElements::bstar, false},
-                             Decimal{"MEAN_MOTION_DOT", &TwoLineElements::meanMotionDot, false},
-                             Decimal{"MEAN_MOTION_DDOT", &TwoLineElements::meanMotionDdot, false}}) {
+    for (const Decimal &d :
+         {Decimal{"MEAN_MOTION", &TwoLineElements::meanMotion, true},
+          Decimal{"ECCENTRICITY", &TwoLineElements::eccentricity, true},
+          Decimal{"INCLINATION", &TwoLineElements::inclination, true},
+          Decimal{"RA_OF_ASC_NODE", &TwoLineElements::node, true},
+          Decimal{"ARG_OF_PERICENTER", &TwoLineElements::argumentOfPerigee, true},
+          Decimal{"MEAN_ANOMALY", &TwoLineElements::meanAnomaly, true},
+          Decimal{"BSTAR", &TwoLineElements::bstar, false},
+          Decimal{"MEAN_MOTION_DOT", &TwoLineElements::meanMotionDot, false},
+          Decimal{"MEAN_MOTION_DDOT", &TwoLineElements::meanMotionDdot, false}}) {
         const MessageKeyword *k = find(d.name);
         if (k == nullptr) {
             if (d.required) return fail(nullptr, "missing: " + std::string(d.name));
@@ -484,12 +488,12 @@ bool MessageStream::takeXml(std::string_view line, long long lineNumber, ReadMes
         const std::string closing = "</" + name + ">";
         const std::size_t stop = xml_.find(closing, at);
         if (stop == std::string::npos) continue;
-            std::string value(trimmed(std::string_view(xml_).substr(at, stop - at)));
+        std::string value(trimmed(std::string_view(xml_).substr(at, stop - at)));
         if (value.find('<') != std::string::npos) continue;  // a container
         // The five entities a text may hold.
-        for (const auto &[entity, c] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"},
-                                        std::pair{"&quot;", "\""}, std::pair{"&apos;", "'"},
-                                        std::pair{"&amp;", "&"}}) {
+        for (const auto &[entity, c] :
+             {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+              std::pair{"&apos;", "'"}, std::pair{"&amp;", "&"}}) {
             for (std::size_t k = value.find(entity); k != std::string::npos;
                  k = value.find(entity, k + 1))
                 value.replace(k, std::string_view(entity).size(), c);

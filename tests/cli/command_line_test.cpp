@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <sstream>
 #include <string>
@@ -992,7 +993,7 @@ TEST(Elements, an_escape_gives_its_excess_speed_and_asymptote) {
     EXPECT_NEAR(std::stod(field(r.out, "hyperbolic_excess_speed_km_s")), vInf, 0.0006);
     EXPECT_NEAR(std::stod(field(r.out, "eccentricity")), e, 0.000001);
     EXPECT_NEAR(std::stod(field(r.out, "asymptote_true_anomaly_deg")),
-                std::acos(-1 / e) * 180 / M_PI, 0.0001);
+                std::acos(-1 / e) * 180 / std::numbers::pi, 0.0001);
     EXPECT_EQ(r.out.find("element_inputs"), std::string::npos);
 }
 

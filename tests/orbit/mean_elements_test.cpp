@@ -90,10 +90,9 @@ TEST(MeanElements, a_message_that_does_not_read_is_refused_with_its_keyword_and_
                   "EPOCH '2020-10-13T04:52:48.4723201': more than six decimals", 3},
              Case{"MEAN_MOTION", "fast", "MEAN_MOTION 'fast': not a number", 4},
              Case{"ECCENTRICITY", "1.0", "ECCENTRICITY '1.0': from 0 below 1", 5},
-             Case{"NORAD_CAT_ID", "1234567890", "NORAD_CAT_ID '1234567890': up to nine digits",
-                  10},
-             Case{"EPHEMERIS_TYPE", "2",
-                  "EPHEMERIS_TYPE '2': only 0, SGP4, is taken (2 is SGP4-XP", 13},
+             Case{"NORAD_CAT_ID", "1234567890", "NORAD_CAT_ID '1234567890': up to nine digits", 10},
+             Case{"EPHEMERIS_TYPE", "2", "EPHEMERIS_TYPE '2': only 0, SGP4, is taken (2 is SGP4-XP",
+                  13},
              Case{"REF_FRAME", "GCRF", "REF_FRAME 'GCRF': SGP4 takes TEME", 13},
              Case{"OBJECT_NAME", "ISS\xe2\x80\xae", "OBJECT_NAME 'ISS\\u{202E}': a character at 4",
                   1},
@@ -120,11 +119,12 @@ TEST(MeanElements, a_message_that_does_not_read_is_refused_with_its_keyword_and_
 
 // The messages of a text, each form cut apart as it comes.
 TEST(MeanElements, each_form_is_cut_into_its_messages) {
-    const std::string kvn = "CCSDS_OMM_VERS = 2.0\nCOMMENT x\nOBJECT_NAME = A\n"
-                            "EPOCH = 2020-10-13T04:52:48\nMEAN_MOTION = 15 [rev/day]\n"
-                            "ECCENTRICITY = 0.001\nINCLINATION = 51.6 [deg]\nRA_OF_ASC_NODE = 0\n"
-                            "ARG_OF_PERICENTER = 0\nMEAN_ANOMALY = 0\nNORAD_CAT_ID = 1\n"
-                            "CCSDS_OMM_VERS = 2.0\nOBJECT_NAME = B\nNORAD_CAT_ID = 2\n";
+    const std::string kvn =
+        "CCSDS_OMM_VERS = 2.0\nCOMMENT x\nOBJECT_NAME = A\n"
+        "EPOCH = 2020-10-13T04:52:48\nMEAN_MOTION = 15 [rev/day]\n"
+        "ECCENTRICITY = 0.001\nINCLINATION = 51.6 [deg]\nRA_OF_ASC_NODE = 0\n"
+        "ARG_OF_PERICENTER = 0\nMEAN_ANOMALY = 0\nNORAD_CAT_ID = 1\n"
+        "CCSDS_OMM_VERS = 2.0\nOBJECT_NAME = B\nNORAD_CAT_ID = 2\n";
     const std::string json =
         R"([{"OBJECT_NAME":"A","EPOCH":"2020-10-13T04:52:48","MEAN_MOTION":15,)"
         R"("ECCENTRICITY":0.001,"INCLINATION":"51.6","RA_OF_ASC_NODE":0,"DECAY_DATE":null,)"
@@ -135,7 +135,8 @@ TEST(MeanElements, each_form_is_cut_into_its_messages) {
         "<MEAN_MOTION>15</MEAN_MOTION><ECCENTRICITY>0.001</ECCENTRICITY><INCLINATION>51.6"
         "</INCLINATION><RA_OF_ASC_NODE>0</RA_OF_ASC_NODE><ARG_OF_PERICENTER>0"
         "</ARG_OF_PERICENTER><MEAN_ANOMALY>0</MEAN_ANOMALY><NORAD_CAT_ID>1</NORAD_CAT_ID>"
-        "</body></omm><omm><OBJECT_NAME>B</OBJECT_NAME><NORAD_CAT_ID>2</NORAD_CAT_ID></omm>\n</ndm>\n";
+        "</body></omm><omm><OBJECT_NAME>B</OBJECT_NAME><NORAD_CAT_ID>2</NORAD_CAT_ID></omm>\n</"
+        "ndm>\n";
     for (const auto &[format, text, first] :
          {std::tuple{SetFormat::Kvn, kvn, "A"}, std::tuple{SetFormat::Json, json, "A"},
           std::tuple{SetFormat::Xml, xml, "A & B"}}) {
