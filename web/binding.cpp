@@ -20,6 +20,7 @@
 #include "form/picture_colours.h"
 #include "form/shown_picture.h"
 #include "form/spoken_texts.h"
+#include "number/float_fault.h"
 #include "number/number_text.h"
 #include "text/json_writer.h"
 
