@@ -4,16 +4,15 @@
 #include "batch_run.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "batch_rows.h"
 #include "checked_output.h"
+#include "chunk_workers.h"
 #include "command_line.h"
 #include "output_forms.h"
 #include "text/echo.h"
@@ -88,65 +87,6 @@ void work(const BatchOptions &o, const RunSettings &settings, Chunk &chunk, Orbi
     }
 }
 
-// The workers and the chunks between reading and writing.
-class Workers {
-public:
-    Workers(const BatchOptions &o, const RunSettings &settings) {
-        for (int i = 0; i < o.jobs; ++i) {
-            threads_.emplace_back([this, &o, &settings] {
-                OrbitOutcome outcome;
-                for (;;) {
-                    Chunk *chunk = nullptr;
-                    {
-                        std::unique_lock lock(mutex_);
-                        wake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
-                        if (pending_.empty()) return;
-                        chunk = pending_.front();
-                        pending_.pop_front();
-                    }
-                    work(o, settings, *chunk, outcome);
-                    {
-                        const std::lock_guard lock(mutex_);
-                        chunk->done = true;
-                    }
-                    doneOne_.notify_all();
-                }
-            });
-        }
-    }
-    Workers(const Workers &) = delete;
-    Workers &operator=(const Workers &) = delete;
-    ~Workers() {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
-            pending_.clear();
-        }
-        wake_.notify_all();
-        for (std::thread &t : threads_) t.join();
-    }
-
-    void give(Chunk *chunk) {
-        {
-            const std::lock_guard lock(mutex_);
-            pending_.push_back(chunk);
-        }
-        wake_.notify_one();
-    }
-    void waitFor(const Chunk &chunk) {
-        std::unique_lock lock(mutex_);
-        doneOne_.wait(lock, [&chunk] { return chunk.done; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable doneOne_;
-    std::deque<Chunk *> pending_;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
-};
-
 }  // namespace
 
 int defaultJobs() {
@@ -172,7 +112,7 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
     bool headerDue = o.csv;
     int status = 0;
     std::deque<std::unique_ptr<Chunk>> inFlight;
-    std::unique_ptr<Workers> workers;
+    std::unique_ptr<ChunkWorkers<Chunk>> workers;
     OrbitOutcome outcome;  // for rows worked out on this thread
 
     // Written chunks keep their room for the rows that follow.
@@ -227,7 +167,12 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
             work(o, settings, *inFlight.back(), outcome);
             inFlight.back()->done = true;
         } else {
-            if (!workers) workers = std::make_unique<Workers>(o, settings);
+            if (!workers) {
+                workers = std::make_unique<ChunkWorkers<Chunk>>(
+                    o.jobs, [&o, &settings, outcome = OrbitOutcome{}](Chunk &c) mutable {
+                        work(o, settings, c, outcome);
+                    });
+            }
             workers->give(inFlight.back().get());
         }
         // Two chunks a worker in flight at most: memory stays flat.

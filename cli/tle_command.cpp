@@ -2,12 +2,17 @@
 // memory stays flat over any number of sets.
 #include "tle_command.h"
 
+#include <algorithm>
 #include <charconv>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "arguments.h"
+#include "batch_run.h"
 #include "checked_output.h"
+#include "chunk_workers.h"
 #include "command_line.h"
 #include "form/named_inputs.h"
 #include "line_reader.h"
@@ -34,6 +39,7 @@ constexpr KnownOption kOptions[] = {
     {.name = "epoch", .takesValue = true},
     {.name = "quiet", .shortName = 'q'},
     {.name = "format", .takesValue = true},
+    {.name = "jobs", .takesValue = true},
 };
 
 enum class Format { Text, Json, Lines };
@@ -73,6 +79,9 @@ double nearest it in the shortest digits that read back to that double.
                      in half-day steps from its own epoch, so carrying one
                      centuries takes seconds.
   --format F         read every input as F: tle, csv, json, xml or kvn
+  --jobs N           carry the sets on N threads (default: the machine's
+                     cores, at most 8); the output is the same, set for
+                     set, for any N
   --json             one JSON object a set: "row" (from 1), "name",
                      "catalog_number", "object_id" (1998-067A), "format"
                      (tle, csv, ...), "epoch", "mjd", "lines" (the two joined
@@ -171,6 +180,177 @@ void appendRow(std::string &out, const Row &row, Format format) {
     out += '\n';
 }
 
+// One set as read, or why it could not be, with its place in the input.
+struct Job {
+    long long number = 0;
+    std::optional<orbit::TwoLineElements> set;
+    std::string problem;
+    long long line = 0;
+    int column = 0;
+    const std::string *source = nullptr;
+    orbit::SetFormat format = orbit::SetFormat::Tle;
+};
+
+struct Settings {
+    std::optional<orbit::UtcMoment> moment;
+    Format format = Format::Text;
+    bool quiet = false;
+};
+
+// Sets a worker takes at a time: enough that handing them over costs
+// little, few enough that memory stays flat.
+constexpr std::size_t kChunkSets = 128;
+
+struct Chunk {
+    std::vector<Job> jobs;
+    std::string out;    // the rows' text
+    std::string notes;  // for standard error, in the rows' order
+    long long failed = 0;
+    bool done = false;
+};
+
+// Carries a chunk's sets and writes their rows, on whichever thread; each
+// thread keeps its own frame turn.
+class ChunkWork {
+public:
+    explicit ChunkWork(const Settings &settings) : settings_(settings) {}
+
+    void operator()(Chunk &chunk) {
+        for (const Job &job : chunk.jobs) one(job, chunk);
+    }
+
+private:
+    void one(const Job &job, Chunk &chunk) {
+        row_.number = job.number;
+        row_.error.clear();
+        row_.warnings.clear();
+        row_.set = nullptr;
+        row_.format = job.format;
+        if (!job.set) {
+            row_.error = job.problem;
+            row_.at = placeOf(*job.source, job.line, job.column);
+        } else {
+            row_.set = &*job.set;
+            const std::string fault = orbit::faultSentenceOf([&] {
+                const orbit::Sgp4 propagation(*job.set);
+                row_.state = states_.at(*job.set, propagation, settings_.moment);
+                if (row_.state.teme.state)
+                    row_.warnings = propagation.warningsOf(*row_.state.teme.state);
+            });
+            if (!fault.empty()) {
+                row_.error = fault;
+            } else if (!row_.state.teme.state) {
+                row_.error =
+                    "SGP4: " + std::string(orbit::sgp4ProblemText(row_.state.teme.problem));
+            } else if (!finite(*row_.state.teme.state)) {
+                row_.error = "SGP4 gave no finite state at that epoch";
+            } else {
+                row_.epoch = settings_.moment ? orbit::epochTextOf(*settings_.moment)
+                                              : orbit::epochTextOf(*job.set);
+            }
+            if (!row_.error.empty()) row_.at = placeOf(*job.source, job.line, 0);
+        }
+        const std::string n = std::to_string(row_.number);
+        if (!settings_.quiet && row_.error.empty()) {
+            for (const std::string &warning : row_.warnings) {
+                chunk.notes.append(kCommand).append(": row ").append(n).append(": warning: ");
+                chunk.notes.append(warning).append(1, '\n');
+            }
+        }
+        if (!row_.error.empty()) {
+            ++chunk.failed;
+            if (settings_.format == Format::Lines) {
+                chunk.notes.append(kCommand).append(": ").append(row_.at).append(": row ");
+                chunk.notes.append(n).append(": ").append(row_.error).append(1, '\n');
+            }
+        }
+        appendRow(chunk.out, row_, settings_.format);
+    }
+
+    const Settings &settings_;
+    orbit::SatelliteStates states_;
+    Row row_;
+};
+
+// Sets read on this thread go out in chunks to the workers and come back
+// in their order, so the output is the same for any number of them; on
+// one thread each set is carried as it is read.
+class Pipeline {
+public:
+    Pipeline(const Settings &settings, int jobs, CheckedOutput &output, std::ostream &err)
+        : settings_(settings), jobs_(jobs), output_(output), err_(err), inline_(settings) {}
+    Pipeline(const Pipeline &) = delete;
+    Pipeline &operator=(const Pipeline &) = delete;
+
+    // Takes a set; false when a write failed.
+    bool add(Job job) {
+        if (!current_) current_ = spareChunk();
+        current_->jobs.push_back(std::move(job));
+        if (current_->jobs.size() < (jobs_ <= 1 ? 1 : kChunkSets)) return true;
+        return send();
+    }
+    // Writes what is left; false when a write failed.
+    bool finish() {
+        if (current_ && !current_->jobs.empty() && !send()) return false;
+        while (!inFlight_.empty()) {
+            if (!writeOldest()) return false;
+        }
+        return true;
+    }
+    long long failed() const { return failed_; }
+
+private:
+    std::unique_ptr<Chunk> spareChunk() {
+        if (spare_.empty()) return std::make_unique<Chunk>();
+        std::unique_ptr<Chunk> chunk = std::move(spare_.back());
+        spare_.pop_back();
+        return chunk;
+    }
+    bool send() {
+        inFlight_.push_back(std::move(current_));
+        if (jobs_ <= 1) {
+            inline_(*inFlight_.back());
+            inFlight_.back()->done = true;
+        } else {
+            if (!workers_)
+                workers_ = std::make_unique<ChunkWorkers<Chunk>>(jobs_, ChunkWork(settings_));
+            workers_->give(inFlight_.back().get());
+        }
+        // Two chunks a worker in flight at most: memory stays flat.
+        while (inFlight_.size() >= 2 * static_cast<std::size_t>(std::max(jobs_, 1)) ||
+               (jobs_ <= 1 && !inFlight_.empty())) {
+            if (!writeOldest()) return false;
+        }
+        return true;
+    }
+    bool writeOldest() {
+        Chunk &chunk = *inFlight_.front();
+        if (workers_) workers_->waitFor(chunk);
+        output_.text() += chunk.out;
+        if (!chunk.notes.empty()) err_ << chunk.notes;
+        failed_ += chunk.failed;
+        chunk.jobs.clear();
+        chunk.out.clear();
+        chunk.notes.clear();
+        chunk.failed = 0;
+        chunk.done = false;
+        spare_.push_back(std::move(inFlight_.front()));
+        inFlight_.pop_front();
+        return output_.pass();
+    }
+
+    const Settings &settings_;
+    int jobs_;
+    CheckedOutput &output_;
+    std::ostream &err_;
+    ChunkWork inline_;
+    std::unique_ptr<Chunk> current_;
+    std::deque<std::unique_ptr<Chunk>> inFlight_;
+    std::vector<std::unique_ptr<Chunk>> spare_;
+    std::unique_ptr<ChunkWorkers<Chunk>> workers_;
+    long long failed_ = 0;
+};
+
 }  // namespace
 
 int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream &out,
@@ -188,6 +368,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool version = false;
     bool quiet = false;
     std::optional<orbit::SetFormat> forced;  // --format: the form of every input
+    std::optional<int> jobs;                 // threads that carry the sets
     std::optional<orbit::UtcMoment> moment;
     for (auto &[name, value] : given) {
         if (name == "help") {
@@ -200,6 +381,15 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             linesOnly = true;
         } else if (name == "quiet") {
             quiet = true;
+        } else if (name == "jobs") {
+            const bool digits = !value.empty() && value.size() <= 2 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            jobs = digits ? std::stoi(value) : 0;
+            if (*jobs < 1 || *jobs > 64) {
+                err << kCommand << ": --jobs " << quoted(value)
+                    << ": a whole number from 1 to 64\n";
+                return 2;
+            }
         } else if (name == "format") {
             forced = orbit::setFormatNamed(withoutBlanks(value));
             if (!forced) {
@@ -233,110 +423,79 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
 
     LineReader reader(in, std::move(files));
     orbit::TwoLineStream stream;
-    orbit::SatelliteStates states;
-    std::string line;
-    orbit::ReadSet read;
-    Row row;
-    std::string source;  // the input the stream's lines come from
-    int status = 0;
-    long long failed = 0;
-    // One set, or why there is none, at its place in the input.
-    const auto work = [&](const std::optional<orbit::TwoLineElements> &set, std::string problem,
-                          long long line, int column) {
-        ++row.number;
-        row.error.clear();
-        row.warnings.clear();
-        row.set = nullptr;
-        if (!set) {
-            row.error = std::move(problem);
-            row.at = placeOf(source, line, column);
-        } else {
-            row.set = &*set;
-            const std::string fault = orbit::faultSentenceOf([&] {
-                const orbit::Sgp4 propagation(*set);
-                row.state = states.at(*set, propagation, moment);
-                if (row.state.teme.state)
-                    row.warnings = propagation.warningsOf(*row.state.teme.state);
-            });
-            if (!fault.empty()) {
-                row.error = fault;
-            } else if (!row.state.teme.state) {
-                row.error = "SGP4: " + std::string(orbit::sgp4ProblemText(row.state.teme.problem));
-            } else if (!finite(*row.state.teme.state)) {
-                row.error = "SGP4 gave no finite state at that epoch";
-            } else {
-                row.epoch = moment ? orbit::epochTextOf(*moment) : orbit::epochTextOf(*set);
-            }
-            if (!row.error.empty()) row.at = placeOf(source, line, 0);
-        }
-        if (!quiet && row.error.empty()) {
-            for (const std::string &warning : row.warnings)
-                err << kCommand << ": row " << row.number << ": warning: " << warning << '\n';
-        }
-        if (!row.error.empty()) {
-            status = 1;
-            ++failed;
-            if (format == Format::Lines)
-                err << kCommand << ": " << row.at << ": row " << row.number << ": " << row.error
-                    << '\n';
-        }
-        appendRow(output.text(), row, format);
-        return output.pass();
-    };
-    const auto emit = [&] {
-        return work(read.set, read.set ? std::string() : read.problem.message(), read.streamLine,
-                    read.problem.column);
-    };
     orbit::MessageStream messages(orbit::SetFormat::Csv);
+    orbit::ReadSet read;
     orbit::ReadMessage message;
-    const auto emitMessage = [&] {
-        return work(message.set, message.problem.what,
-                    message.set ? message.line : message.problem.line, message.problem.column);
+    std::string line;
+    // The inputs' names, where the jobs' places point; kept while they are.
+    std::deque<std::string> sources;
+    orbit::SetFormat inputFormat = orbit::SetFormat::Tle;
+    const Settings settings{.moment = moment, .format = format, .quiet = quiet};
+    Pipeline pipeline(settings, jobs.value_or(defaultJobs()), output, err);
+    long long number = 0;
+    const auto add = [&](std::optional<orbit::TwoLineElements> set, std::string problem,
+                         long long at, int column) {
+        Job job{.number = ++number,
+                .set = std::move(set),
+                .problem = std::move(problem),
+                .line = at,
+                .column = column,
+                .source = &sources.back(),
+                .format = inputFormat};
+        return pipeline.add(std::move(job));
+    };
+    const auto addSet = [&] {
+        return add(std::move(read.set), read.set ? std::string() : read.problem.message(),
+                   read.streamLine, read.problem.column);
+    };
+    const auto addMessage = [&] {
+        return add(std::move(message.set), message.problem.what,
+                   message.set ? message.line : message.problem.line, message.problem.column);
     };
     bool decided = false;  // the input's form is known
     // The end of an input: a set or message left open there is cut.
     const auto endInput = [&] {
-        if (row.format == orbit::SetFormat::Tle) return !stream.finish(read) || emit();
-        return !messages.finish(message) || emitMessage();
+        if (sources.empty()) return true;
+        if (inputFormat == orbit::SetFormat::Tle) return !stream.finish(read) || addSet();
+        return !messages.finish(message) || addMessage();
     };
     // A line cut at the reader's limit is read as it was cut: no set's line
-    // or name is that long, so its set is refused for its length.
-    // Each input is a stream of its own: a set is not continued in the next
-    // file.
+    // or name is that long, so its set is refused for its length. Each input
+    // is a stream of its own: a set is not continued in the next file.
     bool tooLong = false;
     while (reader.next(line, tooLong)) {
         if (reader.firstOfInput()) {
             if (!endInput()) return output.tellFailure(err);
             stream = orbit::TwoLineStream();
-            source = reader.source();
+            sources.push_back(reader.source());
             decided = false;
-            row.format = orbit::SetFormat::Tle;
+            inputFormat = orbit::SetFormat::Tle;
         }
         // Each input's form, from its first line that is not blank, unless
         // --format says it.
         if (!decided && line.find_first_not_of(" \t\r") != std::string::npos) {
             decided = true;
-            row.format = forced.value_or(orbit::setFormatOf(line));
-            messages = orbit::MessageStream(row.format);
+            inputFormat = forced.value_or(orbit::setFormatOf(line));
+            messages = orbit::MessageStream(inputFormat);
         }
-        if (row.format == orbit::SetFormat::Tle) {
-            if (stream.take(line, read) && !emit()) return output.tellFailure(err);
+        if (inputFormat == orbit::SetFormat::Tle) {
+            if (stream.take(line, read) && !addSet()) return output.tellFailure(err);
             continue;
         }
         messages.feed(line, reader.lineNumber());
         while (messages.next(message)) {
-            if (!emitMessage()) return output.tellFailure(err);
+            if (!addMessage()) return output.tellFailure(err);
         }
     }
     // A set cut short by a failed read is not one: the sets before it stand.
     if (!reader.readFailure().empty()) {
-        if (!output.finish()) return output.tellFailure(err);
+        if (!pipeline.finish() || !output.finish()) return output.tellFailure(err);
         return tellReadFailure(err, reader);
     }
-    if (!endInput()) return output.tellFailure(err);
-    if (!output.finish()) return output.tellFailure(err);
-    if (failed > 0) err << kCommand << ": " << failed << " of " << row.number << " sets failed\n";
-    return status;
+    if (!endInput() || !pipeline.finish() || !output.finish()) return output.tellFailure(err);
+    const long long failed = pipeline.failed();
+    if (failed > 0) err << kCommand << ": " << failed << " of " << number << " sets failed\n";
+    return failed > 0 ? 1 : 0;
 }
 
 }  // namespace cli

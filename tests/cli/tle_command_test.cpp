@@ -203,5 +203,34 @@ TEST(Tle, warns_of_a_state_past_where_the_set_holds) {
     EXPECT_EQ(tle({"--json"}, set).out.find("warnings"), std::string::npos);
 }
 
+// Sets carried on several threads come out in their order: the same text,
+// standard error and status as on one, failed and warned sets among them,
+// in each output form.
+TEST(Tle, the_output_is_the_same_on_any_number_of_threads) {
+    std::string input;
+    for (int i = 0; i < 700; ++i) {
+        std::string line1 = edited(orbit::kWrittenLine1, 3, std::to_string(10000 + i));
+        std::string line2 = edited(orbit::kWrittenLine2, 3, std::to_string(10000 + i));
+        if (i % 97 == 5) line2 = edited(line2, 53, "x", false);  // a checksum that fails
+        if (i % 131 == 7) {  // a negative drag term carried a year: a warning
+            line1 = edited(line1, 54, "-10000-2");
+            line2 = edited(line2, 53, "15.90000000");
+        }
+        input += "SET " + std::to_string(i) + "\n" + line1 + "\n" + line2 + "\n";
+    }
+    for (const char *form : {"--json", "--lines", "--quiet"}) {
+        const Ran one = tle({form, "--epoch", "2028-01-18", "--jobs", "1"}, input);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("sets failed"), std::string::npos);
+        EXPECT_EQ(one.err.find("warning") != std::string::npos, std::string(form) != "--quiet");
+        for (const char *jobs : {"2", "5"}) {
+            const Ran many = tle({form, "--epoch", "2028-01-18", "--jobs", jobs}, input);
+            EXPECT_EQ(many.status, one.status) << form << jobs;
+            EXPECT_EQ(many.out, one.out) << form << jobs;
+            EXPECT_EQ(many.err, one.err) << form << jobs;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cli
