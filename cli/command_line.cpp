@@ -20,6 +20,7 @@
 #include "text/echo.h"
 #include "text/utf8.h"
 #include "tle_command.h"
+#include "walker_command.h"
 
 #ifndef TARVELO_VERSION
 #define TARVELO_VERSION "unknown"
@@ -232,6 +233,7 @@ std::string usageText() {
        tarvelo-cli --batch [--csv] [OPTION...] [FILE...]
        tarvelo-cli elements [OPTION...] [FILE...]
        tarvelo-cli tle [--epoch T] [--json | --lines] [FILE...]
+       tarvelo-cli walker --total T --planes P --phasing F [OPTION...]
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
 fields and left: one "name<TAB>value" line per output (the names below),
@@ -328,7 +330,8 @@ tarvelo-cli elements reads an RPOS and an RVEL line (as a detail box or
 element sets and prints each one's lines at its epoch or a given one
 (tarvelo-cli tle --help says how). Both read the FILEs named, in turn, or
 standard input, as --batch does; a refusal names the file, line and column
-it points at.
+it points at. tarvelo-cli walker lays out a Walker constellation from the
+orbit given as its first object (tarvelo-cli walker --help says how).
 
 Exit status: 0 success; 1 a fault of the computation, a failed batch row or
 a failed write, or an input that cannot be opened or read; 2 bad usage or
@@ -347,6 +350,7 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
     if (args.front() == "elements")
         return runElements({args.begin() + 1, args.end()}, in, out, err, clock);
     if (args.front() == "tle") return runTle({args.begin() + 1, args.end()}, in, out, err);
+    if (args.front() == "walker") return runWalker({args.begin() + 1, args.end()}, out, err, clock);
     Options o;
     if (const auto refusal = parse(args, o)) {
         err << kProgram << ": " << *refusal << '\n';

@@ -997,6 +997,71 @@ TEST(Elements, an_escape_gives_its_excess_speed_and_asymptote) {
     EXPECT_EQ(r.out.find("element_inputs"), std::string::npos);
 }
 
+// A Walker pattern laid out from its first object: nodes 360/P apart
+// (180/P for a star), objects 360 P/T apart in a plane, each plane's first
+// F 360/T on; each object's lines, read back, give its node and anomaly.
+TEST(Walker, lays_the_pattern_out_and_its_lines_read_back) {
+    const std::vector<std::string> orbit = {
+        "--body", "Earth", "--peri", "700", "--apo",   "700",        "--incl",  "55",
+        "--node", "10",    "--argp", "0",   "--epoch", "2027-01-03", "--frame", "equator"};
+    for (const auto &[pattern, spread] : {std::pair{"delta", 360.0}, std::pair{"star", 180.0}}) {
+        std::vector<std::string> args = {"walker",    "--total", "6",         "--planes", "3",
+                                         "--phasing", "1",       "--pattern", pattern,    "--json"};
+        args.insert(args.end(), orbit.begin(), orbit.end());
+        const Ran r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        std::istringstream rows(r.out);
+        int count = 0;
+        for (std::string line; std::getline(rows, line); ++count) {
+            std::vector<JsonMember> members;
+            std::string error;
+            ASSERT_TRUE(jsonMembers(line, members, error)) << error;
+            const int plane = std::stoi(members[0].text) - 1;
+            const int slot = std::stoi(members[1].text) - 1;
+            const double node = std::fmod(10 + spread * plane / 3, 360.0);
+            const double anomaly = std::fmod(180.0 * slot + 60.0 * plane, 360.0);
+            EXPECT_DOUBLE_EQ(std::stod(members[2].text), node) << line;
+            EXPECT_DOUBLE_EQ(std::stod(members[3].text), anomaly) << line;
+            // Read back on the same equator: the node, and the place from the
+            // node (the argument of periapsis typed is 0; a circle's own
+            // periapsis is wherever its speeds' rounding puts it).
+            std::string lines = members[4].text;
+            const Ran back = elements(
+                {"--body", "Earth", "--frame", "equator", "--epoch", "2027-01-03"}, lines + "\n");
+            ASSERT_EQ(back.status, 0) << back.err;
+            EXPECT_NEAR(std::stod(field(back.out, "node_deg")), node, 0.005) << line;
+            const double u = std::fmod(std::stod(field(back.out, "argument_of_periapsis_deg")) +
+                                           std::stod(field(back.out, "true_anomaly_deg")),
+                                       360.0);
+            EXPECT_NEAR(std::remainder(u - anomaly, 360.0), 0, 0.005) << line;
+        }
+        EXPECT_EQ(count, 6);
+    }
+    // A pattern the fields round is told; a pattern that is none is refused.
+    std::vector<std::string> seven = {"walker", "--total", "7", "--planes", "7", "--phasing", "2"};
+    seven.insert(seven.end(), orbit.begin(), orbit.end());
+    EXPECT_NE(run(seven).err.find("(61.428571 as 61.43)"), std::string::npos);
+    for (const auto &[numbers, message] :
+         {std::pair{std::vector<std::string>{"7", "3", "1"},
+                    "the total 7 is not a multiple of the planes, 3"},
+          std::pair{std::vector<std::string>{"6", "3", "3"},
+                    "the phasing 3: 0 to the planes less one, 2"},
+          std::pair{std::vector<std::string>{"6", "0", "0"}, "the planes 0: 1 to the total, 6"}}) {
+        std::vector<std::string> args = {"walker",   "--total",   numbers[0], "--planes",
+                                         numbers[1], "--phasing", numbers[2]};
+        args.insert(args.end(), orbit.begin(), orbit.end());
+        const Ran r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("tarvelo-cli walker: ") + message + "\n");
+    }
+    EXPECT_EQ(
+        run({"walker", "--total", "6", "--planes", "3", "--phasing", "1", "--body", "Earth"}).err,
+        "tarvelo-cli walker: the first object's orbit goes by its elements: --incl, "
+        "--node and --argp\n");
+}
+
 TEST(Elements, refuse_what_is_not_an_rpos_and_an_rvel_line) {
     const struct {
         std::string lines;
