@@ -1,6 +1,7 @@
 // Reading the arguments against the options a command knows.
 #include "arguments.h"
 
+#include "form/named_inputs.h"
 #include "text/echo.h"
 
 namespace cli {
@@ -60,6 +61,12 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
         given.emplace_back(option->name, std::move(*inlineValue));
     }
     return std::nullopt;
+}
+
+std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags) {
+    for (const orbit::InputName &input : orbit::kInputNames)
+        flags.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
+    return flags;
 }
 
 std::string withoutBlanks(std::string_view text) {

@@ -33,6 +33,10 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
                                          std::string_view command, GivenOptions &given,
                                          std::vector<std::string> *operands = nullptr);
 
+// The flags, then one option per orbit input (--body, --peri, ...), the
+// sense a flag of its own: the options of a command that takes an orbit.
+std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags);
+
 // The text without its leading and trailing blanks and tabs: the one rule
 // for every value given, on the command line or in a row.
 std::string withoutBlanks(std::string_view text);

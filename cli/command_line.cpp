@@ -49,24 +49,19 @@ struct Options {
 // The options: the outputs' and modes' flags, then one per input, the
 // sense a flag of its own.
 const std::vector<KnownOption> &knownOptions() {
-    static const std::vector<KnownOption> known = [] {
-        std::vector<KnownOption> all = {
-            {.name = "help", .shortName = 'h'},
-            {.name = "version", .shortName = 'V'},
-            {.name = "json"},
-            {.name = "csv"},
-            {.name = "batch"},
-            {.name = "bodies"},
-            {.name = "clamp"},
-            {.name = "quiet", .shortName = 'q'},
-            {.name = "lines", .takesValue = true},
-            {.name = "locale", .takesValue = true},
-            {.name = "jobs", .takesValue = true},
-        };
-        for (const orbit::InputName &input : orbit::kInputNames)
-            all.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
-        return all;
-    }();
+    static const std::vector<KnownOption> known = withInputOptions({
+        {.name = "help", .shortName = 'h'},
+        {.name = "version", .shortName = 'V'},
+        {.name = "json"},
+        {.name = "csv"},
+        {.name = "batch"},
+        {.name = "bodies"},
+        {.name = "clamp"},
+        {.name = "quiet", .shortName = 'q'},
+        {.name = "lines", .takesValue = true},
+        {.name = "locale", .takesValue = true},
+        {.name = "jobs", .takesValue = true},
+    });
     return known;
 }
 

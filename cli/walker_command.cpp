@@ -24,24 +24,19 @@ using text::quoted;
 constexpr std::string_view kCommand = "tarvelo-cli walker";
 
 const std::vector<KnownOption> &walkerOptions() {
-    static const std::vector<KnownOption> known = [] {
-        std::vector<KnownOption> all = {
-            {.name = "help", .shortName = 'h'},
-            {.name = "version", .shortName = 'V'},
-            {.name = "json"},
-            {.name = "csv"},
-            {.name = "lines"},
-            {.name = "quiet", .shortName = 'q'},
-            {.name = "locale", .takesValue = true},
-            {.name = "total", .takesValue = true},
-            {.name = "planes", .takesValue = true},
-            {.name = "phasing", .takesValue = true},
-            {.name = "pattern", .takesValue = true},
-        };
-        for (const orbit::InputName &input : orbit::kInputNames)
-            all.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
-        return all;
-    }();
+    static const std::vector<KnownOption> known = withInputOptions({
+        {.name = "help", .shortName = 'h'},
+        {.name = "version", .shortName = 'V'},
+        {.name = "json"},
+        {.name = "csv"},
+        {.name = "lines"},
+        {.name = "quiet", .shortName = 'q'},
+        {.name = "locale", .takesValue = true},
+        {.name = "total", .takesValue = true},
+        {.name = "planes", .takesValue = true},
+        {.name = "phasing", .takesValue = true},
+        {.name = "pattern", .takesValue = true},
+    });
     return known;
 }
 
@@ -78,7 +73,8 @@ Exit status: 0 success; 1 a fault or a failed write; 2 bad usage or input.
 }
 
 std::optional<long long> wholeOf(const std::string &text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     return std::stoll(text);
 }
@@ -181,9 +177,9 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
         err << kCommand << ": " << fault << '\n';
         return 1;
     }
-    const std::vector<orbit::WalkerSlot> slots = orbit::walkerSlots(
-        pattern, static_cast<int>(t), static_cast<int>(p), static_cast<int>(f),
-        first.fields().OrbNode.read(), first.fields().TrueAnom.read());
+    const std::vector<orbit::WalkerSlot> slots =
+        orbit::walkerSlots(pattern, static_cast<int>(t), static_cast<int>(p), static_cast<int>(f),
+                           first.fields().OrbNode.read(), first.fields().TrueAnom.read());
 
     std::string &text = output.text();
     if (form == Form::Csv) text += "plane,slot,node_deg,anomaly_deg,anomaly_lines\n";

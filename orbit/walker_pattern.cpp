@@ -15,7 +15,8 @@ Extended fullTurn(Extended deg) {
 std::optional<std::string> walkerRefusal(long long total, long long planes, long long phasing) {
     if (total < 1 || total > 10000) return "the total " + std::to_string(total) + ": 1 to 10000";
     if (planes < 1 || planes > total)
-        return "the planes " + std::to_string(planes) + ": 1 to the total, " + std::to_string(total);
+        return "the planes " + std::to_string(planes) + ": 1 to the total, " +
+               std::to_string(total);
     if (total % planes != 0)
         return "the total " + std::to_string(total) + " is not a multiple of the planes, " +
                std::to_string(planes);

@@ -18,25 +18,13 @@
 #include "form/controls.h"
 #include "form/form_model.h"
 #include "support/case_name.h"
+#include "support/command_run.h"
 
 namespace cli {
 namespace {
 
 constexpr orbit::CivilDate kToday{2026, 12, 16};
 constexpr orbit::TimeOfDay kNow{12, 0, 0, 0};
-
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string> &args, const std::string &input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, in, out, err, [] { return std::pair{kToday, kNow}; });
-    return {status, out.str(), err.str()};
-}
 
 // The value of one "name<TAB>text" line.
 std::string field(const std::string &lines, const std::string &name) {

@@ -7,24 +7,10 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/command_run.h"
 
 namespace cli {
 namespace {
-
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string> &args, const std::string &input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, in, out, err, [] {
-        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
-    });
-    return {status, out.str(), err.str()};
-}
 
 struct HostileCase {
     const char *name;

@@ -13,32 +13,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/command_run.h"
 #include "support/written_set.h"
 
 namespace cli {
 namespace {
-
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string> &args, const std::string &input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, in, out, err, [] {
-        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
-    });
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> linesOf(const std::string &text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Files in a folder of their own, gone after the test.
 class Files : public ::testing::Test {

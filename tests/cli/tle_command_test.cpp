@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "orbit/two_line_elements.h"
+#include "support/command_run.h"
 #include "support/written_set.h"
 
 namespace cli {
@@ -17,27 +18,9 @@ namespace {
 
 using orbit::edited;
 
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 Ran tle(std::vector<std::string> args, const std::string &input) {
     args.insert(args.begin(), "tle");
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runCommandLine(args, in, out, err, [] {
-        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
-    });
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> linesOf(const std::string &text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return run(args, input);
 }
 
 const std::string kSet =
