@@ -26,6 +26,7 @@ bool LineReader::openNext() {
     if (nextFile_ == files_.size()) return false;
     const std::string &name = files_[nextFile_++];
     lineNumber_ = 0;
+    midLine_ = false;
     at_ = end_ = 0;
     file_.close();
     file_.clear();
@@ -117,7 +118,41 @@ bool LineReader::next(std::string &line, bool &tooLong) {
             break;
         }
     }
+    startsLine_ = true;
     if (++lineNumber_ == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);
+    return true;
+}
+
+bool LineReader::nextPiece(std::string &piece, bool &ends) {
+    piece.clear();
+    ends = true;
+    bool any = false;
+    for (;;) {
+        if (at_ == end_ && !fill()) {
+            if (any || midLine_) break;  // the input ends the line
+            if (!failure_.empty() || !openNext()) return false;
+            continue;
+        }
+        any = true;
+        const char *start = block_.data() + at_;
+        const std::size_t room = kLineLimit - piece.size();
+        const std::size_t span = std::min(end_ - at_, room);
+        const auto *stop = static_cast<const char *>(std::memchr(start, '\n', span));
+        const std::size_t length = stop != nullptr ? static_cast<std::size_t>(stop - start) : span;
+        piece.append(start, length);
+        at_ += length;
+        if (stop != nullptr) {
+            ++at_;
+            break;
+        }
+        if (piece.size() == kLineLimit) {
+            ends = false;
+            break;
+        }
+    }
+    startsLine_ = !midLine_;
+    if (startsLine_ && ++lineNumber_ == 1 && piece.starts_with("\xef\xbb\xbf")) piece.erase(0, 3);
+    midLine_ = !ends;
     return true;
 }
 

@@ -29,6 +29,11 @@ public:
     // tooLong set when it was longer than kLineLimit; false at the end, or
     // when an input could not be opened or read (readFailure says why).
     bool next(std::string &line, bool &tooLong);
+    // The next piece of a line, up to kLineLimit bytes: `ends` says whether
+    // the line ends with it or goes on in the next piece, so that a line of
+    // any length (a catalogue as one JSON array) is read whole in pieces.
+    // False at the end, or when an input could not be read.
+    bool nextPiece(std::string &piece, bool &ends);
     // Why an input could not be read ("Is a directory"); empty while it
     // could. source() names that input.
     const std::string &readFailure() const { return failure_; }
@@ -38,9 +43,9 @@ public:
     const std::string &source() const { return source_; }
     // The line's number in its input, from 1.
     long long lineNumber() const { return lineNumber_; }
-    // Whether the line last given is the first of its input: each file is
-    // an input of its own (its own header, its own sets).
-    bool firstOfInput() const { return lineNumber_ == 1; }
+    // Whether the line (or the piece) last given starts its input: each
+    // file is an input of its own (its own header, its own sets).
+    bool firstOfInput() const { return lineNumber_ == 1 && startsLine_; }
 
 private:
     // Refills the block from the input; false at its end.
@@ -60,6 +65,8 @@ private:
     std::string failure_;
     std::string source_;
     long long lineNumber_ = 0;
+    bool startsLine_ = true;  // the piece last given starts its line
+    bool midLine_ = false;    // the next piece goes on with a line
 };
 
 // A place in an input: "sets.tle:12:5", or "sets.tle:12" for a column of 0.

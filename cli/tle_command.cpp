@@ -427,6 +427,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     orbit::ReadSet read;
     orbit::ReadMessage message;
     std::string line;
+    std::string rest;  // the skipped rest of a line too long
     // The inputs' names, where the jobs' places point; kept while they are.
     std::deque<std::string> sources;
     orbit::SetFormat inputFormat = orbit::SetFormat::Tle;
@@ -459,11 +460,10 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         if (inputFormat == orbit::SetFormat::Tle) return !stream.finish(read) || addSet();
         return !messages.finish(message) || addMessage();
     };
-    // A line cut at the reader's limit is read as it was cut: no set's line
-    // or name is that long, so its set is refused for its length. Each input
-    // is a stream of its own: a set is not continued in the next file.
-    bool tooLong = false;
-    while (reader.next(line, tooLong)) {
+    // Each input is a stream of its own: a set is not continued in the next
+    // file.
+    bool ends = true;
+    while (reader.nextPiece(line, ends)) {
         if (reader.firstOfInput()) {
             if (!endInput()) return output.tellFailure(err);
             stream = orbit::TwoLineStream();
@@ -478,6 +478,19 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             inputFormat = forced.value_or(orbit::setFormatOf(line));
             messages = orbit::MessageStream(inputFormat);
         }
+        // JSON and XML are read in pieces, however long a line: a catalogue
+        // comes as one line.
+        if (inputFormat == orbit::SetFormat::Json || inputFormat == orbit::SetFormat::Xml) {
+            messages.feed(line, reader.lineNumber(), ends);
+            while (messages.next(message)) {
+                if (!addMessage()) return output.tellFailure(err);
+            }
+            continue;
+        }
+        // The other forms go by whole lines: one longer than the limit is
+        // read as it was cut, the rest skipped (no set's line or name, and
+        // no CSV row or KVN line, is that long, so it is refused).
+        for (bool more = !ends; more && reader.nextPiece(rest, ends);) more = !ends;
         if (inputFormat == orbit::SetFormat::Tle) {
             if (stream.take(line, read) && !addSet()) return output.tellFailure(err);
             continue;

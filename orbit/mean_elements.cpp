@@ -339,8 +339,9 @@ bool MessageStream::emit(ReadMessage &out) {
     return true;
 }
 
-void MessageStream::feed(std::string_view line, long long lineNumber) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+void MessageStream::feed(std::string_view line, long long lineNumber, bool ends) {
+    if (ends && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lineEnds_ = ends;
     pending_.assign(line);
     pendingLine_ = lineNumber;
     hasPending_ = true;
@@ -452,8 +453,9 @@ bool MessageStream::takeJson(std::string_view line, long long lineNumber, ReadMe
             }
         }
     }
-    // A line break between members is white space to JSON.
-    if (depth_ > 0) object_ += ' ';
+    // A line break between members is white space to JSON; a piece of a
+    // line goes straight on.
+    if (depth_ > 0 && lineEnds_) object_ += ' ';
     return false;
 }
 
@@ -467,7 +469,8 @@ bool MessageStream::takeXml(std::string_view line, long long lineNumber, ReadMes
         line = line.substr(open);
     }
     if (!open_) return false;
-    xml_.append(line).append(1, '\n');
+    xml_.append(line);
+    if (lineEnds_) xml_ += '\n';
     const std::size_t close = xml_.find("</omm>");
     if (close == std::string::npos) return false;
     std::string rest = xml_.substr(close + 6);

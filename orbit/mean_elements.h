@@ -66,9 +66,10 @@ class MessageStream {
 public:
     explicit MessageStream(SetFormat format) : format_(format) {}
 
-    // The next line of the text; then next() until it is false gives the
-    // messages it completed (a JSON line may hold several).
-    void feed(std::string_view line, long long lineNumber);
+    // The next line of the text, or a piece of one that `ends` says goes on
+    // (a catalogue as one JSON line); then next() until it is false gives
+    // the messages it completed (a JSON line may hold several).
+    void feed(std::string_view line, long long lineNumber, bool ends = true);
     bool next(ReadMessage &out);
     // At the end of the text: a message left open.
     bool finish(ReadMessage &out);
@@ -97,6 +98,7 @@ private:
     std::string pending_;  // the line, or the rest of one, still to read
     long long pendingLine_ = 0;
     bool hasPending_ = false;
+    bool lineEnds_ = true;  // the text fed ends its line
 };
 
 }  // namespace orbit

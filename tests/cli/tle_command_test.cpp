@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/line_reader.h"
 #include "orbit/two_line_elements.h"
 #include "support/command_run.h"
 #include "support/written_set.h"
@@ -213,6 +214,38 @@ TEST(Tle, the_output_is_the_same_on_any_number_of_threads) {
             EXPECT_EQ(many.err, one.err) << form << jobs;
         }
     }
+}
+
+// A catalogue published as one JSON array on one line, far past the line
+// limit, is read whole, object by object; a two-line set's line that long
+// is still refused for its length.
+TEST(Tle, a_catalogue_on_one_line_is_read_whole) {
+    std::string json = "[";
+    constexpr int kObjects = 500;
+    for (int i = 0; i < kObjects; ++i) {
+        json += std::string(i > 0 ? "," : "") + R"({"OBJECT_NAME":"OBJ )" + std::to_string(i) +
+                R"(, \"x\"","OBJECT_ID":"2026-001A","EPOCH":"2026-12-17T12:00:00.000000",)"
+                R"("MEAN_MOTION":15.5,"ECCENTRICITY":0.0006703,"INCLINATION":51.64,)"
+                R"("RA_OF_ASC_NODE":120.5,"ARG_OF_PERICENTER":90,"MEAN_ANOMALY":270,)"
+                R"("EPHEMERIS_TYPE":0,"NORAD_CAT_ID":)" +
+                std::to_string(100000 + i) + R"(,"BSTAR":0.000012345,"DECAY_DATE":null})";
+    }
+    json += "]";
+    ASSERT_GT(json.size(), 2 * kLineLimit);
+    const Ran r = tle({"--json"}, json);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = linesOf(r.out);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kObjects));
+    EXPECT_EQ(
+        rows.back().rfind(R"({"row":500,"name":"OBJ 499, \"x\"","catalog_number":100499,)", 0), 0U)
+        << rows.back();
+    const Ran cut =
+        tle({"--json"}, std::string(orbit::kWrittenLine1) + std::string(kLineLimit, 'x') + "\n" +
+                            std::string(orbit::kWrittenLine2) + "\n" + kSet);
+    const std::vector<std::string> cutRows = linesOf(cut.out);
+    ASSERT_EQ(cutRows.size(), 2U) << cut.out;
+    EXPECT_NE(cutRows[0].find("\"error\""), std::string::npos) << cutRows[0];
+    EXPECT_EQ(cutRows[1].find("\"error\""), std::string::npos) << cutRows[1];
 }
 
 }  // namespace
