@@ -61,6 +61,9 @@ double offHundredth(double deg) {
 }
 
 std::string textOf(std::size_t i, long long digits) {
+    // The node, the argument and the anomaly go round: 360.00 is written as
+    // 0.00, the same angle, both in the search and in what it gives.
+    if (i >= 3) digits = ((digits % 36000) + 36000) % 36000;
     return orbit::formatFixed(orbit::Extended(digits) / (kDecimals[i] == 0 ? 1 : 100), kDecimals[i],
                               '.');
 }
