@@ -7,6 +7,7 @@
 #include "orbit/orbit_chain.h"
 #include "orbit/reference_bodies.h"
 #include "orbit/time_texts.h"
+#include "picker_days.h"
 #include "text/echo.h"
 
 namespace orbit {

@@ -10,6 +10,7 @@
 #include "form_model.h"
 #include "number/float_fault.h"
 #include "number/number_text.h"
+#include "picker_days.h"
 #include "text/echo.h"
 
 namespace orbit {

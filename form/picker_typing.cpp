@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "orbit/time_texts.h"
+#include "picker_days.h"
 #include "text/utf8.h"
 
 namespace orbit {

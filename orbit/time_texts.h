@@ -30,10 +30,6 @@ inline constexpr std::int64_t kMjdOfDateValueZero = 15018;
 // time picker keeps for good.
 inline constexpr double kPickerStartValue = 37373;
 
-// The days the date picker offers.
-inline constexpr CivilDate kFirstPickerDate{1601, 1, 1};
-inline constexpr CivilDate kLastPickerDate{9999, 12, 31};
-
 // The date picker's value: the day number, time of day 0.
 double dateValueOf(CivilDate date);
 // The time picker's value: the time of day formed as a double, added to the

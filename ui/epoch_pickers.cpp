@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
+#include "form/picker_days.h"
 #include "orbit/time_texts.h"
 
 namespace {

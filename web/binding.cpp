@@ -16,6 +16,7 @@
 #include "form/form_model.h"
 #include "form/named_inputs.h"
 #include "form/notice_board.h"
+#include "form/picker_days.h"
 #include "form/picker_typing.h"
 #include "form/picture_colours.h"
 #include "form/shown_picture.h"
