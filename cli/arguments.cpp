@@ -69,6 +69,23 @@ std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags) {
     return flags;
 }
 
+bool takeInputOption(std::string_view name, std::string value, orbit::NamedInputs &request) {
+    const orbit::InputName *input = orbit::inputNamed(name);
+    if (input == nullptr) return false;
+    // The sense is a flag: given, it is retrograde.
+    request.*input->text = name == "retrograde" ? std::string(1, '1') : withoutBlanks(value);
+    return true;
+}
+
+std::optional<std::string> readJobs(const std::string &value, int &jobs) {
+    const bool digits = !value.empty() && value.size() <= 2 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    jobs = digits ? std::stoi(value) : 0;
+    if (jobs < 1 || jobs > 64)
+        return "--jobs " + text::quoted(value) + ": a whole number from 1 to 64";
+    return std::nullopt;
+}
+
 std::string withoutBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};

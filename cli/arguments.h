@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace orbit {
+struct NamedInputs;
+}
+
 namespace cli {
 
 struct KnownOption {
@@ -36,6 +40,15 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
 // The flags, then one option per orbit input (--body, --peri, ...), the
 // sense a flag of its own: the options of a command that takes an orbit.
 std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags);
+
+// An orbit input's option (--peri 400, the flag --retrograde) into the
+// request, the value without its blanks; false for an option that is no
+// input's.
+bool takeInputOption(std::string_view name, std::string value, orbit::NamedInputs &request);
+
+// --jobs N: the threads, a whole number from 1 to 64; the refusal for
+// another text.
+std::optional<std::string> readJobs(const std::string &value, int &jobs);
 
 // The text without its leading and trailing blanks and tabs: the one rule
 // for every value given, on the command line or in a row.

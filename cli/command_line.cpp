@@ -101,8 +101,6 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             o.settings.clamp = true;
         } else if (name == "quiet") {
             o.settings.quiet = true;
-        } else if (name == "retrograde") {
-            o.request.retrograde.emplace(1, '1');
         } else if (name == "lines") {
             o.lines.reset();
             for (const auto &[word, output] : kLinesNames) {
@@ -110,16 +108,13 @@ std::optional<std::string> parse(const std::vector<std::string> &args, Options &
             }
             if (!o.lines) return "--lines " + quoted(value) + ": peri, apo or anomaly";
         } else if (name == "jobs") {
-            const bool digits = !value.empty() && value.size() <= 2 &&
-                                value.find_first_not_of("0123456789") == std::string::npos;
-            const int jobs = digits ? std::stoi(value) : 0;
-            if (jobs < 1 || jobs > 64)
-                return "--jobs " + quoted(value) + ": a whole number from 1 to 64";
+            int jobs = 0;
+            if (auto refusal = readJobs(value, jobs)) return refusal;
             o.jobs = jobs;
         } else if (name == "locale") {
             if (auto refusal = takeLocale(value, o.settings.separator)) return refusal;
         } else {
-            o.request.*orbit::inputNamed(name)->text = withoutBlanks(value);
+            takeInputOption(name, std::move(value), o.request);
         }
     }
     if (o.help || o.version) return std::nullopt;

@@ -208,11 +208,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                 return 2;
             }
         } else {
-            (name == "body"    ? body.body
-             : name == "mass"  ? body.mass
-             : name == "frame" ? body.frame
-             : name == "epoch" ? body.epoch
-                               : body.radius) = std::move(value);
+            takeInputOption(name, std::move(value), body);
         }
     }
     CheckedOutput output(out);

@@ -93,34 +93,19 @@ int tellReadFailure(std::ostream &err, const LineReader &reader) {
     return 1;
 }
 
+// A whole line is its first piece; the pieces after it are skipped.
 bool LineReader::next(std::string &line, bool &tooLong) {
-    line.clear();
-    tooLong = false;
-    bool any = false;
-    for (;;) {
-        if (at_ == end_ && !fill()) {
-            if (any) break;
-            // This input is done: on to the next, if any.
-            if (!failure_.empty() || !openNext()) return false;
-            continue;
-        }
-        any = true;
-        const char *start = block_.data() + at_;
-        const auto *stop = static_cast<const char *>(std::memchr(start, '\n', end_ - at_));
-        const std::size_t length =
-            stop != nullptr ? static_cast<std::size_t>(stop - start) : end_ - at_;
-        const std::size_t room = kLineLimit - std::min(line.size(), kLineLimit);
-        if (length > room) tooLong = true;
-        line.append(start, std::min(length, room));
-        at_ += length;
-        if (stop != nullptr) {
-            ++at_;
-            break;
-        }
-    }
-    startsLine_ = true;
-    if (++lineNumber_ == 1 && line.starts_with("\xef\xbb\xbf")) line.erase(0, 3);
+    bool ends = true;
+    if (!nextPiece(line, ends)) return false;
+    tooLong = !ends && skipRestOfLine();
     return true;
+}
+
+bool LineReader::skipRestOfLine() {
+    bool skipped = false;
+    bool ends = !midLine_;
+    for (std::string rest; !ends && nextPiece(rest, ends);) skipped = skipped || !rest.empty();
+    return skipped;
 }
 
 bool LineReader::nextPiece(std::string &piece, bool &ends) {

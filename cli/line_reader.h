@@ -34,6 +34,9 @@ public:
     // any length (a catalogue as one JSON array) is read whole in pieces.
     // False at the end, or when an input could not be read.
     bool nextPiece(std::string &piece, bool &ends);
+    // Skips what is left of a line a piece was taken from; whether there
+    // was anything left.
+    bool skipRestOfLine();
     // Why an input could not be read ("Is a directory"); empty while it
     // could. source() names that input.
     const std::string &readFailure() const { return failure_; }

@@ -382,12 +382,8 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         } else if (name == "quiet") {
             quiet = true;
         } else if (name == "jobs") {
-            const bool digits = !value.empty() && value.size() <= 2 &&
-                                value.find_first_not_of("0123456789") == std::string::npos;
-            jobs = digits ? std::stoi(value) : 0;
-            if (*jobs < 1 || *jobs > 64) {
-                err << kCommand << ": --jobs " << quoted(value)
-                    << ": a whole number from 1 to 64\n";
+            if (auto refusal = readJobs(value, jobs.emplace())) {
+                err << kCommand << ": " << *refusal << '\n';
                 return 2;
             }
         } else if (name == "format") {
@@ -427,7 +423,6 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     orbit::ReadSet read;
     orbit::ReadMessage message;
     std::string line;
-    std::string rest;  // the skipped rest of a line too long
     // The inputs' names, where the jobs' places point; kept while they are.
     std::deque<std::string> sources;
     orbit::SetFormat inputFormat = orbit::SetFormat::Tle;
@@ -490,7 +485,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         // The other forms go by whole lines: one longer than the limit is
         // read as it was cut, the rest skipped (no set's line or name, and
         // no CSV row or KVN line, is that long, so it is refused).
-        for (bool more = !ends; more && reader.nextPiece(rest, ends);) more = !ends;
+        if (!ends) reader.skipRestOfLine();
         if (inputFormat == orbit::SetFormat::Tle) {
             if (stream.take(line, read) && !addSet()) return output.tellFailure(err);
             continue;

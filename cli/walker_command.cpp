@@ -129,10 +129,8 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
                 return 2;
             }
             pattern = value == "delta" ? orbit::WalkerPattern::Delta : orbit::WalkerPattern::Star;
-        } else if (name == "retrograde") {
-            request.retrograde.emplace(1, '1');
         } else {
-            request.*orbit::inputNamed(name)->text = std::move(value);
+            takeInputOption(name, std::move(value), request);
         }
     }
     CheckedOutput output(out);
