@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "number/number_text.h"
-#include "orbit/orbit_chain.h"
-#include "orbit/reference_bodies.h"
+#include "orbit/bodies/reference_bodies.h"
+#include "orbit/twobody/orbit_chain.h"
 #include "text/json_writer.h"
 
 namespace cli {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/named_inputs.h"
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 
 namespace cli {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "orbit/osculating_elements.h"
+#include "orbit/twobody/osculating_elements.h"
 #include "orbit_request.h"
 
 namespace cli {

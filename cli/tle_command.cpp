@@ -18,9 +18,9 @@
 #include "line_reader.h"
 #include "number/float_fault.h"
 #include "number/number_text.h"
-#include "orbit/mean_elements.h"
-#include "orbit/satellite_state.h"
-#include "orbit/state_lines.h"
+#include "orbit/sgp4/mean_elements.h"
+#include "orbit/sgp4/satellite_state.h"
+#include "orbit/twobody/state_lines.h"
 #include "record_writer.h"
 #include "text/echo.h"
 

@@ -11,7 +11,7 @@
 #include "form/orbit_fields.h"
 #include "number/float_fault.h"
 #include "number/number_text.h"
-#include "orbit/walker_pattern.h"
+#include "orbit/twobody/walker_pattern.h"
 #include "orbit_request.h"
 #include "record_writer.h"
 #include "text/echo.h"

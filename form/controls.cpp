@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "orbit/reference_bodies.h"
+#include "orbit/bodies/reference_bodies.h"
 
 namespace orbit {
 

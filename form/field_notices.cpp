@@ -4,9 +4,9 @@
 #include "controls.h"
 #include "form_model.h"
 #include "number/number_text.h"
-#include "orbit/orbit_chain.h"
-#include "orbit/reference_bodies.h"
-#include "orbit/time_texts.h"
+#include "orbit/bodies/reference_bodies.h"
+#include "orbit/time/time_texts.h"
+#include "orbit/twobody/orbit_chain.h"
 #include "picker_days.h"
 #include "text/echo.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "number/float_fault.h"
-#include "orbit/osculating_elements.h"
+#include "orbit/twobody/osculating_elements.h"
 
 namespace orbit {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "controls.h"
-#include "orbit/reference_bodies.h"
-#include "orbit/time_texts.h"
+#include "orbit/bodies/reference_bodies.h"
+#include "orbit/time/time_texts.h"
 #include "orbit_fields.h"
 
 namespace orbit {

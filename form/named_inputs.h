@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 
 namespace orbit {
 

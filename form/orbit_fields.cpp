@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "controls.h"
-#include "orbit/orbit_chain.h"
-#include "orbit/oriented_orbit.h"
-#include "orbit/state_lines.h"
+#include "orbit/twobody/orbit_chain.h"
+#include "orbit/twobody/oriented_orbit.h"
+#include "orbit/twobody/state_lines.h"
 
 namespace orbit {
 namespace {

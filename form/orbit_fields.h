@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "numeric_field.h"
-#include "orbit/body_frame.h"
-#include "orbit/time_texts.h"
+#include "orbit/frames/body_frame.h"
+#include "orbit/time/time_texts.h"
 #include "result_field.h"
 #include "text_output.h"
 

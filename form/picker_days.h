@@ -2,7 +2,7 @@
 // pickers, given in a link or on the command line.
 #pragma once
 
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 
 namespace orbit {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 #include "picker_days.h"
 #include "text/utf8.h"
 

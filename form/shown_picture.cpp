@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "form_model.h"
-#include "orbit/oriented_orbit.h"
+#include "orbit/twobody/oriented_orbit.h"
 
 namespace orbit {
 namespace {

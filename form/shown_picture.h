@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "orbit/orbit_picture.h"
+#include "form/orbit_picture.h"
 #include "orbit_fields.h"
 
 namespace orbit {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 
 namespace orbit {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "orbit/satellite_state.h"
-#include "orbit/sgp4.h"
-#include "orbit/two_line_elements.h"
+#include "orbit/sgp4/satellite_state.h"
+#include "orbit/sgp4/sgp4.h"
+#include "orbit/sgp4/two_line_elements.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ scripts/deps.sh run clang-tidy emscripten
 cmake --preset tidy >/dev/null
 cmake --build --preset tidy -j"$(nproc)" >/dev/null  # moc output for ui/
 out=build/tidy/clang-tidy.txt
-mapfile -t native < <(ls number/*.cpp orbit/*.cpp form/*.cpp ui/*.cpp cli/*.cpp)
+mapfile -t native < <(ls number/*.cpp text/*.cpp orbit/*/*.cpp form/*.cpp ui/*.cpp cli/*.cpp)
 # One process per core, each file's findings printed together (in colour,
 # which run-clang-tidy always asks for: taken out here).
 run-clang-tidy -p build/tidy -quiet -j "$(nproc)" "${native[@]/#/$PWD/}" 2>/dev/null |

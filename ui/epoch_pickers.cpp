@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "form/picker_days.h"
-#include "orbit/time_texts.h"
+#include "orbit/time/time_texts.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ import tempfile
 from sgp4 import exporter, omm
 from sgp4.api import Satrec, WGS72
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "orbit"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "orbit", "sgp4"))
 from sgp4_verification import random_sets  # noqa: E402
 
 TEME_KM = 1e-5

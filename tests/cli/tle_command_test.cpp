@@ -10,7 +10,7 @@
 
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
-#include "orbit/two_line_elements.h"
+#include "orbit/sgp4/two_line_elements.h"
 #include "support/command_run.h"
 #include "support/written_set.h"
 

@@ -27,7 +27,7 @@ import numpy
 import sgp4
 from sgp4.api import WGS72, Satrec
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "orbit"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "orbit", "sgp4"))
 from sgp4_verification import random_sets  # noqa: E402
 
 TEME_KM = 1e-5         # a centimetre: the reference's doubles, ten days out

@@ -2,7 +2,7 @@
 // it, the lines turned into the ecliptic, and the inclination and node of the
 // periapsis orbit to it, against hand-worked cases from the obliquity and the
 // poles' published directions.
-#include "orbit/body_frame.h"
+#include "orbit/frames/body_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "form/controls.h"
 #include "form/form_model.h"
-#include "orbit/body_poles.h"
+#include "orbit/bodies/body_poles.h"
 #include "support/case_name.h"
 
 namespace orbit {

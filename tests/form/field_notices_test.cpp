@@ -9,7 +9,7 @@
 
 #include "form/form_model.h"
 #include "number/float_fault.h"
-#include "orbit/reference_bodies.h"
+#include "orbit/bodies/reference_bodies.h"
 #include "support/case_name.h"
 
 namespace orbit {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "orbit/two_line_elements.h"
+#include "orbit/sgp4/two_line_elements.h"
 
 namespace orbit {
 

@@ -1,0 +1,131 @@
+// The equatorial frame from the body's pole: e3 the pole, e1 the node
+// pole x ecliptic pole, e2 = e3 x e1, worked in the right-handed frame of
+// vector3.h and written out in the lines' axes.
+#include "orbit/frames/body_frame.h"
+
+#include "number/arc_tangent.h"
+#include "number/sine_cosine.h"
+#include "orbit/angles.h"
+#include "orbit/bodies/body_poles.h"
+#include "orbit/vector3.h"
+
+namespace orbit {
+
+const SineCosine &eclipticObliquity() {
+    static const SineCosine eps = sineCosine(radiansOf(Extended(84381.406) / 3600));
+    return eps;
+}
+
+namespace {
+
+// A unit vector in the ICRF towards right ascension and declination (degrees),
+// turned into the ecliptic.
+Vector3 eclipticDirection(const PoleDirection &pole) {
+    const SineCosine ra = sineCosine(radiansOf(pole.rightAscensionDeg));
+    const SineCosine dec = sineCosine(radiansOf(pole.declinationDeg));
+    const Vector3 icrf{dec.cosine * ra.cosine, dec.cosine * ra.sine, dec.sine};
+    const SineCosine &eps = eclipticObliquity();
+    return {icrf.x, eps.cosine * icrf.y + eps.sine * icrf.z,
+            eps.cosine * icrf.z - eps.sine * icrf.y};
+}
+
+Vector3 vectorOf(const std::array<double, 3> &lines) {
+    return {Extended(lines[0]), Extended(lines[2]), Extended(lines[1])};
+}
+
+std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> &v,
+                             bool transposed) {
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto m = [&](std::size_t k) { return transposed ? turn.m[k][i] : turn.m[i][k]; };
+        out[i] =
+            nearestDouble(m(0) * Extended(v[0]) + m(1) * Extended(v[1]) + m(2) * Extended(v[2]));
+    }
+    return out;
+}
+
+}  // namespace
+
+FrameTurn equatorTurnAt(int itemIndex, Extended mjd) {
+    const PoleModel *model = poleModelOf(itemIndex);
+    if (model == nullptr) return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
+    const Vector3 e3 = eclipticDirection(poleAt(*model, mjd));
+    // pole x (0, 0, 1), which no pole of the table lies along.
+    const Vector3 node{e3.y, -e3.x, 0};
+    const Vector3 e1 = scaled(node, Extended(1) / norm(node));
+    const Vector3 e2 = cross(e3, e1);
+    // The lines' axes: x' along e1, y' (north) along e3, z' along e2; their
+    // components x, y, z are X, Z, Y.
+    return {{{{e1.x, e3.x, e2.x}, {e1.z, e3.z, e2.z}, {e1.y, e3.y, e2.y}}}};
+}
+
+StateComponents turnedIntoEcliptic(const FrameTurn &turn, const StateComponents &equatorial) {
+    return {turned(turn, equatorial.position, false), turned(turn, equatorial.velocity, false)};
+}
+
+StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &ecliptic) {
+    return {turned(turn, ecliptic.position, true), turned(turn, ecliptic.velocity, true)};
+}
+
+EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn) {
+    Vector3 h = cross(vectorOf(state.position), vectorOf(state.velocity));
+    if (eclipticTurn != nullptr) {
+        // The transpose takes the lines' axes back to the equator's: h in
+        // them is (X, Z, Y).
+        const auto &m = eclipticTurn->m;
+        const auto back = [&](std::size_t i) {
+            return m[0][i] * h.x + m[1][i] * h.z + m[2][i] * h.y;
+        };
+        h = {back(0), back(2), back(1)};
+    }
+    const Extended across = squareRoot(h.x * h.x + h.y * h.y);
+    EquatorOrientation o;
+    o.inclinationDeg = degreesOf(arcTangent2(across, h.z));
+    o.hasNode = across != 0;
+    // The ascending node lies along pole x h = (-h.y, h.x, 0).
+    if (o.hasNode) o.nodeDeg = fullTurn(degreesOf(arcTangent2(h.x, -h.y)));
+    return o;
+}
+
+PlaneElements planeElementsOf(const StateComponents &state) {
+    PlaneElements e{orientationOf(state, nullptr), 0};
+    const Vector3 r = vectorOf(state.position);
+    const Vector3 h = cross(r, vectorOf(state.velocity));
+    const Extended length = norm(h);
+    if (length == 0) return e;
+    Vector3 node{1, 0, 0};
+    if (e.plane.hasNode) {
+        const SineCosine n = sineCosine(radiansOf(e.plane.nodeDeg));
+        node = {n.cosine, n.sine, 0};
+    }
+    const Extended across = dot(cross(node, r), h) / length;
+    e.argumentDeg = fullTurn(degreesOf(arcTangent2(across, dot(node, r))));
+    return e;
+}
+
+const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
+    if (poleModelOf(itemIndex) == nullptr) return nullptr;
+    const auto same = [&](int index, Extended epoch) {
+        return index == itemIndex && sameBits(epoch, mjd);
+    };
+    if (known_ && same(itemIndex_, mjd_)) return &turn_;
+    // The last turn worked out on this thread, for a fresh form: a batch of
+    // orbits about one body at one epoch works it out once.
+    struct Last {
+        bool known = false;
+        int itemIndex = 0;
+        Extended mjd;
+        FrameTurn turn{};
+    };
+    thread_local Last last;
+    if (!last.known || !same(last.itemIndex, last.mjd)) {
+        last = {true, itemIndex, mjd, equatorTurnAt(itemIndex, mjd)};
+    }
+    turn_ = last.turn;
+    itemIndex_ = itemIndex;
+    mjd_ = mjd;
+    known_ = true;
+    return &turn_;
+}
+
+}  // namespace orbit

@@ -1,0 +1,41 @@
+// TEME through the true and mean equators of date to J2000, and to the
+// ecliptic.
+#include "orbit/sgp4/teme_frame.h"
+
+#include "orbit/frames/precession_nutation.h"
+#include "orbit/time/time_scales.h"
+
+namespace orbit {
+namespace {
+
+Vector3 vectorOf(const std::array<Extended, 3> &v) {
+    return {v[0], v[1], v[2]};
+}
+
+// Kilometres to metres, in the lines' axes (x, y north, z): X, Z, Y.
+std::array<double, 3> linesOf(const Vector3 &v) {
+    return {nearestDouble(v.x * 1000), nearestDouble(v.z * 1000), nearestDouble(v.y * 1000)};
+}
+
+}  // namespace
+
+Matrix3 temeToJ2000(Extended mjdTT) {
+    const Extended t = julianCenturiesOf(mjdTT);
+    const Extended meanObliquity = meanObliquity1980(t);
+    const Nutation nutation = nutation1980(t);
+    const Extended equinoxes = nutation.longitude * sineCosine(meanObliquity).cosine;
+    const Matrix3 toTrueOfDate = rotation3(sineCosine(-equinoxes));
+    return product(transposed(precession1976(t)),
+                   product(transposed(nutationMatrix(meanObliquity, nutation)), toTrueOfDate));
+}
+
+Matrix3 temeToEcliptic(Extended mjdUtc) {
+    return product(rotation1(eclipticObliquity()), temeToJ2000(terrestrialTimeOf(mjdUtc)));
+}
+
+StateComponents eclipticStateOf(const TemeState &state, const Matrix3 &temeToEcliptic) {
+    return {linesOf(applied(temeToEcliptic, vectorOf(state.positionKm))),
+            linesOf(applied(temeToEcliptic, vectorOf(state.velocityKmS)))};
+}
+
+}  // namespace orbit
