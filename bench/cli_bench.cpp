@@ -52,7 +52,7 @@ void BM_BatchJsonLines(benchmark::State &state) {
     const std::string jobs = std::to_string(state.range(1));
     const std::string input = rows(count);
     const cli::Clock clock = [] {
-        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
+        return std::pair{orbit::time::CivilDate{2026, 12, 16}, orbit::time::TimeOfDay{12, 0, 0, 0}};
     };
     for (auto _ : state) {
         std::istringstream in(input);
@@ -77,9 +77,9 @@ BENCHMARK(BM_BatchJsonLines)
 void BM_RecalculateTheRows(benchmark::State &state) {
     constexpr int kForms = 1000;
     std::istringstream lines(rows(kForms));
-    std::vector<std::unique_ptr<orbit::FormModel>> forms;
+    std::vector<std::unique_ptr<form::FormModel>> forms;
     for (std::string line; std::getline(lines, line);) {
-        auto form = std::make_unique<orbit::FormModel>();
+        auto form = std::make_unique<form::FormModel>();
         form->start({2026, 12, 16}, {12, 0, 0, 0});
         form->selectBody(4);
         // The row's numbers, in the order its keys give them.
@@ -105,7 +105,7 @@ void BM_RecalculateTheRows(benchmark::State &state) {
 BENCHMARK(BM_RecalculateTheRows);
 
 void BM_Recalculate(benchmark::State &state) {
-    orbit::FormModel form;
+    form::FormModel form;
     form.start({2026, 12, 16}, {12, 0, 0, 0});
     form.selectBody(4);
     for (auto _ : state) form.Recalculate();

@@ -12,8 +12,8 @@
 
 namespace {
 
-orbit::FormModel &earthForm() {
-    static orbit::FormModel form;
+form::FormModel &earthForm() {
+    static form::FormModel form;
     static bool ready = false;
     if (!ready) {
         form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
@@ -29,7 +29,7 @@ orbit::FormModel &earthForm() {
 }
 
 void BM_Recalculate(benchmark::State &state) {
-    orbit::FormModel &form = earthForm();
+    form::FormModel &form = earthForm();
     for (auto _ : state) {
         form.Recalculate();
         benchmark::DoNotOptimize(form.fields().apoDetails.text().data());
@@ -41,7 +41,7 @@ BENCHMARK(BM_Recalculate);
 // anomaly lines and the time from periapsis are worked out in full (at 0
 // they are the periapsis's own).
 void BM_RecalculateAlongTheOrbit(benchmark::State &state) {
-    orbit::FormModel &form = earthForm();
+    form::FormModel &form = earthForm();
     form.fields().TrueAnom.setText("120");
     for (auto _ : state) {
         form.Recalculate();
@@ -55,7 +55,7 @@ BENCHMARK(BM_RecalculateAlongTheOrbit);
 // so that the pole is worked out again (the Moon's, with eight periodic
 // terms).
 void BM_RecalculateOnEquator(benchmark::State &state) {
-    orbit::FormModel &form = earthForm();
+    form::FormModel &form = earthForm();
     form.selectFrame(1);
     for (auto _ : state) {
         form.Recalculate();
@@ -66,7 +66,7 @@ void BM_RecalculateOnEquator(benchmark::State &state) {
 BENCHMARK(BM_RecalculateOnEquator);
 
 void BM_RecalculateNewEpochOnTheMoon(benchmark::State &state) {
-    orbit::FormModel form;
+    form::FormModel form;
     form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
     form.selectBody(5);
     form.selectFrame(1);
@@ -80,7 +80,7 @@ void BM_RecalculateNewEpochOnTheMoon(benchmark::State &state) {
 BENCHMARK(BM_RecalculateNewEpochOnTheMoon);
 
 void BM_SelectBody(benchmark::State &state) {
-    orbit::FormModel &form = earthForm();
+    form::FormModel &form = earthForm();
     int body = 4;
     for (auto _ : state) {
         body = body == 4 ? 6 : 4;  // Earth and Mars differ in mass and radius
@@ -91,12 +91,12 @@ void BM_SelectBody(benchmark::State &state) {
 BENCHMARK(BM_SelectBody);
 
 // Operands that a recalculation meets: a radius, a speed, an eccentricity.
-const orbit::Extended kRadius = 6571;
-const orbit::Extended kSpeed = *orbit::parseDecimal("7.818");
-const orbit::Extended kEccentricity = *orbit::parseDecimal("0.007552");
+const number::Extended kRadius = 6571;
+const number::Extended kSpeed = *number::parseDecimal("7.818");
+const number::Extended kEccentricity = *number::parseDecimal("0.007552");
 
 void BM_ExtendedMultiply(benchmark::State &state) {
-    orbit::Extended x = kRadius;
+    number::Extended x = kRadius;
     for (auto _ : state) {
         x = x * kSpeed;
         benchmark::DoNotOptimize(x);
@@ -111,25 +111,25 @@ void BM_ExtendedDivide(benchmark::State &state) {
 BENCHMARK(BM_ExtendedDivide);
 
 void BM_ExtendedSquareRoot(benchmark::State &state) {
-    for (auto _ : state) benchmark::DoNotOptimize(orbit::squareRoot(kRadius * kSpeed));
+    for (auto _ : state) benchmark::DoNotOptimize(number::squareRoot(kRadius * kSpeed));
 }
 BENCHMARK(BM_ExtendedSquareRoot);
 
 void BM_SineCosine(benchmark::State &state) {
-    const orbit::Extended latitude = *orbit::parseDecimal("0.9005898940290741");  // 51.6 degrees
-    for (auto _ : state) benchmark::DoNotOptimize(orbit::sineCosine(latitude));
+    const number::Extended latitude = *number::parseDecimal("0.9005898940290741");  // 51.6 degrees
+    for (auto _ : state) benchmark::DoNotOptimize(number::sineCosine(latitude));
 }
 BENCHMARK(BM_SineCosine);
 
 void BM_ArcTangent2(benchmark::State &state) {
-    const orbit::Extended y = *orbit::parseDecimal("0.78");
-    const orbit::Extended x = *orbit::parseDecimal("0.62");
-    for (auto _ : state) benchmark::DoNotOptimize(orbit::arcTangent2(y, x));
+    const number::Extended y = *number::parseDecimal("0.78");
+    const number::Extended x = *number::parseDecimal("0.62");
+    for (auto _ : state) benchmark::DoNotOptimize(number::arcTangent2(y, x));
 }
 BENCHMARK(BM_ArcTangent2);
 
 void BM_DecimalDigits(benchmark::State &state) {
-    for (auto _ : state) benchmark::DoNotOptimize(orbit::toDecimalDigits(kEccentricity));
+    for (auto _ : state) benchmark::DoNotOptimize(number::toDecimalDigits(kEccentricity));
 }
 BENCHMARK(BM_DecimalDigits);
 

@@ -64,13 +64,13 @@ std::optional<std::string> readArguments(const std::vector<std::string> &args,
 }
 
 std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags) {
-    for (const orbit::InputName &input : orbit::kInputNames)
+    for (const form::InputName &input : form::kInputNames)
         flags.push_back({.name = input.name, .takesValue = input.name != "retrograde"});
     return flags;
 }
 
-bool takeInputOption(std::string_view name, std::string value, orbit::NamedInputs &request) {
-    const orbit::InputName *input = orbit::inputNamed(name);
+bool takeInputOption(std::string_view name, std::string value, form::NamedInputs &request) {
+    const form::InputName *input = form::inputNamed(name);
     if (input == nullptr) return false;
     // The sense is a flag: given, it is retrograde.
     request.*input->text = name == "retrograde" ? std::string(1, '1') : withoutBlanks(value);

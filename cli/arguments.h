@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace orbit {
+namespace form {
 struct NamedInputs;
 }
 
@@ -44,7 +44,7 @@ std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags);
 // An orbit input's option (--peri 400, the flag --retrograde) into the
 // request, the value without its blanks; false for an option that is no
 // input's.
-bool takeInputOption(std::string_view name, std::string value, orbit::NamedInputs &request);
+bool takeInputOption(std::string_view name, std::string value, form::NamedInputs &request);
 
 // --jobs N: the threads, a whole number from 1 to 64; the refusal for
 // another text.

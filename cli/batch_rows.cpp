@@ -18,12 +18,12 @@ bool blank(const std::string &line) {
 }
 
 // The input of that name in any case: a header's "Lat" is "lat".
-const orbit::InputName *inputNamedInAnyCase(std::string_view name) {
+const form::InputName *inputNamedInAnyCase(std::string_view name) {
     std::string lower(name);
     for (char &c : lower) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return orbit::inputNamed(lower);
+    return form::inputNamed(lower);
 }
 
 // The key of a row's name, in any case.
@@ -43,8 +43,8 @@ bool quoteOpen(const std::string &text) {
 std::string RowPlace::of(std::string_view error) const {
     if (source == nullptr) return {};
     const std::string_view name = error.substr(0, error.find_first_of(" ,:"));
-    for (std::size_t i = 0; i < std::size(orbit::kInputNames); ++i) {
-        if (orbit::kInputNames[i].name == name && values[i].line > 0)
+    for (std::size_t i = 0; i < std::size(form::kInputNames); ++i) {
+        if (form::kInputNames[i].name == name && values[i].line > 0)
             return placeOf(*source, values[i].line, values[i].column);
     }
     return placeOf(*source, line, column);
@@ -96,7 +96,7 @@ bool BatchRows::readHeader(const std::string &line) {
     // NOLINTNEXTLINE(readability-use-anyofallof): the loop also collects the columns
     for (const std::string &field : fields) {
         const std::string name = withoutBlanks(field);
-        const orbit::InputName *input = inputNamedInAnyCase(name);
+        const form::InputName *input = inputNamedInAnyCase(name);
         if (input == nullptr && isNameKey(name)) {
             if (std::find(columns_.begin(), columns_.end(), nullptr) != columns_.end()) {
                 failure_ = at + "the header names " + quoted(name) + " twice";
@@ -107,7 +107,7 @@ bool BatchRows::readHeader(const std::string &line) {
         }
         if (input == nullptr) {
             std::string names;
-            for (const orbit::InputName &known : orbit::kInputNames)
+            for (const form::InputName &known : form::kInputNames)
                 names += (names.empty() ? "" : ", ") + std::string(known.name);
             failure_ =
                 at + "the header names " + quoted(name) + ", not an input; the inputs are " + names;
@@ -172,7 +172,7 @@ bool BatchRows::next(BatchRow &row) {
             bool named = false;
             for (std::size_t m = 0; m < members_.size(); ++m) {
                 JsonMember &member = members_[m];
-                const orbit::InputName *input = orbit::inputNamed(member.key);
+                const form::InputName *input = form::inputNamed(member.key);
                 if (input == nullptr && member.key == "name" && member.kind == JsonKind::String) {
                     if (named) {
                         error = quoted(member.key) + " is given twice";
@@ -194,8 +194,8 @@ bool BatchRows::next(BatchRow &row) {
                     place.column = member.column;
                     return true;
                 }
-                place.values[static_cast<std::size_t>(input - orbit::kInputNames)] = {
-                    place.line, member.column};
+                place.values[static_cast<std::size_t>(input - form::kInputNames)] = {place.line,
+                                                                                     member.column};
                 if (member.kind == JsonKind::Null) {
                     error = quoted(member.key) + " is null: it takes a number or a text";
                     place.column = member.column;
@@ -265,7 +265,7 @@ bool BatchRows::next(BatchRow &row) {
             const std::size_t start = starts_[i];
             const std::size_t lineStart = record.rfind('\n', start == 0 ? 0 : start - 1);
             const bool firstLine = lineStart == std::string::npos || start == 0;
-            place.values[static_cast<std::size_t>(columns_[i] - orbit::kInputNames)] = {
+            place.values[static_cast<std::size_t>(columns_[i] - form::kInputNames)] = {
                 place.line +
                     (firstLine
                          ? 0

@@ -37,7 +37,7 @@ struct RowPlace {
         long long line = 0;
         int column = 0;
     };
-    std::array<Cell, std::size(orbit::kInputNames)> values{};
+    std::array<Cell, std::size(form::kInputNames)> values{};
 
     // "rows.csv:4:12": the value of the input a refusal starts with
     // ("lat ..."), or the row's own place.
@@ -84,7 +84,7 @@ private:
     bool held_ = false;  // line_ is the first line of the next input, not yet taken
     bool started_ = false;
     bool json_ = false;
-    std::vector<const orbit::InputName *> columns_;  // nullptr for the name column
+    std::vector<const form::InputName *> columns_;  // nullptr for the name column
     std::vector<JsonMember> members_;
     std::vector<std::string> fields_;  // a CSV record's fields, their room reused
     std::vector<std::size_t> starts_;  // where each CSV field starts in its record

@@ -35,7 +35,7 @@ struct Chunk {
 
 // A batch row's inputs over the command line's, which stand for a row's defaults.
 void fillDefaults(const OrbitRequest &defaults, OrbitRequest &row) {
-    for (const orbit::InputName &field : orbit::kInputNames) {
+    for (const form::InputName &field : form::kInputNames) {
         if (!(row.*field.text)) row.*field.text = defaults.*field.text;
     }
 }
@@ -99,9 +99,9 @@ int runBatch(const BatchOptions &o, std::istream &in, std::ostream &out, std::os
     // could make readable would otherwise fail every row alike.
     // Only whether each text reads is checked: a clamp rounds an epoch's
     // decimals past the millisecond, so it reads.
-    const orbit::EntryRules rules{
+    const form::EntryRules rules{
         .clamp = o.settings.clamp, .separator = o.settings.separator, .prefix = "--"};
-    if (const auto refusal = orbit::unreadableInput(o.defaults, rules)) {
+    if (const auto refusal = form::unreadableInput(o.defaults, rules)) {
         err << kProgram << ": " << *refusal << '\n';
         return 2;
     }

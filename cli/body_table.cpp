@@ -52,14 +52,14 @@ void append(std::string &out, const std::vector<Row> &rows, bool json) {
 void appendBodyTable(std::string &out, bool json) {
     append(out,
            {{"gravitational_constant_km3_per_1e23_kg_s2",
-             orbit::formatGeneral(orbit::kGravityKm3PerMassUnitS2, '.')}},
+             number::formatGeneral(orbit::twobody::kGravityKm3PerMassUnitS2, '.')}},
            json);
-    for (const orbit::ReferenceBody &body : orbit::ReferenceBodies) {
+    for (const orbit::bodies::ReferenceBody &body : orbit::bodies::ReferenceBodies) {
         std::vector<Row> rows = {{"name", std::string(body.name), false},
                                  {"mass_1e23_kg", shortest(body.data.Mass)},
                                  {"radius_km", shortest(body.data.Radius)}};
         if (body.pole) {
-            const orbit::PoleModel &p = *body.pole;
+            const orbit::bodies::PoleModel &p = *body.pole;
             rows.push_back({"pole_right_ascension_deg", shortest(p.rightAscension)});
             rows.push_back(
                 {"pole_right_ascension_deg_per_century", shortest(p.rightAscensionPerCentury)});

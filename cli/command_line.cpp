@@ -209,13 +209,13 @@ std::string versionText() {
 
 std::string usageText() {
     // The defaults are the window's start-up texts.
-    const orbit::FormModel form;
-    const orbit::OrbitFields &f = form.fields();
-    const auto field = [](std::string_view words, const orbit::NumericField &value) {
+    const form::FormModel form;
+    const form::OrbitFields &f = form.fields();
+    const auto field = [](std::string_view words, const form::NumericField &value) {
         return std::string(words) + " (default " + value.text() + ")";
     };
     std::string bodies;
-    for (const std::string_view body : orbit::kBodyNames) {
+    for (const std::string_view body : orbit::bodies::kBodyNames) {
         bodies += bodies.empty() ? "" : ", ";
         bodies += body;
     }

@@ -17,7 +17,7 @@
 namespace cli {
 
 // The local clock: today's date, then the time of day.
-using Clock = std::function<std::pair<orbit::CivilDate, orbit::TimeOfDay>()>;
+using Clock = std::function<std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay>()>;
 
 // The exit status: 0 for success, 1 for a fault of the computation or a
 // failed batch row, 2 for bad usage or input.

@@ -22,6 +22,8 @@
 #include "text/echo.h"
 
 namespace cli {
+
+using number::Extended;
 namespace {
 
 using text::quoted;
@@ -46,21 +48,21 @@ struct ShapeText {
     std::string_view words;
 };
 
-ShapeText shapeText(orbit::OrbitShape shape) {
+ShapeText shapeText(orbit::twobody::OrbitShape shape) {
     switch (shape) {
-        case orbit::OrbitShape::Elliptic:
+        case orbit::twobody::OrbitShape::Elliptic:
             return {"elliptic", {}};
-        case orbit::OrbitShape::Escape:
+        case orbit::twobody::OrbitShape::Escape:
             return {"escape", "not bound: the speed is past escape, no ellipse"};
-        case orbit::OrbitShape::Parabolic:
+        case orbit::twobody::OrbitShape::Parabolic:
             return {"parabolic",
                     "at the escape speed within the lines' whole metres per second: not bound, "
                     "no ellipse"};
-        case orbit::OrbitShape::Radial:
+        case orbit::twobody::OrbitShape::Radial:
             return {"radial", "moving straight towards or away from the centre"};
-        case orbit::OrbitShape::AtRest:
+        case orbit::twobody::OrbitShape::AtRest:
             return {"at rest", "no speed: it falls straight in"};
-        case orbit::OrbitShape::AtCentre:
+        case orbit::twobody::OrbitShape::AtCentre:
             return {"at the centre", "at the body's centre"};
     }
     return {};
@@ -68,7 +70,7 @@ ShapeText shapeText(orbit::OrbitShape shape) {
 
 // The two lines from the input: each line RPOS or RVEL, or two joined by
 // " / ". A refusal starts with the place in the input it points at.
-std::optional<orbit::StateVector> readState(LineReader &reader, std::string &error) {
+std::optional<orbit::twobody::StateVector> readState(LineReader &reader, std::string &error) {
     struct Part {
         std::string text;
         std::string at;  // "standard input:2:1"
@@ -123,7 +125,7 @@ std::optional<orbit::StateVector> readState(LineReader &reader, std::string &err
                 reader.source();
         return std::nullopt;
     }
-    auto state = orbit::stateOfLines(rpos->text, rvel->text, error);
+    auto state = orbit::twobody::stateOfLines(rpos->text, rvel->text, error);
     if (!state) {
         const Part &bad = error.find("RPOS") != std::string::npos ? *rpos : *rvel;
         error = bad.at + ": " + error + ": " + quoted(bad.text);
@@ -132,14 +134,14 @@ std::optional<orbit::StateVector> readState(LineReader &reader, std::string &err
 }
 
 // The state turned onto a body's equator, in the lines' axes and units.
-orbit::StateVector equatorial(const orbit::FrameTurn &turn, const orbit::StateVector &s) {
-    const orbit::StateComponents ecliptic{
-        {orbit::nearestDouble(s.x), orbit::nearestDouble(s.y), orbit::nearestDouble(s.z)},
-        {orbit::nearestDouble(s.vx), orbit::nearestDouble(s.vy), orbit::nearestDouble(s.vz)}};
-    const orbit::StateComponents q = orbit::turnedIntoEquator(turn, ecliptic);
-    return {orbit::Extended(q.position[0]), orbit::Extended(q.position[1]),
-            orbit::Extended(q.position[2]), orbit::Extended(q.velocity[0]),
-            orbit::Extended(q.velocity[1]), orbit::Extended(q.velocity[2])};
+orbit::twobody::StateVector equatorial(const orbit::frames::FrameTurn &turn,
+                                       const orbit::twobody::StateVector &s) {
+    const orbit::frames::StateComponents ecliptic{
+        {number::nearestDouble(s.x), number::nearestDouble(s.y), number::nearestDouble(s.z)},
+        {number::nearestDouble(s.vx), number::nearestDouble(s.vy), number::nearestDouble(s.vz)}};
+    const orbit::frames::StateComponents q = orbit::frames::turnedIntoEquator(turn, ecliptic);
+    return {Extended(q.position[0]), Extended(q.position[1]), Extended(q.position[2]),
+            Extended(q.velocity[0]), Extended(q.velocity[1]), Extended(q.velocity[2])};
 }
 
 std::string helpText() {
@@ -219,10 +221,10 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     }
     // The body's mass and radius as the form holds them once entered.
     std::tie(settings.today, settings.now) = clock();
-    orbit::FormModel form(settings.separator);
+    form::FormModel form(settings.separator);
     std::vector<std::string> notes;
     std::optional<std::string> refused;
-    const std::string fault = orbit::faultSentenceOf([&] {
+    const std::string fault = number::faultSentenceOf([&] {
         form.actTogether([&] {
             form.start(settings.today, settings.now);
             refused = enterRequest(form, body, settings, notes);
@@ -240,33 +242,35 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         err << kCommand << ": " << error << '\n';
         return 2;
     }
-    const orbit::OrbitFields &f = form.fields();
+    const form::OrbitFields &f = form.fields();
     // With a mass alone there is no radius to measure altitudes from.
     const bool radiusKnown = body.body.has_value() || body.radius.has_value();
-    const orbit::Extended radius = f.rRadius.read();
-    const orbit::Extended mu(orbit::gravitationalParameterOf(f.rMass.read()));
+    const Extended radius = f.rRadius.read();
+    const Extended mu(orbit::twobody::gravitationalParameterOf(f.rMass.read()));
     // In the equator frame the state is turned onto the body's equator at the
     // epoch first, as the form reads its elements there.
-    const bool equator = f.frame == orbit::Frame::Equator;
-    const orbit::FrameTurn *turn =
-        equator ? f.equatorTurns.at(f.body, orbit::epochMjdOf(f.dateValue, f.timeValue)) : nullptr;
-    const orbit::StateVector inFrame = turn != nullptr ? equatorial(*turn, *state) : *state;
-    const orbit::OrbitElements e = orbit::elementsOf(inFrame, mu, radius);
+    const bool equator = f.frame == orbit::frames::Frame::Equator;
+    const orbit::frames::FrameTurn *turn =
+        equator ? f.equatorTurns.at(f.body, orbit::time::epochMjdOf(f.dateValue, f.timeValue))
+                : nullptr;
+    const orbit::twobody::StateVector inFrame =
+        turn != nullptr ? equatorial(*turn, *state) : *state;
+    const orbit::twobody::OrbitElements e = orbit::twobody::elementsOf(inFrame, mu, radius);
 
     const char separator = settings.separator;
     // Numbers in text with the locale's separator, in JSON with ".".
-    const auto fixed = [separator](orbit::Extended x, int decimals, bool inJson) {
-        return orbit::formatFixed(x, decimals, inJson ? '.' : separator);
+    const auto fixed = [separator](Extended x, int decimals, bool inJson) {
+        return number::formatFixed(x, decimals, inJson ? '.' : separator);
     };
     struct Row {
         std::string_view name;
-        orbit::Extended value;
+        Extended value;
         int decimals;
         bool present = true;  // false for a null: no node in the ecliptic, ...
     };
     std::vector<Row> rows;
-    const orbit::Extended distanceKm =
-        orbit::squareRoot(state->x * state->x + state->y * state->y + state->z * state->z) / 1000;
+    const Extended distanceKm =
+        number::squareRoot(state->x * state->x + state->y * state->y + state->z * state->z) / 1000;
     std::string warning;
     if (radiusKnown) {
         rows.push_back({"altitude_km", distanceKm - radius, 3});
@@ -274,7 +278,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
             warning = "inside the body: altitude " + fixed(distanceKm - radius, 0, false) + " km";
     }
     rows.push_back({"energy_km2_s2", e.energyKm2S2, 3});
-    const bool elliptic = e.shape == orbit::OrbitShape::Elliptic;
+    const bool elliptic = e.shape == orbit::twobody::OrbitShape::Elliptic;
     if (elliptic) {
         rows.push_back({"semi_major_axis_km", e.semiMajorKm, 3});
         rows.push_back({"eccentricity", e.eccentricity, 6});
@@ -291,13 +295,13 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                         e.periapsisDeg.has_value()});
         rows.push_back({"true_anomaly_deg", e.trueAnomalyDeg, 4});
     }
-    if (e.shape == orbit::OrbitShape::Escape) {
+    if (e.shape == orbit::twobody::OrbitShape::Escape) {
         rows.push_back({"eccentricity", e.eccentricity, 6});
         rows.push_back({"hyperbolic_excess_speed_km_s", e.excessSpeedKmS, 3});
         rows.push_back({"asymptote_true_anomaly_deg", e.asymptoteDeg, 4});
     }
     const std::string periodText =
-        elliptic ? orbit::periodTextOf(orbit::nearestDouble(e.periodS), separator) : "";
+        elliptic ? orbit::time::periodTextOf(number::nearestDouble(e.periodS), separator) : "";
     // The point's inputs are given for the ecliptic frame; the elements'
     // inputs for either.
     const bool inputs = e.inputs.has_value() && radiusKnown && !equator;
@@ -308,9 +312,9 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     std::vector<std::pair<std::string_view, std::string>> rebuild;
     Rebuilt rebuilt;
     if (elementInputs) {
-        const orbit::ElementInputs &in = *e.elementInputs;
+        const orbit::twobody::ElementInputs &in = *e.elementInputs;
         const std::vector<std::pair<std::string_view, std::string>> named =
-            orbit::namedInputsOf(form);
+            form::namedInputsOf(form);
         const auto namedText = [&named](std::string_view key) {
             for (const auto &[name, text] : named) {
                 if (name == key) return text;
@@ -320,7 +324,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         // Texts written with a point, as JSON writes them.
         if (body.body) rebuild.emplace_back("body", namedText("body"));
         rebuilt =
-            rebuildState(in, radius, orbit::nearestDouble(mu), inFrame, *state, body, settings);
+            rebuildState(in, radius, number::nearestDouble(mu), inFrame, *state, body, settings);
         rebuild.insert(rebuild.end(), rebuilt.inputs.begin(), rebuilt.inputs.end());
         if (equator) {
             rebuild.emplace_back("frame", "equator");
@@ -380,8 +384,8 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         }
         row.close();
         record.raw("element_inputs", in, options)
-            .number("element_inputs_off_m", fixed(orbit::Extended(rebuilt.positionM), 0, true))
-            .number("element_inputs_off_m_s", fixed(orbit::Extended(rebuilt.velocityMS), 0, true));
+            .number("element_inputs_off_m", fixed(Extended(rebuilt.positionM), 0, true))
+            .number("element_inputs_off_m_s", fixed(Extended(rebuilt.velocityMS), 0, true));
     }
     record.close();
     if (json) output.text() += '\n';

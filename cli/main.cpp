@@ -12,7 +12,7 @@
 
 namespace {
 
-std::pair<orbit::CivilDate, orbit::TimeOfDay> localClock() {
+std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> localClock() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto ms =

@@ -14,12 +14,12 @@ namespace {
 using Refusal = std::optional<std::string>;
 
 // The controls that give the outputs, in outputNames()' order.
-const std::vector<const orbit::Control *> &outputControls() {
-    static const std::vector<const orbit::Control *> shown = [] {
-        std::vector<const orbit::Control *> controls;
-        using Kind = orbit::ControlKind;
+const std::vector<const form::Control *> &outputControls() {
+    static const std::vector<const form::Control *> shown = [] {
+        std::vector<const form::Control *> controls;
+        using Kind = form::ControlKind;
         for (const Kind kind : {Kind::Result, Kind::Text, Kind::Details}) {
-            for (const orbit::Control &c : orbit::controls()) {
+            for (const form::Control &c : form::controls()) {
                 if (c.kind == kind && !c.output.empty()) controls.push_back(&c);
             }
         }
@@ -35,10 +35,10 @@ constexpr std::string_view kMjdMark = "MJD ";
 const std::vector<OutputName> &outputNames() {
     static const std::vector<OutputName> names = [] {
         std::vector<OutputName> all;
-        for (const orbit::Control *c : outputControls()) {
+        for (const form::Control *c : outputControls()) {
             const OutputForm form =
-                c->kind == orbit::ControlKind::Details ? OutputForm::Lines
-                : c->kind == orbit::ControlKind::Result || c->text == &orbit::OrbitFields::epochText
+                c->kind == form::ControlKind::Details ? OutputForm::Lines
+                : c->kind == form::ControlKind::Result || c->text == &form::OrbitFields::epochText
                     ? OutputForm::Number
                     : OutputForm::Text;
             all.push_back({c->output, form});
@@ -56,13 +56,13 @@ const std::string *outputText(const OrbitOutcome &outcome, std::string_view name
     return nullptr;
 }
 
-std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
+std::optional<std::string> enterRequest(form::FormModel &form, const OrbitRequest &request,
                                         const RunSettings &settings,
                                         std::vector<std::string> &notes) {
     form.start(settings.today, settings.now);
-    const orbit::EntryRules rules{
+    const form::EntryRules rules{
         .clamp = settings.clamp, .separator = settings.separator, .prefix = settings.optionPrefix};
-    orbit::EntryResult entered = orbit::enterStrictly(form, request, rules);
+    form::EntryResult entered = form::enterStrictly(form, request, rules);
     notes.insert(notes.end(), entered.notes.begin(), entered.notes.end());
     return entered.refusal;
 }
@@ -72,10 +72,10 @@ void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOut
     outcome.error.clear();
     outcome.notes.clear();
     outcome.warnings.clear();
-    orbit::FormModel form(settings.separator);
+    form::FormModel form(settings.separator);
     Refusal refused;
     // The inputs go in as one group: the chain runs once, at its end.
-    const std::string fault = orbit::faultSentenceOf([&] {
+    const std::string fault = number::faultSentenceOf([&] {
         form.actTogether([&] { refused = enterRequest(form, request, settings, outcome.notes); });
     });
     if (refused) {
@@ -88,13 +88,13 @@ void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOut
         outcome.error = fault;
         return;
     }
-    outcome.warnings = orbit::orbitWarnings(form);
+    outcome.warnings = form::orbitWarnings(form);
     // Into the texts of the last run, whose room they reuse.
-    const orbit::OrbitFields &f = form.fields();
-    const std::vector<const orbit::Control *> &controls = outputControls();
+    const form::OrbitFields &f = form.fields();
+    const std::vector<const form::Control *> &controls = outputControls();
     outcome.texts.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const orbit::Control &c = *controls[i];
+        const form::Control &c = *controls[i];
         if (c.result != nullptr) {
             outcome.texts[i] = (f.*c.result).displayText();
             continue;

@@ -17,7 +17,7 @@ namespace cli {
 // The form's named inputs, as a command line or a batch row gives them: a
 // batch row names them as the form does (orbit::kInputNames, looked up with
 // orbit::inputNamed), and the command line puts "--" before each.
-using OrbitRequest = orbit::NamedInputs;
+using OrbitRequest = form::NamedInputs;
 
 // How an output is written: a number (in JSON a number, with the window's
 // digits), a text, or the two lines of a detail box.
@@ -36,8 +36,8 @@ struct RunSettings {
     char separator = '.';
     bool clamp = false;  // correct a value out of bounds as the window does, and say so
     bool quiet = false;  // leave the warnings off standard error
-    orbit::CivilDate today{};
-    orbit::TimeOfDay now{};
+    orbit::time::CivilDate today{};
+    orbit::time::TimeOfDay now{};
     std::string optionPrefix =
         "--";  // how a message names an input: "--peri", or "peri" in a batch
 };
@@ -65,7 +65,7 @@ void runOrbit(const OrbitRequest &request, const RunSettings &settings, OrbitOut
 // Starts the form at the run's clock and enters the request strictly, as
 // runOrbit does, recalculating after each change as the window does: the
 // refusal, if any; what a clamp changed goes to the notes.
-std::optional<std::string> enterRequest(orbit::FormModel &form, const OrbitRequest &request,
+std::optional<std::string> enterRequest(form::FormModel &form, const OrbitRequest &request,
                                         const RunSettings &settings,
                                         std::vector<std::string> &notes);
 

@@ -64,20 +64,20 @@ std::string textOf(std::size_t i, long long digits) {
     // The node, the argument and the anomaly go round: 360.00 is written as
     // 0.00, the same angle, both in the search and in what it gives.
     if (i >= 3) digits = ((digits % 36000) + 36000) % 36000;
-    return orbit::formatFixed(orbit::Extended(digits) / (kDecimals[i] == 0 ? 1 : 100), kDecimals[i],
-                              '.');
+    return number::formatFixed(number::Extended(digits) / (kDecimals[i] == 0 ? 1 : 100),
+                               kDecimals[i], '.');
 }
 
 }  // namespace
 
-Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadiusKm,
-                     double muKm3S2, const orbit::StateVector &inFrame,
-                     const orbit::StateVector &lines, const OrbitRequest &around,
+Rebuilt rebuildState(const orbit::twobody::ElementInputs &start, number::Extended bodyRadiusKm,
+                     double muKm3S2, const orbit::twobody::StateVector &inFrame,
+                     const orbit::twobody::StateVector &lines, const OrbitRequest &around,
                      const RunSettings &settings) {
-    const auto doubles = [](const orbit::StateVector &s) {
-        return std::array<double, 6>{orbit::nearestDouble(s.x),  orbit::nearestDouble(s.y),
-                                     orbit::nearestDouble(s.z),  orbit::nearestDouble(s.vx),
-                                     orbit::nearestDouble(s.vy), orbit::nearestDouble(s.vz)};
+    const auto doubles = [](const orbit::twobody::StateVector &s) {
+        return std::array<double, 6>{number::nearestDouble(s.x),  number::nearestDouble(s.y),
+                                     number::nearestDouble(s.z),  number::nearestDouble(s.vx),
+                                     number::nearestDouble(s.vy), number::nearestDouble(s.vz)};
     };
     const std::array<double, 6> goal = doubles(lines);
     RunSettings exact = settings;
@@ -87,7 +87,7 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
     const auto distanceOf = [&](const Digits &d) {
         OrbitRequest request = around;
         for (std::size_t i = 0; i < kCount; ++i)
-            request.*orbit::inputNamed(kNames[i])->text = textOf(i, d[i]);
+            request.*form::inputNamed(kNames[i])->text = textOf(i, d[i]);
         runOrbit(request, exact, outcome);
         Distance distance;
         if (outcome.status != 0) return distance;
@@ -95,8 +95,8 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
         if (text == nullptr) return distance;
         std::string error;
         const std::size_t cut = text->find('\n');
-        const auto got = orbit::stateOfLines(std::string_view(*text).substr(0, cut),
-                                             std::string_view(*text).substr(cut + 1), error);
+        const auto got = orbit::twobody::stateOfLines(
+            std::string_view(*text).substr(0, cut), std::string_view(*text).substr(cut + 1), error);
         if (!got) return distance;
         const std::array<double, 6> have = doubles(*got);
         distance.position = distance.velocity = 0;
@@ -172,9 +172,9 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
         Digits digits;
     };
     std::vector<Candidate> candidates;
-    const double body = orbit::nearestDouble(bodyRadiusKm);
-    const long long peri0 = std::llround(orbit::nearestDouble(start.periAltitudeKm));
-    const long long apo0 = std::llround(orbit::nearestDouble(start.apoAltitudeKm));
+    const double body = number::nearestDouble(bodyRadiusKm);
+    const long long peri0 = std::llround(number::nearestDouble(start.periAltitudeKm));
+    const long long apo0 = std::llround(number::nearestDouble(start.apoAltitudeKm));
     // The speed's rounding moves the apsides by up to 4 a^2 vp dv / mu; the
     // velocity's own, at the state, as much again.
     const double rp0 = static_cast<double>(peri0) + body;
@@ -218,10 +218,10 @@ Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadi
     // The elements' own, rounded, stand too, for a state nothing fits.
     candidates.push_back(
         {std::numeric_limits<double>::infinity(),
-         {peri0, apo0, std::llround(orbit::nearestDouble(start.inclinationDeg) * 100),
-          std::llround(orbit::nearestDouble(start.nodeDeg) * 100),
-          std::llround(orbit::nearestDouble(start.periapsisDeg) * 100),
-          std::llround(orbit::nearestDouble(start.trueAnomalyDeg) * 100)}});
+         {peri0, apo0, std::llround(number::nearestDouble(start.inclinationDeg) * 100),
+          std::llround(number::nearestDouble(start.nodeDeg) * 100),
+          std::llround(number::nearestDouble(start.periapsisDeg) * 100),
+          std::llround(number::nearestDouble(start.trueAnomalyDeg) * 100)}});
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate &a, const Candidate &b) { return a.misfit < b.misfit; });
 

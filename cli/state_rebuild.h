@@ -34,9 +34,9 @@ struct Rebuilt {
 // that frame and
 // as its lines give it (in the ecliptic), with the body, frame and epoch of
 // `around`, the command's own, which the inputs go with.
-Rebuilt rebuildState(const orbit::ElementInputs &start, orbit::Extended bodyRadiusKm,
-                     double muKm3S2, const orbit::StateVector &inFrame,
-                     const orbit::StateVector &lines, const OrbitRequest &around,
+Rebuilt rebuildState(const orbit::twobody::ElementInputs &start, number::Extended bodyRadiusKm,
+                     double muKm3S2, const orbit::twobody::StateVector &inFrame,
+                     const orbit::twobody::StateVector &lines, const OrbitRequest &around,
                      const RunSettings &settings);
 
 }  // namespace cli

@@ -112,13 +112,13 @@ not be opened or read; 2 bad usage.
 }
 
 // The shortest text that reads back to the double nearest x.
-void appendShortest(std::string &out, orbit::Extended x) {
+void appendShortest(std::string &out, number::Extended x) {
     char digits[32];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, orbit::nearestDouble(x));
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number::nearestDouble(x));
     out.append(digits, ec == std::errc() ? end : digits);
 }
 
-void appendComponents(std::string &out, const std::array<orbit::Extended, 3> &v, bool json) {
+void appendComponents(std::string &out, const std::array<number::Extended, 3> &v, bool json) {
     if (json) out += '[';
     for (std::size_t i = 0; i < 3; ++i) {
         if (i > 0) out += json ? "," : " ";
@@ -127,7 +127,7 @@ void appendComponents(std::string &out, const std::array<orbit::Extended, 3> &v,
     if (json) out += ']';
 }
 
-bool finite(const orbit::TemeState &s) {
+bool finite(const orbit::sgp4::TemeState &s) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (!s.positionKm[i].isFinite() || !s.velocityKmS[i].isFinite()) return false;
     }
@@ -137,17 +137,17 @@ bool finite(const orbit::TemeState &s) {
 // One set's outcome, or why it has none.
 struct Row {
     long long number = 0;
-    const orbit::TwoLineElements *set = nullptr;
-    orbit::SatelliteState state;
+    const orbit::sgp4::TwoLineElements *set = nullptr;
+    orbit::sgp4::SatelliteState state;
     std::string epoch;
     std::string error;
     std::string at;                     // for an error, where in the input: "sets.tle:12:19"
     std::vector<std::string> warnings;  // a state past where the set holds
-    orbit::SetFormat format = orbit::SetFormat::Tle;
+    orbit::sgp4::SetFormat format = orbit::sgp4::SetFormat::Tle;
 };
 
 void appendRow(std::string &out, const Row &row, Format format) {
-    const std::string lines = row.error.empty() ? orbit::stateTextOf(row.state.lines) : "";
+    const std::string lines = row.error.empty() ? orbit::twobody::stateTextOf(row.state.lines) : "";
     if (format == Format::Lines) {
         if (row.error.empty()) out.append(lines).append(1, '\n');
         return;
@@ -168,10 +168,10 @@ void appendRow(std::string &out, const Row &row, Format format) {
     }
     record.text("name", row.set->name)
         .number("catalog_number", row.set->catalogNumber)
-        .text("object_id", orbit::objectIdOf(*row.set))
-        .text("format", orbit::formatNameOf(row.format))
+        .text("object_id", orbit::sgp4::objectIdOf(*row.set))
+        .text("format", orbit::sgp4::formatNameOf(row.format))
         .text("epoch", row.epoch)
-        .number("mjd", orbit::formatGeneral(row.state.mjd))
+        .number("mjd", number::formatGeneral(row.state.mjd))
         .lines("lines", lines)
         .raw("teme_position_km", position[1], position[0])
         .raw("teme_velocity_km_s", velocity[1], velocity[0]);
@@ -183,16 +183,16 @@ void appendRow(std::string &out, const Row &row, Format format) {
 // One set as read, or why it could not be, with its place in the input.
 struct Job {
     long long number = 0;
-    std::optional<orbit::TwoLineElements> set;
+    std::optional<orbit::sgp4::TwoLineElements> set;
     std::string problem;
     long long line = 0;
     int column = 0;
     const std::string *source = nullptr;
-    orbit::SetFormat format = orbit::SetFormat::Tle;
+    orbit::sgp4::SetFormat format = orbit::sgp4::SetFormat::Tle;
 };
 
 struct Settings {
-    std::optional<orbit::UtcMoment> moment;
+    std::optional<orbit::sgp4::UtcMoment> moment;
     Format format = Format::Text;
     bool quiet = false;
 };
@@ -231,8 +231,8 @@ private:
             row_.at = placeOf(*job.source, job.line, job.column);
         } else {
             row_.set = &*job.set;
-            const std::string fault = orbit::faultSentenceOf([&] {
-                const orbit::Sgp4 propagation(*job.set);
+            const std::string fault = number::faultSentenceOf([&] {
+                const orbit::sgp4::Sgp4 propagation(*job.set);
                 row_.state = states_.at(*job.set, propagation, settings_.moment);
                 if (row_.state.teme.state)
                     row_.warnings = propagation.warningsOf(*row_.state.teme.state);
@@ -241,12 +241,12 @@ private:
                 row_.error = fault;
             } else if (!row_.state.teme.state) {
                 row_.error =
-                    "SGP4: " + std::string(orbit::sgp4ProblemText(row_.state.teme.problem));
+                    "SGP4: " + std::string(orbit::sgp4::sgp4ProblemText(row_.state.teme.problem));
             } else if (!finite(*row_.state.teme.state)) {
                 row_.error = "SGP4 gave no finite state at that epoch";
             } else {
-                row_.epoch = settings_.moment ? orbit::epochTextOf(*settings_.moment)
-                                              : orbit::epochTextOf(*job.set);
+                row_.epoch = settings_.moment ? orbit::sgp4::isoEpochTextOf(*settings_.moment)
+                                              : orbit::sgp4::isoEpochTextOf(*job.set);
             }
             if (!row_.error.empty()) row_.at = placeOf(*job.source, job.line, 0);
         }
@@ -268,7 +268,7 @@ private:
     }
 
     const Settings &settings_;
-    orbit::SatelliteStates states_;
+    orbit::sgp4::SatelliteStates states_;
     Row row_;
 };
 
@@ -367,9 +367,9 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     bool help = false;
     bool version = false;
     bool quiet = false;
-    std::optional<orbit::SetFormat> forced;  // --format: the form of every input
-    std::optional<int> jobs;                 // threads that carry the sets
-    std::optional<orbit::UtcMoment> moment;
+    std::optional<orbit::sgp4::SetFormat> forced;  // --format: the form of every input
+    std::optional<int> jobs;                       // threads that carry the sets
+    std::optional<orbit::sgp4::UtcMoment> moment;
     for (auto &[name, value] : given) {
         if (name == "help") {
             help = true;
@@ -387,7 +387,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
                 return 2;
             }
         } else if (name == "format") {
-            forced = orbit::setFormatNamed(withoutBlanks(value));
+            forced = orbit::sgp4::setFormatNamed(withoutBlanks(value));
             if (!forced) {
                 err << kCommand << ": --format " << quoted(value)
                     << ": tle, csv, json, xml or kvn\n";
@@ -395,14 +395,13 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
             }
         } else {
             value = withoutBlanks(value);
-            const orbit::EpochReading reading =
-                orbit::readEpoch(value, orbit::PastMillisecond::Kept);
+            const form::EpochReading reading = form::readEpoch(value, form::PastMillisecond::Kept);
             if (!reading.epoch) {
-                err << kCommand << ": " << orbit::epochRefusal("--epoch", value, reading) << '\n';
+                err << kCommand << ": " << form::epochRefusal("--epoch", value, reading) << '\n';
                 return 2;
             }
-            moment =
-                orbit::UtcMoment{reading.epoch->first, reading.epoch->second, reading.nanoseconds};
+            moment = orbit::sgp4::UtcMoment{reading.epoch->first, reading.epoch->second,
+                                            reading.nanoseconds};
         }
     }
     CheckedOutput output(out);
@@ -418,18 +417,18 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     if (linesOnly) format = Format::Lines;
 
     LineReader reader(in, std::move(files));
-    orbit::TwoLineStream stream;
-    orbit::MessageStream messages(orbit::SetFormat::Csv);
-    orbit::ReadSet read;
-    orbit::ReadMessage message;
+    orbit::sgp4::TwoLineStream stream;
+    orbit::sgp4::MessageStream messages(orbit::sgp4::SetFormat::Csv);
+    orbit::sgp4::ReadSet read;
+    orbit::sgp4::ReadMessage message;
     std::string line;
     // The inputs' names, where the jobs' places point; kept while they are.
     std::deque<std::string> sources;
-    orbit::SetFormat inputFormat = orbit::SetFormat::Tle;
+    orbit::sgp4::SetFormat inputFormat = orbit::sgp4::SetFormat::Tle;
     const Settings settings{.moment = moment, .format = format, .quiet = quiet};
     Pipeline pipeline(settings, jobs.value_or(defaultJobs()), output, err);
     long long number = 0;
-    const auto add = [&](std::optional<orbit::TwoLineElements> set, std::string problem,
+    const auto add = [&](std::optional<orbit::sgp4::TwoLineElements> set, std::string problem,
                          long long at, int column) {
         Job job{.number = ++number,
                 .set = std::move(set),
@@ -452,7 +451,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     // The end of an input: a set or message left open there is cut.
     const auto endInput = [&] {
         if (sources.empty()) return true;
-        if (inputFormat == orbit::SetFormat::Tle) return !stream.finish(read) || addSet();
+        if (inputFormat == orbit::sgp4::SetFormat::Tle) return !stream.finish(read) || addSet();
         return !messages.finish(message) || addMessage();
     };
     // Each input is a stream of its own: a set is not continued in the next
@@ -461,21 +460,22 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     while (reader.nextPiece(line, ends)) {
         if (reader.firstOfInput()) {
             if (!endInput()) return output.tellFailure(err);
-            stream = orbit::TwoLineStream();
+            stream = orbit::sgp4::TwoLineStream();
             sources.push_back(reader.source());
             decided = false;
-            inputFormat = orbit::SetFormat::Tle;
+            inputFormat = orbit::sgp4::SetFormat::Tle;
         }
         // Each input's form, from its first line that is not blank, unless
         // --format says it.
         if (!decided && line.find_first_not_of(" \t\r") != std::string::npos) {
             decided = true;
-            inputFormat = forced.value_or(orbit::setFormatOf(line));
-            messages = orbit::MessageStream(inputFormat);
+            inputFormat = forced.value_or(orbit::sgp4::setFormatOf(line));
+            messages = orbit::sgp4::MessageStream(inputFormat);
         }
         // JSON and XML are read in pieces, however long a line: a catalogue
         // comes as one line.
-        if (inputFormat == orbit::SetFormat::Json || inputFormat == orbit::SetFormat::Xml) {
+        if (inputFormat == orbit::sgp4::SetFormat::Json ||
+            inputFormat == orbit::sgp4::SetFormat::Xml) {
             messages.feed(line, reader.lineNumber(), ends);
             while (messages.next(message)) {
                 if (!addMessage()) return output.tellFailure(err);
@@ -486,7 +486,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         // read as it was cut, the rest skipped (no set's line or name, and
         // no CSV row or KVN line, is that long, so it is refused).
         if (!ends) reader.skipRestOfLine();
-        if (inputFormat == orbit::SetFormat::Tle) {
+        if (inputFormat == orbit::sgp4::SetFormat::Tle) {
             if (stream.take(line, read) && !addSet()) return output.tellFailure(err);
             continue;
         }

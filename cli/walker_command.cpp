@@ -97,7 +97,7 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
     bool help = false;
     bool version = false;
     std::optional<std::string> total, planes, phasing;
-    orbit::WalkerPattern pattern = orbit::WalkerPattern::Delta;
+    orbit::twobody::WalkerPattern pattern = orbit::twobody::WalkerPattern::Delta;
     for (auto &[name, value] : given) {
         value = withoutBlanks(value);
         if (name == "help") {
@@ -128,7 +128,8 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
                 err << kCommand << ": --pattern " << quoted(value) << ": delta or star\n";
                 return 2;
             }
-            pattern = value == "delta" ? orbit::WalkerPattern::Delta : orbit::WalkerPattern::Star;
+            pattern = value == "delta" ? orbit::twobody::WalkerPattern::Delta
+                                       : orbit::twobody::WalkerPattern::Star;
         } else {
             takeInputOption(name, std::move(value), request);
         }
@@ -151,7 +152,7 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
         }
     }
     const long long t = *wholeOf(*total), p = *wholeOf(*planes), f = *wholeOf(*phasing);
-    if (const auto refusal = orbit::walkerRefusal(t, p, f)) {
+    if (const auto refusal = orbit::twobody::walkerRefusal(t, p, f)) {
         err << kCommand << ": " << *refusal << '\n';
         return 2;
     }
@@ -161,10 +162,10 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
         return 2;
     }
     std::tie(settings.today, settings.now) = clock();
-    orbit::FormModel first(settings.separator);
+    form::FormModel first(settings.separator);
     std::vector<std::string> notes;
     std::optional<std::string> refused;
-    const std::string fault = orbit::faultSentenceOf([&] {
+    const std::string fault = number::faultSentenceOf([&] {
         first.actTogether([&] { refused = enterRequest(first, request, settings, notes); });
     });
     if (refused) {
@@ -175,23 +176,23 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
         err << kCommand << ": " << fault << '\n';
         return 1;
     }
-    const std::vector<orbit::WalkerSlot> slots =
-        orbit::walkerSlots(pattern, static_cast<int>(t), static_cast<int>(p), static_cast<int>(f),
-                           first.fields().OrbNode.read(), first.fields().TrueAnom.read());
+    const std::vector<orbit::twobody::WalkerSlot> slots = orbit::twobody::walkerSlots(
+        pattern, static_cast<int>(t), static_cast<int>(p), static_cast<int>(f),
+        first.fields().OrbNode.read(), first.fields().TrueAnom.read());
 
     std::string &text = output.text();
     if (form == Form::Csv) text += "plane,slot,node_deg,anomaly_deg,anomaly_lines\n";
     OrbitOutcome outcome;
     std::string rounded;  // the first value the fields round, for the note
-    for (const orbit::WalkerSlot &slot : slots) {
+    for (const orbit::twobody::WalkerSlot &slot : slots) {
         OrbitRequest object = request;
-        const std::string node = orbit::formatFixed(slot.nodeDeg, 2, settings.separator);
-        const std::string anomaly = orbit::formatFixed(slot.anomalyDeg, 2, settings.separator);
+        const std::string node = number::formatFixed(slot.nodeDeg, 2, settings.separator);
+        const std::string anomaly = number::formatFixed(slot.anomalyDeg, 2, settings.separator);
         for (const auto &[value, shown] :
              {std::pair{slot.nodeDeg, node}, std::pair{slot.anomalyDeg, anomaly}}) {
-            if (rounded.empty() &&
-                orbit::formatFixed(value, 9, '.') != orbit::formatFixed(value, 2, '.') + "0000000")
-                rounded = orbit::formatFixed(value, 6, '.') + " as " + shown;
+            if (rounded.empty() && number::formatFixed(value, 9, '.') !=
+                                       number::formatFixed(value, 2, '.') + "0000000")
+                rounded = number::formatFixed(value, 6, '.') + " as " + shown;
         }
         object.node = node;
         object.anomaly = anomaly;

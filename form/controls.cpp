@@ -5,7 +5,7 @@
 
 #include "orbit/bodies/reference_bodies.h"
 
-namespace orbit {
+namespace form {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr Control kControls[] = {
      .tab = 1,
      .spokenName = "Reference body",
      .description = "The body the orbit is around; Custom uses the mass and radius as typed.",
-     .entries = kBodyNames},
+     .entries = orbit::bodies::kBodyNames},
     {.name = "rMass",
      .kind = ControlKind::Input,
      .caption = "Reference Mass (10^23 kg)",
@@ -266,7 +266,7 @@ constexpr Control kControls[] = {
      .description = "Ecliptic reads the latitude and longitude on the ecliptic; Equator reads them "
                     "on the reference body's equator at the epoch (Custom has none, and stays on "
                     "the ecliptic). The lines are in the ecliptic frame either way.",
-     .entries = kFrameNames},
+     .entries = orbit::frames::kFrameNames},
     {.name = "Incl",
      .output = "inclination_deg",
      .kind = ControlKind::Result,
@@ -501,20 +501,21 @@ std::vector<const Control *> tabCycle(bool bandShown) {
 }
 
 namespace {
-std::string_view inFrame(std::string_view ecliptic, std::string_view equator, Frame frame) {
-    return frame == Frame::Equator && !equator.empty() ? equator : ecliptic;
+std::string_view inFrame(std::string_view ecliptic, std::string_view equator,
+                         orbit::frames::Frame frame) {
+    return frame == orbit::frames::Frame::Equator && !equator.empty() ? equator : ecliptic;
 }
 }  // namespace
 
-std::string_view captionIn(const Control &control, Frame frame) {
+std::string_view captionIn(const Control &control, orbit::frames::Frame frame) {
     return inFrame(control.caption, control.equatorCaption, frame);
 }
 
-std::string_view spokenNameIn(const Control &control, Frame frame) {
+std::string_view spokenNameIn(const Control &control, orbit::frames::Frame frame) {
     return inFrame(control.spokenName, control.equatorSpokenName, frame);
 }
 
-std::string_view descriptionIn(const Control &control, Frame frame) {
+std::string_view descriptionIn(const Control &control, orbit::frames::Frame frame) {
     return inFrame(control.description, control.equatorDescription, frame);
 }
 
@@ -523,7 +524,7 @@ bool wordedByFrame(const Control &control) {
            !control.equatorDescription.empty();
 }
 
-std::string accessibleName(const Control &control, Frame frame) {
+std::string accessibleName(const Control &control, orbit::frames::Frame frame) {
     std::string name(spokenNameIn(control, frame));
     if (!control.unit.empty()) name.append(" (").append(control.unit).append(")");
     return name;
@@ -540,4 +541,4 @@ std::string shownCaption(std::string_view caption) {
     return shown;
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -12,7 +12,7 @@
 
 #include "orbit_fields.h"
 
-namespace orbit {
+namespace form {
 
 enum class ControlKind {
     List,        // a drop-down list of fixed entries, no typing
@@ -105,10 +105,11 @@ std::vector<const Control *> tabCycle(bool bandShown = false);
 
 // The caption, the name a screen reader says (the spoken name and its unit)
 // and the description in a frame.
-std::string_view captionIn(const Control &control, Frame frame);
-std::string accessibleName(const Control &control, Frame frame = Frame::Ecliptic);
-std::string_view descriptionIn(const Control &control, Frame frame);
-std::string_view spokenNameIn(const Control &control, Frame frame);
+std::string_view captionIn(const Control &control, orbit::frames::Frame frame);
+std::string accessibleName(const Control &control,
+                           orbit::frames::Frame frame = orbit::frames::Frame::Ecliptic);
+std::string_view descriptionIn(const Control &control, orbit::frames::Frame frame);
+std::string_view spokenNameIn(const Control &control, orbit::frames::Frame frame);
 // Whether the frame changes any of them.
 bool wordedByFrame(const Control &control);
 
@@ -117,4 +118,4 @@ bool wordedByFrame(const Control &control);
 char accessKeyOf(std::string_view caption);
 std::string shownCaption(std::string_view caption);
 
-}  // namespace orbit
+}  // namespace form

@@ -10,7 +10,9 @@
 #include "picker_days.h"
 #include "text/echo.h"
 
-namespace orbit {
+namespace form {
+
+using number::Extended;
 
 using text::echoed;
 namespace {
@@ -52,12 +54,13 @@ std::string heldWords(const NumericField &field, std::string_view unit) {
 std::string roundedBodyNotice(const FormModel &form, const Control &c, const NumericField &field) {
     const bool mass = c.input == &OrbitFields::rMass;
     if ((!mass && c.input != &OrbitFields::rRadius) || form.itemIndex() == 0) return {};
-    const ReferenceBody &body = ReferenceBodies[static_cast<std::size_t>(form.itemIndex())];
+    const orbit::bodies::ReferenceBody &body =
+        orbit::bodies::ReferenceBodies[static_cast<std::size_t>(form.itemIndex())];
     // The table's value as its digits say it, against the field's.
     const char separator = field.separator();
     const std::string tabulated =
-        formatGeneral(Extended(mass ? body.data.Mass : body.data.Radius), separator);
-    if (!field.parses() || parseDecimal(tabulated, separator) == field.read()) return {};
+        number::formatGeneral(Extended(mass ? body.data.Mass : body.data.Radius), separator);
+    if (!field.parses() || number::parseDecimal(tabulated, separator) == field.read()) return {};
     return std::string(body.name) + "'s " + (mass ? "mass " : "radius ") +
            amount(tabulated, c.unit) + " is used as " + spokenNumber(field.text()) +
            ", the field's " + heldWords(field, c.unit) + ".";
@@ -72,15 +75,17 @@ std::string linesEscapeNotice(const FormModel &form) {
     // as the chain rounds it (from p and h, rounded too), read back from
     // its held text as the lines read it.
     const char separator = f.locale.decimalSeparator;
-    const Extended speed = parseDecimal(f.PeriVel.heldText(), separator).value_or(Extended());
-    const Extended radius = parseDecimal(f.PeriRad.heldText(), separator).value_or(Extended());
+    const Extended speed =
+        number::parseDecimal(f.PeriVel.heldText(), separator).value_or(Extended());
+    const Extended radius =
+        number::parseDecimal(f.PeriRad.heldText(), separator).value_or(Extended());
     if (!(radius > 0)) return {};
-    const Extended mu(gravitationalParameterOf(f.rMass.read()));
-    const Extended escape = squareRoot(2 * mu / radius);
+    const Extended mu(orbit::twobody::gravitationalParameterOf(f.rMass.read()));
+    const Extended escape = number::squareRoot(2 * mu / radius);
     if (speed < escape) return {};
     return "These lines escape: at this eccentricity its six decimals make the periapsis speed " +
            f.PeriVel.displayText() + " km/s, " + (speed == escape ? "the" : "above the") +
-           " escape speed " + formatFixed(escape, 3, separator) + " km/s.";
+           " escape speed " + number::formatFixed(escape, 3, separator) + " km/s.";
 }
 
 std::string degenerateOrbitNotice(const FormModel &form) {
@@ -239,4 +244,4 @@ std::string fieldNotice(const FormModel &form, const Control &control, bool focu
     return {};
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orbit {
+namespace form {
 
 class FormModel;
 struct Control;
@@ -93,4 +93,4 @@ class NumericField;
 // ("empty: −90"), so that it is not read as a value.
 std::string emptyFieldPlaceholder(const NumericField &field);
 
-}  // namespace orbit
+}  // namespace form

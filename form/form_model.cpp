@@ -7,7 +7,9 @@
 #include "number/float_fault.h"
 #include "orbit/twobody/osculating_elements.h"
 
-namespace orbit {
+namespace form {
+
+using number::Extended;
 namespace {
 
 // Clears a flag however the scope ends, a fault included.
@@ -21,7 +23,7 @@ std::optional<std::array<Extended, 6>> linesNumbers(std::string_view lines) {
     const std::size_t end = lines.find('\n');
     if (end == std::string_view::npos) return std::nullopt;
     std::string error;
-    const auto s = stateOfLines(lines.substr(0, end), lines.substr(end + 1), error);
+    const auto s = orbit::twobody::stateOfLines(lines.substr(0, end), lines.substr(end + 1), error);
     if (!s) return std::nullopt;
     return std::array<Extended, 6>{s->x, s->y, s->z, s->vx, s->vy, s->vz};
 }
@@ -60,7 +62,7 @@ const std::string *FormModel::text(std::string_view control) const {
 
 int FormModel::listIndex(std::string_view control) const {
     if (control == "cmbReference") return itemIndex();
-    if (control == "cmbFrame") return fields_.frame == Frame::Equator ? 1 : 0;
+    if (control == "cmbFrame") return fields_.frame == orbit::frames::Frame::Equator ? 1 : 0;
     if (control == "cmbOrient") return fields_.orientation == Orientation::Elements ? 1 : 0;
     return -1;
 }
@@ -89,11 +91,11 @@ bool FormModel::stale(const Control &control) const {
     return false;
 }
 
-void FormModel::start(CivilDate today, TimeOfDay now) {
+void FormModel::start(orbit::time::CivilDate today, orbit::time::TimeOfDay now) {
     FormCreate(today, now);
 }
 
-void FormModel::pressNow(CivilDate today, TimeOfDay now) {
+void FormModel::pressNow(orbit::time::CivilDate today, orbit::time::TimeOfDay now) {
     btnNowClick(today, now);
 }
 
@@ -112,7 +114,7 @@ void FormModel::leave(std::string_view control) {
 }
 
 void FormModel::setItemIndex(int index) {
-    fields_.body = std::clamp(index, 0, kBodyCount - 1);
+    fields_.body = std::clamp(index, 0, orbit::bodies::kBodyCount - 1);
 }
 
 void FormModel::selectBody(int index) {
@@ -127,7 +129,8 @@ void FormModel::selectBody(int index) {
 }
 
 void FormModel::selectFrame(int index) {
-    const Frame frame = index == 1 ? Frame::Equator : Frame::Ecliptic;
+    const orbit::frames::Frame frame =
+        index == 1 ? orbit::frames::Frame::Equator : orbit::frames::Frame::Ecliptic;
     if (frame == fields_.frame) return;
     fields_.frame = frame;
     Recalculate();
@@ -174,25 +177,25 @@ void FormModel::toggleRetrograde() {
     chbRetrogradeClick();
 }
 
-void FormModel::setDate(CivilDate date) {
-    fields_.dateValue = dateValueOf(date);
+void FormModel::setDate(orbit::time::CivilDate date) {
+    fields_.dateValue = orbit::time::dateValueOf(date);
     Recalculate();
 }
 
-void FormModel::setTime(TimeOfDay time) {
-    fields_.timeValue = timePickerValueOf(time);
+void FormModel::setTime(orbit::time::TimeOfDay time) {
+    fields_.timeValue = orbit::time::timePickerValueOf(time);
     Recalculate();
 }
 
-void FormModel::FormCreate(CivilDate today, TimeOfDay now) {
+void FormModel::FormCreate(orbit::time::CivilDate today, orbit::time::TimeOfDay now) {
     FLoadingBody = false;
     btnNowClick(today, now);
     ResetCustom();
 }
 
-void FormModel::btnNowClick(CivilDate today, TimeOfDay now) {
-    fields_.dateValue = dateValueOf(today);
-    fields_.timeValue = timePickerValueOf(now);
+void FormModel::btnNowClick(orbit::time::CivilDate today, orbit::time::TimeOfDay now) {
+    fields_.dateValue = orbit::time::dateValueOf(today);
+    fields_.timeValue = orbit::time::timePickerValueOf(now);
     Recalculate();
 }
 
@@ -202,7 +205,8 @@ void FormModel::cmbReferenceChange() {
     const ClearOnExit clear{FLoadingBody};
     if (itemIndex() != 0) {
         FLoadingBody = true;
-        const TBodyData &body = ReferenceBodies[static_cast<std::size_t>(itemIndex())].data;
+        const orbit::bodies::TBodyData &body =
+            orbit::bodies::ReferenceBodies[static_cast<std::size_t>(itemIndex())].data;
         fields_.rMass.write(Extended(body.Mass));
         fields_.rRadius.write(Extended(body.Radius));
     }
@@ -222,7 +226,7 @@ void FormModel::Recalculate() {
     if (together_) {
         rewriteBounds(fields_);
     } else {
-        orbit::Recalculate(fields_);
+        form::Recalculate(fields_);
         // The point orbit's elements are shown with the band that shows them.
         if (bandShown_) showPointElements(fields_);
     }
@@ -247,4 +251,4 @@ void FormModel::changeDecimalSeparator(char separator) {
     Recalculate();
 }
 
-}  // namespace orbit
+}  // namespace form

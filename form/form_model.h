@@ -15,7 +15,7 @@
 #include "orbit/time/time_texts.h"
 #include "orbit_fields.h"
 
-namespace orbit {
+namespace form {
 
 // The point's controls, which an orbit by its elements leaves unused, and
 // the elements' plane, which an orbit by the point shows but does not take.
@@ -32,8 +32,8 @@ inline constexpr std::string_view kStaleWords = "Not updated: the last change en
 // (m/s) over the periapsis and anomaly lines (the point's apoapsis lines
 // are those of another orbit, entered at its apoapsis over the point).
 struct LinesMove {
-    Extended positionM;
-    Extended speedMS;
+    number::Extended positionM;
+    number::Extended speedMS;
 };
 
 class FormModel {
@@ -74,8 +74,8 @@ public:
     // User actions: what one gesture of the user does, ending in the
     // handlers the window raises for it. The input actions name their
     // field's control and do nothing for a name that is not an input's.
-    void start(CivilDate today, TimeOfDay now);  // the window is created
-    void pressNow(CivilDate today, TimeOfDay now);
+    void start(orbit::time::CivilDate today, orbit::time::TimeOfDay now);  // the window is created
+    void pressNow(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
     void editText(std::string_view control, std::string text);  // a keystroke, paste or cut
     void step(std::string_view control, int direction);         // +1 up, -1 down
     void leave(std::string_view control);                       // the focus moves on
@@ -97,10 +97,10 @@ public:
     bool enabled(std::string_view control) const;
     void select(std::string_view list, int index);  // a pick from the list of that name
     void toggleRetrograde();                        // a click on the sense box
-    void setDate(CivilDate date);
+    void setDate(orbit::time::CivilDate date);
     // The time picker set to this time of day, milliseconds included; a
     // picker that shows whole seconds passes on the milliseconds it holds.
-    void setTime(TimeOfDay time);
+    void setTime(orbit::time::TimeOfDay time);
     // A new locale separator: decimal input texts are carried over to it
     // (their values stay), then every output is rebuilt in it.
     void changeDecimalSeparator(char separator);
@@ -117,15 +117,15 @@ public:
     void actTogether(const std::function<void()> &actions);
 
     // Handlers.
-    void FormCreate(CivilDate today, TimeOfDay now);
-    void btnNowClick(CivilDate today, TimeOfDay now);
+    void FormCreate(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
+    void btnNowClick(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
     void cmbReferenceChange();
     void ResetCustom();
     void chbRetrogradeClick();
     void Recalculate();
 
 private:
-    NumberLocale locale_;
+    number::NumberLocale locale_;
     OrbitFields fields_;
     int runs_ = 0;  // recalculations so far, so that a pick can tell whether one ran
     bool FLoadingBody = false;
@@ -134,4 +134,4 @@ private:
     std::optional<LinesMove> elementsMove_;
 };
 
-}  // namespace orbit
+}  // namespace form

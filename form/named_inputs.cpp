@@ -13,7 +13,7 @@
 #include "picker_days.h"
 #include "text/echo.h"
 
-namespace orbit {
+namespace form {
 
 using text::quoted;
 
@@ -92,8 +92,9 @@ std::string withSeparator(std::string text, char from, char to) {
 // would read it, and in full: a command line means "0x1000" or "5e" as no
 // number, where the window's parse reads 4096 and 5.
 bool readsAs(FieldKind kind, std::string_view text, char separator) {
-    const bool parses = kind == FieldKind::Integer ? parseInteger(text).has_value()
-                                                   : parseDecimal(text, separator).has_value();
+    const bool parses = kind == FieldKind::Integer
+                            ? number::parseInteger(text).has_value()
+                            : number::parseDecimal(text, separator).has_value();
     return parses && readsInFull(kind, text, separator);
 }
 
@@ -119,8 +120,8 @@ struct Action {
     int index = 0;                  // Body, Frame and Orientation: the list's entry
     std::string_view control = {};  // Type and Leave
     std::string text = {};          // Type
-    CivilDate date = {};
-    TimeOfDay time = {};
+    orbit::time::CivilDate date = {};
+    orbit::time::TimeOfDay time = {};
 };
 
 void perform(FormModel &form, const Action &a) {
@@ -163,7 +164,7 @@ public:
     Refusal enter(const NamedInputs &in) {
         // The epoch is checked first, so that a refused one leaves the form
         // as it was; it goes in last.
-        std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
+        std::optional<std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay>> epoch;
         if (in.epoch) {
             const EpochReading reading =
                 readEpoch(*in.epoch, kStrict && rules_.clamp ? PastMillisecond::Rounded
@@ -179,9 +180,10 @@ public:
             if (Refusal refused = enterBody(in)) return refused;
         }
         if (in.frame) {
-            const int index = entryIndexOf(kFrameNames, *in.frame);
+            const int index = entryIndexOf(orbit::frames::kFrameNames, *in.frame);
             if (index < 0 && kStrict)
-                return name("frame") + " " + quoted(*in.frame) + ": one of " + listOf(kFrameNames);
+                return name("frame") + " " + quoted(*in.frame) + ": one of " +
+                       listOf(orbit::frames::kFrameNames);
             if (index >= 0) act({.kind = Action::Kind::Frame, .index = index});
         }
         if (in.incl || in.node || in.argp) {
@@ -236,7 +238,7 @@ private:
         if constexpr (kStrict) {
             perform(form_, action);
         } else {
-            std::string fault = faultSentenceOf([&] { perform(form_, action); });
+            std::string fault = number::faultSentenceOf([&] { perform(form_, action); });
             if (result_.fault.empty()) result_.fault = std::move(fault);
         }
     }
@@ -244,12 +246,12 @@ private:
     // A mass or radius make the body Custom: strictly they cannot go with
     // another body, and a link that names both is read as Custom.
     Refusal enterBody(const NamedInputs &in) {
-        const int index = entryIndexOf(kBodyNames, *in.body);
+        const int index = entryIndexOf(orbit::bodies::kBodyNames, *in.body);
         const bool custom = in.mass || in.radius;
         if (kStrict) {
             if (index < 0)
                 return name("body") + " " + quoted(*in.body) + ": not a body; one of " +
-                       listOf(kBodyNames);
+                       listOf(orbit::bodies::kBodyNames);
             if (index > 0 && custom)
                 return name("mass") + " and " + name("radius") +
                        " give a Custom body; they cannot go with " + name("body") + " " +
@@ -274,8 +276,8 @@ private:
         const NumericField &field = *form_.input(input.control);
         const auto range = [&] {
             const char separator = form_.decimalSeparator();
-            return formatGeneral(field.lower(), separator) + " to " +
-                   formatGeneral(field.upper(), separator);
+            return number::formatGeneral(field.lower(), separator) + " to " +
+                   number::formatGeneral(field.upper(), separator);
         };
         // A number written in full that no field can hold (a whole number
         // past 32 bits, a decimal past the extended type's range) is
@@ -296,7 +298,7 @@ private:
         if (!field.readsInFull())
             return name(input.name) + " " + quoted(given) + ": " +
                    std::string(numberWords(field.kind())) + " from " + range();
-        const Extended value = field.read();
+        const number::Extended value = field.read();
         const bool outside = value < field.lower() || value > field.upper();
         if (outside && !rules_.clamp)
             return name(input.name) + " " + echoed(given) + ": outside " + range();
@@ -331,7 +333,7 @@ std::string epochRefusal(std::string_view name, std::string_view text,
                 : reading.problem);
 }
 
-std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch) {
+std::string isoEpochOf(const std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> &epoch) {
     const auto &[d, t] = epoch;
     std::string text = padded(d.year, 4);
     for (const auto &[mark, n, width] :
@@ -351,7 +353,7 @@ EpochReading readEpoch(std::string_view text, PastMillisecond past) {
     const auto day = digitsAt(text, 8, 2);
     if (text.size() < 10 || !year || !month || !day || text[4] != '-' || text[7] != '-')
         return reading;
-    TimeOfDay time{0, 0, 0, 0};
+    orbit::time::TimeOfDay time{0, 0, 0, 0};
     int offsetMinutes = 0;
     if (text.size() > 10) {
         const auto hour = digitsAt(text, 11, 2);
@@ -410,19 +412,19 @@ EpochReading readEpoch(std::string_view text, PastMillisecond past) {
     if (*month < 1 || *month > 12 || *day < 1) return reading;
     // A day its month does not have comes back from the pickers' calendar as
     // a day of the next month.
-    const CivilDate date{*year, *month, *day};
-    const CivilDate back = dateOfValue(dateValueOf(date));
+    const orbit::time::CivilDate date{*year, *month, *day};
+    const orbit::time::CivilDate back = orbit::time::dateOfValue(orbit::time::dateValueOf(date));
     if (back.month != date.month || back.day != date.day) return reading;
     // An offset moves the time, and perhaps the day, to UTC; a millisecond
     // rounded up may carry into the next second, and so on to the next day.
-    CivilDate utc = date;
+    orbit::time::CivilDate utc = date;
     if (carry) {
         constexpr long long kMsADay = 86400000LL;
         long long total =
             ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.millisecond + 1;
         if (total == kMsADay) {
             total = 0;
-            utc = dateOfValue(dateValueOf(utc) + 1);
+            utc = orbit::time::dateOfValue(orbit::time::dateValueOf(utc) + 1);
         }
         time = {static_cast<int>(total / 3600000), static_cast<int>(total / 60000 % 60),
                 static_cast<int>(total / 1000 % 60), static_cast<int>(total % 1000)};
@@ -438,7 +440,7 @@ EpochReading readEpoch(std::string_view text, PastMillisecond past) {
             minutes -= kMinutesADay;
             days = 1;
         }
-        utc = dateOfValue(dateValueOf(utc) + days);
+        utc = orbit::time::dateOfValue(orbit::time::dateValueOf(utc) + days);
         time.hour = minutes / 60;
         time.minute = minutes % 60;
     }
@@ -447,7 +449,8 @@ EpochReading readEpoch(std::string_view text, PastMillisecond past) {
     return reading;
 }
 
-std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text) {
+std::optional<std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay>> epochOfText(
+    std::string_view text) {
     return readEpoch(text).epoch;
 }
 
@@ -464,11 +467,12 @@ std::optional<std::string> unreadableInput(const NamedInputs &inputs, const Entr
             *inputs.epoch, rules.clamp ? PastMillisecond::Rounded : PastMillisecond::Refused);
         if (!reading.epoch) return epochRefusal(name("epoch"), *inputs.epoch, reading);
     }
-    if (inputs.body && entryIndexOf(kBodyNames, *inputs.body) < 0)
+    if (inputs.body && entryIndexOf(orbit::bodies::kBodyNames, *inputs.body) < 0)
         return name("body") + " " + quoted(*inputs.body) + ": not a body; one of " +
-               listOf(kBodyNames);
-    if (inputs.frame && entryIndexOf(kFrameNames, *inputs.frame) < 0)
-        return name("frame") + " " + quoted(*inputs.frame) + ": one of " + listOf(kFrameNames);
+               listOf(orbit::bodies::kBodyNames);
+    if (inputs.frame && entryIndexOf(orbit::frames::kFrameNames, *inputs.frame) < 0)
+        return name("frame") + " " + quoted(*inputs.frame) + ": one of " +
+               listOf(orbit::frames::kFrameNames);
     if (inputs.retrograde && *inputs.retrograde != "1" && *inputs.retrograde != "0")
         return name("retrograde") + " " + quoted(*inputs.retrograde) + ": 1 or 0";
     // The kinds of the fields, from the form's own.
@@ -503,15 +507,17 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
         add("mass", plain(f.rMass));
         add("radius", plain(f.rRadius));
     } else {
-        add("body", std::string(kBodyNames[static_cast<std::size_t>(form.itemIndex())]));
+        add("body",
+            std::string(orbit::bodies::kBodyNames[static_cast<std::size_t>(form.itemIndex())]));
     }
     add("peri", plain(f.PeriAlt));
     add("apo", plain(f.ApoAlt));
     add("lat", plain(f.Lat));
     add("lon", plain(f.Lon));
-    add("frame", f.frame == Frame::Equator ? "equator" : "ecliptic");
+    add("frame", f.frame == orbit::frames::Frame::Equator ? "equator" : "ecliptic");
     add("retrograde", f.retrograde ? "1" : "0");
-    add("epoch", isoEpochOf({dateOfValue(f.dateValue), timeOfValue(f.timeValue)}));
+    add("epoch",
+        isoEpochOf({orbit::time::dateOfValue(f.dateValue), orbit::time::timeOfValue(f.timeValue)}));
     if (f.orientation == Orientation::Elements) {
         add("incl", plain(f.OrbIncl));
         add("node", plain(f.OrbNode));
@@ -521,4 +527,4 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
     return named;
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -14,7 +14,7 @@
 
 #include "orbit/time/time_texts.h"
 
-namespace orbit {
+namespace form {
 
 class FormModel;
 
@@ -84,15 +84,16 @@ struct EntryRules {
 // `nanoseconds` (a satellite's epoch is exact).
 enum class PastMillisecond { Refused, Rounded, Kept };
 struct EpochReading {
-    std::optional<std::pair<CivilDate, TimeOfDay>> epoch;
+    std::optional<std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay>> epoch;
     std::string problem;
     bool rounded = false;
     int nanoseconds = 0;  // past the millisecond, 0 to 999999, when kept
 };
 EpochReading readEpoch(std::string_view text, PastMillisecond past = PastMillisecond::Refused);
 // The epoch as readEpoch takes it back: "2026-12-17T12:00:00.000".
-std::string isoEpochOf(const std::pair<CivilDate, TimeOfDay> &epoch);
-std::optional<std::pair<CivilDate, TimeOfDay>> epochOfText(std::string_view text);
+std::string isoEpochOf(const std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> &epoch);
+std::optional<std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay>> epochOfText(
+    std::string_view text);
 // The refusal of an epoch, in one wording for every command: "--epoch
 // '...': leap seconds are not counted: ...".
 std::string epochRefusal(std::string_view name, std::string_view text, const EpochReading &reading);
@@ -134,4 +135,4 @@ std::string enterAsTyped(FormModel &form, const NamedInputs &inputs, char separa
 // anomaly when it is not 0.
 std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormModel &form);
 
-}  // namespace orbit
+}  // namespace form

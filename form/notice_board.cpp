@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace orbit {
+namespace form {
 
 std::vector<std::string> NoticeBoard::update(const std::vector<std::string> &standing,
                                              std::int64_t nowMs) {
@@ -64,4 +64,4 @@ std::int64_t NoticeBoard::nextExpiryMs() const {
     return next;
 }
 
-}  // namespace orbit
+}  // namespace form

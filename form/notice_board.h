@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orbit {
+namespace form {
 
 inline constexpr std::int64_t kNoticeLifeMs = 8000;
 inline constexpr std::size_t kNoticeCount = 2;
@@ -48,4 +48,4 @@ private:
     std::string last_;
 };
 
-}  // namespace orbit
+}  // namespace form

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace orbit {
+namespace form {
+
+using number::Extended;
 namespace {
 
 bool equalIgnoringCase(const std::string &a, const std::string &b) {
@@ -44,7 +46,7 @@ bool readsInFull(FieldKind kind, std::string_view text, char separator) {
     return at == end;
 }
 
-NumericField::NumericField(const NumericFieldSettings &settings, const NumberLocale &locale)
+NumericField::NumericField(const NumericFieldSettings &settings, const number::NumberLocale &locale)
     : kind_(settings.kind),
       lower_(settings.lower),
       upper_(settings.upper),
@@ -64,8 +66,8 @@ NumericField::NumericField(const NumericFieldSettings &settings, const NumberLoc
     thread_local std::vector<First> firsts;
     for (const First &f : firsts) {
         if (f.kind == kind_ && f.decimals == decimals_ && f.separator == separator() &&
-            sameBits(f.lower, lower_) && sameBits(f.upper, upper_) &&
-            sameBits(f.initial, settings.initial)) {
+            number::sameBits(f.lower, lower_) && number::sameBits(f.upper, upper_) &&
+            number::sameBits(f.initial, settings.initial)) {
             text_ = f.text;
             return;
         }
@@ -97,10 +99,10 @@ const std::optional<Extended> &NumericField::parsed() const {
     const char separator = locale_->decimalSeparator;
     if (!parsedValid_ || parsedSeparator_ != separator) {
         if (kind_ == FieldKind::Integer) {
-            const auto n = parseInteger(text_);
+            const auto n = number::parseInteger(text_);
             parsed_ = n ? std::optional<Extended>(*n) : std::nullopt;
         } else {
-            parsed_ = parseDecimal(text_, separator);
+            parsed_ = number::parseDecimal(text_, separator);
         }
         parsedValid_ = true;
         parsedSeparator_ = separator;
@@ -118,7 +120,7 @@ bool NumericField::parses() const {
 }
 
 std::string NumericField::valueText() const {
-    return formatGeneral(read(), locale_->decimalSeparator);
+    return number::formatGeneral(read(), locale_->decimalSeparator);
 }
 
 std::string NumericField::warningText() const {
@@ -133,8 +135,8 @@ std::string NumericField::textOf(Extended x) const {
             x = upper_;
         }
     }
-    if (kind_ == FieldKind::Integer) return formatWhole(nearbyint(x));
-    return formatFixed(x, decimals_, locale_->decimalSeparator);
+    if (kind_ == FieldKind::Integer) return number::formatWhole(nearbyint(x));
+    return number::formatFixed(x, decimals_, locale_->decimalSeparator);
 }
 
 void NumericField::write(Extended x) {
@@ -204,4 +206,4 @@ bool NumericField::acceptsKey(char32_t key) const {
     return acceptsTyped(std::string_view(&typed, 1), text_ + typed);
 }
 
-}  // namespace orbit
+}  // namespace form

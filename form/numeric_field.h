@@ -9,7 +9,7 @@
 
 #include "number/number_text.h"
 
-namespace orbit {
+namespace form {
 
 enum class FieldKind { Integer, Decimal };
 
@@ -27,11 +27,11 @@ struct LeaveCorrection {
 
 struct NumericFieldSettings {
     FieldKind kind = FieldKind::Integer;
-    Extended lower = 0;
-    Extended upper = 0;
-    Extended step = 1;
-    int decimals = 0;      // decimal kind only: decimals of a value write
-    Extended initial = 0;  // the first text is this value, written in the locale's form
+    number::Extended lower = 0;
+    number::Extended upper = 0;
+    number::Extended step = 1;
+    int decimals = 0;              // decimal kind only: decimals of a value write
+    number::Extended initial = 0;  // the first text is this value, written in the locale's form
 };
 
 // Whether a text that parses reads in full, as it is written: in decimal
@@ -43,21 +43,21 @@ bool readsInFull(FieldKind kind, std::string_view text, char separator);
 class NumericField {
 public:
     // The locale is shared with the form and must outlive the field.
-    NumericField(const NumericFieldSettings &settings, const NumberLocale &locale);
+    NumericField(const NumericFieldSettings &settings, const number::NumberLocale &locale);
     NumericField(const NumericField &) = delete;
     NumericField &operator=(const NumericField &) = delete;
 
     FieldKind kind() const { return kind_; }
-    Extended lower() const { return lower_; }
-    Extended upper() const { return upper_; }
-    Extended step() const { return step_; }
+    number::Extended lower() const { return lower_; }
+    number::Extended upper() const { return upper_; }
+    number::Extended step() const { return step_; }
     int decimals() const { return decimals_; }
 
     // Bound rewrites touch neither the text nor the change event. A bound
     // that moves off the value a leave limited to it ends that correction:
     // the limit no longer holds the value there.
-    void setLower(Extended bound);
-    void setUpper(Extended bound);
+    void setLower(number::Extended bound);
+    void setUpper(number::Extended bound);
 
     const std::string &text() const { return text_; }
     // A text change by the user (keystroke, paste, cut) or from code; raises
@@ -70,15 +70,15 @@ public:
 
     // The value of the text; a text that does not parse reads as the lower
     // bound. Reading never clamps.
-    Extended read() const;
+    number::Extended read() const;
     // Whether the text parses, so that read() gives its own value.
     bool parses() const;
     // Whether it parses and reads in full (readsInFull).
-    bool readsInFull() const { return parses() && orbit::readsInFull(kind_, text_, separator()); }
+    bool readsInFull() const { return parses() && form::readsInFull(kind_, text_, separator()); }
     // The value read, as a text in the general form, for telling the user.
     std::string valueText() const;
     // A value as the field writes it.
-    std::string textOf(Extended x) const;
+    std::string textOf(number::Extended x) const;
     // Whether the field is marked as not a number: a text that does not
     // parse is computed as the lower bound, visibly; an empty one only once
     // the user has left it.
@@ -87,10 +87,10 @@ public:
     std::string warningText() const;
     char separator() const { return locale_->decimalSeparator; }
     // Clamp (unless the bounds are equal), round, and write the value's text.
-    void write(Extended x);
+    void write(number::Extended x);
     // The same write without the change event, for a field the computation
     // fills while it takes no input.
-    void show(Extended x);
+    void show(number::Extended x);
 
     void stepUp() { stepBy(step_); }
     void stepDown() { stepBy(-step_); }
@@ -116,22 +116,22 @@ public:
 private:
     // The text's value as last parsed, again after a change of the text or
     // of the separator; read in every step of a recalculation.
-    const std::optional<Extended> &parsed() const;
-    void stepBy(Extended delta);
+    const std::optional<number::Extended> &parsed() const;
+    void stepBy(number::Extended delta);
     void replaceText(std::string &text);  // takes the text over
 
     FieldKind kind_;
-    Extended lower_;
-    Extended upper_;
-    Extended step_;
+    number::Extended lower_;
+    number::Extended upper_;
+    number::Extended step_;
     int decimals_;
     std::string text_;
-    const NumberLocale *locale_;
+    const number::NumberLocale *locale_;
     bool holdChange_ = false;
     std::optional<LeaveCorrection> correction_;
-    mutable std::optional<Extended> parsed_;
+    mutable std::optional<number::Extended> parsed_;
     mutable bool parsedValid_ = false;
     mutable char parsedSeparator_ = 0;
 };
 
-}  // namespace orbit
+}  // namespace form

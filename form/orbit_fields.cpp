@@ -12,7 +12,9 @@
 #include "orbit/twobody/oriented_orbit.h"
 #include "orbit/twobody/state_lines.h"
 
-namespace orbit {
+namespace form {
+
+using number::Extended;
 namespace {
 
 // 0.001 rounded to the extended type: the least mass, in 10^23 kg.
@@ -36,41 +38,44 @@ class Placement {
 public:
     explicit Placement(const OrbitFields &f) : f_(f) {
         if (f.orientation == Orientation::Point) {
-            point_ = groundPointOf(f.Lat.read(), f.Lon.read());
+            point_ = orbit::twobody::groundPointOf(f.Lat.read(), f.Lon.read());
         } else {
-            plane_ = planeBasisOf(f.OrbIncl.read(), f.OrbNode.read(), f.ArgPeri.read());
+            plane_ =
+                orbit::twobody::planeBasisOf(f.OrbIncl.read(), f.OrbNode.read(), f.ArgPeri.read());
         }
     }
-    StateComponents periapsis() const {
+    orbit::frames::StateComponents periapsis() const {
         if (plane_) return along(0);
-        return stateComponentsOf(f_.PeriRad.heldValue(), f_.PeriVel.heldValue(), *point_,
-                                 f_.retrograde);
+        return orbit::twobody::stateComponentsOf(f_.PeriRad.heldValue(), f_.PeriVel.heldValue(),
+                                                 *point_, f_.retrograde);
     }
-    StateComponents apoapsis() const {
+    orbit::frames::StateComponents apoapsis() const {
         if (plane_) return along(180);
-        return stateComponentsOf(f_.ApoRad.heldValue(), f_.ApoVel.heldValue(), *point_,
-                                 f_.retrograde);
+        return orbit::twobody::stateComponentsOf(f_.ApoRad.heldValue(), f_.ApoVel.heldValue(),
+                                                 *point_, f_.retrograde);
     }
-    StateComponents atAnomaly(Extended anomalyDeg) const {
+    orbit::frames::StateComponents atAnomaly(Extended anomalyDeg) const {
         if (plane_) return along(anomalyDeg);
-        return stateAtAnomaly(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(), f_.PeriVel.heldValue(),
-                              *point_, f_.retrograde, anomalyDeg);
+        return orbit::twobody::stateAtAnomaly(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(),
+                                              f_.PeriVel.heldValue(), *point_, f_.retrograde,
+                                              anomalyDeg);
     }
 
 private:
-    StateComponents along(Extended anomalyDeg) const {
-        return stateAlongPlane(*plane_,
-                               anomalyPartsOf(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(),
-                                              f_.PeriVel.heldValue(), anomalyDeg));
+    orbit::frames::StateComponents along(Extended anomalyDeg) const {
+        return orbit::twobody::stateAlongPlane(
+            *plane_, orbit::twobody::anomalyPartsOf(f_.PeriRad.heldValue(), f_.ApoRad.heldValue(),
+                                                    f_.PeriVel.heldValue(), anomalyDeg));
     }
 
     const OrbitFields &f_;
-    std::optional<GroundPoint> point_;
-    std::optional<PlaneBasis> plane_;
+    std::optional<orbit::twobody::GroundPoint> point_;
+    std::optional<orbit::twobody::PlaneBasis> plane_;
 };
 
-StateComponents inEcliptic(const FrameTurn *turn, const StateComponents &state) {
-    return turn != nullptr ? turnedIntoEcliptic(*turn, state) : state;
+orbit::frames::StateComponents inEcliptic(const orbit::frames::FrameTurn *turn,
+                                          const orbit::frames::StateComponents &state) {
+    return turn != nullptr ? orbit::frames::turnedIntoEcliptic(*turn, state) : state;
 }
 
 void writeNode(ResultField &node, Extended nodeDeg) {
@@ -92,18 +97,21 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
     // The body's equator (nullptr for Custom, whose equator is the
     // ecliptic), its pole worked out again only for a new body or epoch;
     // and the turn into the ecliptic when the orientation is read on it.
-    const FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
-    const FrameTurn *onEquator = f.frame == Frame::Equator ? turn : nullptr;
+    const orbit::frames::FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
+    const orbit::frames::FrameTurn *onEquator =
+        f.frame == orbit::frames::Frame::Equator ? turn : nullptr;
     const Placement place(f);
-    const StateComponents peri = place.periapsis();
+    const orbit::frames::StateComponents peri = place.periapsis();
     if (rewrite) {
-        f.periDetails = stateTextOf(inEcliptic(onEquator, peri));
-        f.apoDetails = stateTextOf(inEcliptic(onEquator, place.apoapsis()));
+        f.periDetails = orbit::twobody::stateTextOf(inEcliptic(onEquator, peri));
+        f.apoDetails = orbit::twobody::stateTextOf(inEcliptic(onEquator, place.apoapsis()));
         // At 0 the place is the periapsis itself, whose lines those are, to
         // the bit (the anomaly's parts there are exactly rp and vp).
         const Extended anomaly = f.TrueAnom.read();
-        f.anomDetails = anomaly == 0 ? f.periDetails.text()
-                                     : stateTextOf(inEcliptic(onEquator, place.atAnomaly(anomaly)));
+        f.anomDetails =
+            anomaly == 0
+                ? f.periDetails.text()
+                : orbit::twobody::stateTextOf(inEcliptic(onEquator, place.atAnomaly(anomaly)));
     }
 
     // Elements typed on the equator are the plane's own there; a plane in
@@ -119,7 +127,8 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
         return;
     }
     // The periapsis orbit's plane to the equator.
-    const EquatorOrientation o = orientationOf(peri, onEquator != nullptr ? nullptr : turn);
+    const orbit::frames::EquatorOrientation o =
+        orbit::frames::orientationOf(peri, onEquator != nullptr ? nullptr : turn);
     f.Incl.write(o.inclinationDeg);
     if (o.hasNode) {
         writeNode(f.Node, o.nodeDeg);
@@ -130,7 +139,7 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
 
 }  // namespace
 
-OrbitFields::OrbitFields(const NumberLocale &locale_)
+OrbitFields::OrbitFields(const number::NumberLocale &locale_)
     : locale(locale_),
       rMass(decimalSettings(kMinMass, 100000000, 10, 3, kMinMass), locale_),
       // The lower bound lets the small moons (Dione 560 km) load their own radius.
@@ -158,42 +167,44 @@ void Recalculate(OrbitFields &f) {
         if (c.text != nullptr) (f.*c.text).markStale();
     }
 
-    const Extended mjd = epochMjdOf(f.dateValue, f.timeValue);
-    f.epochText = epochTextOf(mjd, separator);
+    const Extended mjd = orbit::time::epochMjdOf(f.dateValue, f.timeValue);
+    f.epochText = orbit::time::mjdEpochTextOf(mjd, separator);
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
-    f.PeriRad.write(apsisRadiusOf(f.PeriAlt.read(), f.rRadius.read()));
-    f.ApoRad.write(apsisRadiusOf(f.ApoAlt.read(), f.rRadius.read()));
-    f.SemiMajor.write(semiMajorAxisOf(f.ApoRad.read(), f.PeriRad.read()));
-    f.Eccen.write(eccentricityOf(f.ApoRad.read(), f.PeriRad.read()));
+    f.PeriRad.write(orbit::twobody::apsisRadiusOf(f.PeriAlt.read(), f.rRadius.read()));
+    f.ApoRad.write(orbit::twobody::apsisRadiusOf(f.ApoAlt.read(), f.rRadius.read()));
+    f.SemiMajor.write(orbit::twobody::semiMajorAxisOf(f.ApoRad.read(), f.PeriRad.read()));
+    f.Eccen.write(orbit::twobody::eccentricityOf(f.ApoRad.read(), f.PeriRad.read()));
 
-    const double mu = gravitationalParameterOf(f.rMass.read());
-    f.Energy.write(specificEnergyOf(mu, f.SemiMajor.read()));
+    const double mu = orbit::twobody::gravitationalParameterOf(f.rMass.read());
+    f.Energy.write(orbit::twobody::specificEnergyOf(mu, f.SemiMajor.read()));
 
-    const double period = periodOf(f.SemiMajor.read(), mu);
+    const double period = orbit::twobody::periodOf(f.SemiMajor.read(), mu);
     f.Period.write(Extended(period));
-    f.periodText = periodTextOf(period, separator);
+    f.periodText = orbit::time::periodTextOf(period, separator);
 
-    f.p.write(semiLatusRectumOf(f.Eccen.read(), f.SemiMajor.read()));
-    f.h.write(angularMomentumOf(mu, f.p.read()));
-    f.PeriVel.write(apsisSpeedOf(f.h.read(), f.PeriRad.read()));
-    f.ApoVel.write(apsisSpeedOf(f.h.read(), f.ApoRad.read()));
-    f.TimePeri.write(timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
+    f.p.write(orbit::twobody::semiLatusRectumOf(f.Eccen.read(), f.SemiMajor.read()));
+    f.h.write(orbit::twobody::angularMomentumOf(mu, f.p.read()));
+    f.PeriVel.write(orbit::twobody::apsisSpeedOf(f.h.read(), f.PeriRad.read()));
+    f.ApoVel.write(orbit::twobody::apsisSpeedOf(f.h.read(), f.ApoRad.read()));
+    f.TimePeri.write(
+        orbit::twobody::timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
 
     writeLines(f, true, mjd);
 }
 
 void showPointElements(OrbitFields &f) {
     if (f.orientation != Orientation::Point) return;
-    const PlaneElements e = planeElementsOf(Placement(f).periapsis());
+    const orbit::frames::PlaneElements e = orbit::frames::planeElementsOf(Placement(f).periapsis());
     f.OrbIncl.show(e.plane.inclinationDeg);
     showAngle(f.OrbNode, e.plane.hasNode ? e.plane.nodeDeg : Extended(0));
     showAngle(f.ArgPeri, e.argumentDeg);
 }
 
 void followBody(OrbitFields &f) {
-    writeLines(f, f.frame == Frame::Equator, epochMjdOf(f.dateValue, f.timeValue));
+    writeLines(f, f.frame == orbit::frames::Frame::Equator,
+               orbit::time::epochMjdOf(f.dateValue, f.timeValue));
 }
 
-}  // namespace orbit
+}  // namespace form

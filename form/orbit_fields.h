@@ -13,9 +13,9 @@
 #include "result_field.h"
 #include "text_output.h"
 
-namespace orbit {
+namespace form {
 
-inline constexpr Extended kMinApoapsisAltitudeKm = 100;
+inline constexpr number::Extended kMinApoapsisAltitudeKm = 100;
 
 // How the orbit's plane is given: by the point its periapsis lies over and
 // the sense (the periapsis crossed due east or west), or by its elements.
@@ -27,11 +27,11 @@ inline constexpr std::array<std::string_view, 2> kOrientationNames = {"Point", "
 // once, with its decimals, and shown by its row of the control table, which
 // the stale marks, the front ends, the JSON and the tests iterate.
 struct OrbitFields {
-    explicit OrbitFields(const NumberLocale &locale);
+    explicit OrbitFields(const number::NumberLocale &locale);
     OrbitFields(const OrbitFields &) = delete;
     OrbitFields &operator=(const OrbitFields &) = delete;
 
-    const NumberLocale &locale;
+    const number::NumberLocale &locale;
 
     NumericField rMass;
     NumericField rRadius;
@@ -65,13 +65,13 @@ struct OrbitFields {
     ResultField TimePeri{3, locale};
 
     int body = 0;  // the body list's item index: the equator is that body's
-    Frame frame = Frame::Ecliptic;
+    orbit::frames::Frame frame = orbit::frames::Frame::Ecliptic;
     Orientation orientation = Orientation::Point;
-    EquatorTurns equatorTurns;
+    orbit::frames::EquatorTurns equatorTurns;
 
     bool retrograde = false;
-    double dateValue = kPickerStartValue;
-    double timeValue = kPickerStartValue;
+    double dateValue = orbit::time::kPickerStartValue;
+    double timeValue = orbit::time::kPickerStartValue;
 
     TextOutput periodText;
     TextOutput epochText;
@@ -101,4 +101,4 @@ void showPointElements(OrbitFields &fields);
 // new values, later ones keep the previous run's and are marked stale.
 void Recalculate(OrbitFields &fields);
 
-}  // namespace orbit
+}  // namespace form

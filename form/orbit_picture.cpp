@@ -4,6 +4,8 @@
 // sine so that every machine draws the same points.
 #include "orbit_picture.h"
 
+#include "orbit/angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +14,7 @@
 #include "orbit/twobody/orbit_chain.h"
 #include "orbit/twobody/state_lines.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr int kSamples = 128;
@@ -36,9 +38,10 @@ const UnitCircle &unitCircle() {
     static const UnitCircle circle = [] {
         UnitCircle c;
         for (int k = 0; k < kSamples; ++k) {
-            const SineCosine sc = sineCosine(kTwoPi * Extended(k) / Extended(kSamples));
-            c.cosine[static_cast<std::size_t>(k)] = nearestDouble(sc.cosine);
-            c.sine[static_cast<std::size_t>(k)] = nearestDouble(sc.sine);
+            const number::SineCosine sc = number::sineCosine(orbit::kTwoPi * number::Extended(k) /
+                                                             number::Extended(kSamples));
+            c.cosine[static_cast<std::size_t>(k)] = number::nearestDouble(sc.cosine);
+            c.sine[static_cast<std::size_t>(k)] = number::nearestDouble(sc.sine);
         }
         return c;
     }();
@@ -56,11 +59,12 @@ Plane pointPlaneOf(const PictureOrbit &orbit) {
         const auto &[p, q] = *orbit.plane;
         return {{p[0], p[1], p[2]}, {q[0], q[1], q[2]}};
     }
-    const GroundPoint g = groundPointOf(orbit.latitudeDeg, orbit.longitudeDeg);
-    const double sinLat = nearestDouble(g.sinLatitude);
-    const double cosLat = nearestDouble(g.cosLatitude);
-    const double sinLon = nearestDouble(g.sinLongitude);
-    const double cosLon = nearestDouble(g.cosLongitude);
+    const orbit::twobody::GroundPoint g =
+        orbit::twobody::groundPointOf(orbit.latitudeDeg, orbit.longitudeDeg);
+    const double sinLat = number::nearestDouble(g.sinLatitude);
+    const double cosLat = number::nearestDouble(g.cosLatitude);
+    const double sinLon = number::nearestDouble(g.sinLongitude);
+    const double cosLon = number::nearestDouble(g.cosLongitude);
     const double sense = orbit.retrograde ? -1 : 1;
     return {{cosLat * cosLon, sinLat, cosLat * sinLon}, {-sinLon * sense, 0, cosLon * sense}};
 }
@@ -73,13 +77,14 @@ double seenTurnOf(const Plane &plane) {
 
 Plane planeOf(const PictureOrbit &orbit) {
     const Plane plane = pointPlaneOf(orbit);
-    const FrameTurn *turn = orbit.equatorTurn;
+    const orbit::frames::FrameTurn *turn = orbit.equatorTurn;
     if (turn == nullptr) return plane;
     // The point and the motion on the body's equator, seen in the ecliptic.
     const auto turned = [turn](const Vector &v) {
         const auto row = [&](std::size_t i) {
-            return nearestDouble(turn->m[i][0]) * v.x + nearestDouble(turn->m[i][1]) * v.y +
-                   nearestDouble(turn->m[i][2]) * v.z;
+            return number::nearestDouble(turn->m[i][0]) * v.x +
+                   number::nearestDouble(turn->m[i][1]) * v.y +
+                   number::nearestDouble(turn->m[i][2]) * v.z;
         };
         return Vector{row(0), row(1), row(2)};
     };
@@ -170,4 +175,4 @@ bool seenCounterClockwise(const PictureOrbit &orbit) {
     return seenTurnOf(planeOf(orbit)) > 0;
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -10,7 +10,7 @@
 #include "number/extended.h"
 #include "orbit/frames/body_frame.h"
 
-namespace orbit {
+namespace form {
 
 // What the picture is drawn from: the apsis radii and the body's radius in
 // km, the point the periapsis lies over in degrees, the sense, and the turn
@@ -19,10 +19,10 @@ struct PictureOrbit {
     double periRadiusKm = 0;
     double apoRadiusKm = 0;
     double bodyRadiusKm = 0;
-    Extended latitudeDeg;
-    Extended longitudeDeg;
+    number::Extended latitudeDeg;
+    number::Extended longitudeDeg;
     bool retrograde = false;
-    const FrameTurn *equatorTurn = nullptr;  // nullptr: the point is on the ecliptic
+    const orbit::frames::FrameTurn *equatorTurn = nullptr;  // nullptr: the point is on the ecliptic
     // By the elements instead of the point: the unit directions towards the
     // periapsis and along the motion there, in the lines' axes of the frame
     // the point would be read in.
@@ -62,4 +62,4 @@ bool seenEdgeOn(const PictureOrbit &orbit);
 // Whether, seen from the ecliptic north, the orbit runs counter-clockwise.
 bool seenCounterClockwise(const PictureOrbit &orbit);
 
-}  // namespace orbit
+}  // namespace form

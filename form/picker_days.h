@@ -4,9 +4,9 @@
 
 #include "orbit/time/time_texts.h"
 
-namespace orbit {
+namespace form {
 
-inline constexpr CivilDate kFirstPickerDate{1601, 1, 1};
-inline constexpr CivilDate kLastPickerDate{9999, 12, 31};
+inline constexpr orbit::time::CivilDate kFirstPickerDate{1601, 1, 1};
+inline constexpr orbit::time::CivilDate kLastPickerDate{9999, 12, 31};
 
-}  // namespace orbit
+}  // namespace form

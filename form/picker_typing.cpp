@@ -10,7 +10,7 @@
 #include "picker_days.h"
 #include "text/utf8.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 std::u32string decoded(std::string_view text) {
@@ -652,4 +652,4 @@ std::optional<EpochParts> readPickerText(const PickerLayout &layout, std::string
     return typing.values();
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace orbit {
+namespace form {
 
 enum class PickerPart { Year, Month, Day, Hour, Minute, Second, Millisecond, AmPm };
 
@@ -164,4 +164,4 @@ private:
 std::optional<EpochParts> readPickerText(const PickerLayout &layout, std::string_view text,
                                          const EpochParts &current);
 
-}  // namespace orbit
+}  // namespace form

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orbit {
+namespace form {
 namespace {
 
 double linear(std::uint8_t channel) {
@@ -54,4 +54,4 @@ PictureColours pictureColoursOf(Rgb ground, Rgb text, Rgb accent) {
     return c;
 }
 
-}  // namespace orbit
+}  // namespace form

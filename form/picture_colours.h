@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace orbit {
+namespace form {
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -38,4 +38,4 @@ struct PictureColours {
 // the ink.
 PictureColours pictureColoursOf(Rgb ground, Rgb text, Rgb accent);
 
-}  // namespace orbit
+}  // namespace form

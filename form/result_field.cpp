@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <string_view>
 
-namespace orbit {
+namespace form {
 namespace {
 
-NumberPattern heldPattern(int decimals) {
-    return NumberPattern{1, decimals, true};  // "0", "0.##", "0.###" or "0.######"
+number::NumberPattern heldPattern(int decimals) {
+    return number::NumberPattern{1, decimals, true};  // "0", "0.##", "0.###" or "0.######"
 }
 
-NumberPattern displayPattern(int decimals) {
-    return NumberPattern{1, decimals, false};  // "0", "0.00", "0.000" or "0.000000"
+number::NumberPattern displayPattern(int decimals) {
+    return number::NumberPattern{1, decimals, false};  // "0", "0.00", "0.000" or "0.000000"
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -23,10 +23,10 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-ResultField::ResultField(int decimals, const NumberLocale &locale)
+ResultField::ResultField(int decimals, const number::NumberLocale &locale)
     : decimals_(decimals), locale_(&locale) {}
 
-void ResultField::write(Extended x) {
+void ResultField::write(number::Extended x) {
     value_ = x;
     readSinceWrite_ = false;
     cleared_ = false;
@@ -34,16 +34,17 @@ void ResultField::write(Extended x) {
     if (x == 0) {
         text_.clear();
     } else {
-        text_ = formatPattern(x, heldPattern(decimals_), locale_->decimalSeparator);
+        text_ = number::formatPattern(x, heldPattern(decimals_), locale_->decimalSeparator);
     }
 }
 
-Extended ResultField::read() {
+number::Extended ResultField::read() {
     // Empty reads as zero. A held text is always one of this field's own forms,
     // which parse; should one not, it reads as zero too. Until the next write
     // the text stays, and so does what it reads as.
     if (!readSinceWrite_) {
-        value_ = parseDecimal(trimmed(text_), locale_->decimalSeparator).value_or(Extended());
+        value_ = number::parseDecimal(trimmed(text_), locale_->decimalSeparator)
+                     .value_or(number::Extended());
         readSinceWrite_ = true;
     }
     return value_;
@@ -76,7 +77,7 @@ std::string ResultField::displayText() const {
     }
     const int decimals = std::max(shownDecimals, 0);
     if (!plain || integerDigits == 0 || decimals > decimals_ || integerDigits + decimals_ > 18)
-        return formatPattern(value_, displayPattern(decimals_), separator);
+        return number::formatPattern(value_, displayPattern(decimals_), separator);
     std::string shown = text_;
     if (decimals_ > decimals) {
         if (shownDecimals < 0) shown += separator;
@@ -85,4 +86,4 @@ std::string ResultField::displayText() const {
     return shown;
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -6,7 +6,7 @@
 #include "form_model.h"
 #include "orbit/twobody/oriented_orbit.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 // The texts the fields show for what the picture uses.
@@ -22,25 +22,26 @@ std::string withMinusSign(const std::string &text) {
 }  // namespace
 
 PictureOrbit pictureOrbitOf(const OrbitFields &fields) {
-    const FrameTurn *turn =
-        fields.frame == Frame::Equator
-            ? fields.equatorTurns.at(fields.body, epochMjdOf(fields.dateValue, fields.timeValue))
+    const orbit::frames::FrameTurn *turn =
+        fields.frame == orbit::frames::Frame::Equator
+            ? fields.equatorTurns.at(fields.body,
+                                     orbit::time::epochMjdOf(fields.dateValue, fields.timeValue))
             : nullptr;
-    PictureOrbit orbit{nearestDouble(fields.PeriRad.heldValue()),
-                       nearestDouble(fields.ApoRad.heldValue()),
-                       nearestDouble(fields.rRadius.read()),
+    PictureOrbit orbit{number::nearestDouble(fields.PeriRad.heldValue()),
+                       number::nearestDouble(fields.ApoRad.heldValue()),
+                       number::nearestDouble(fields.rRadius.read()),
                        fields.Lat.read(),
                        fields.Lon.read(),
                        fields.retrograde,
                        turn,
                        std::nullopt};
     if (fields.orientation == Orientation::Elements) {
-        const PlaneBasis b =
-            planeBasisOf(fields.OrbIncl.read(), fields.OrbNode.read(), fields.ArgPeri.read());
+        const orbit::twobody::PlaneBasis b = orbit::twobody::planeBasisOf(
+            fields.OrbIncl.read(), fields.OrbNode.read(), fields.ArgPeri.read());
         std::array<std::array<double, 3>, 2> plane{};
         for (std::size_t k = 0; k < 3; ++k) {
-            plane[0][k] = nearestDouble(b.towardsPeriapsis[k]);
-            plane[1][k] = nearestDouble(b.alongMotion[k]);
+            plane[0][k] = number::nearestDouble(b.towardsPeriapsis[k]);
+            plane[1][k] = number::nearestDouble(b.alongMotion[k]);
         }
         orbit.plane = plane;
     }
@@ -71,7 +72,7 @@ std::string orbitPictureDescription(const OrbitFields &fields) {
                " degrees; periapsis " + fields.PeriRad.displayText() +
                " km from the centre, apoapsis " + fields.ApoRad.displayText() + " km.";
     return text + "; periapsis " + fields.PeriRad.displayText() + " km from the centre at " +
-           (fields.frame == Frame::Equator ? "equatorial latitude " : "latitude ") +
+           (fields.frame == orbit::frames::Frame::Equator ? "equatorial latitude " : "latitude ") +
            withMinusSign(shownText(fields.Lat)) + ", longitude " +
            withMinusSign(shownText(fields.Lon)) + "; apoapsis " + fields.ApoRad.displayText() +
            " km.";
@@ -83,4 +84,4 @@ std::string orbitPictureWords(const FormModel &form) {
     return std::string(kStaleWords) + " " + words;
 }
 
-}  // namespace orbit
+}  // namespace form

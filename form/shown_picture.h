@@ -7,7 +7,7 @@
 #include "form/orbit_picture.h"
 #include "orbit_fields.h"
 
-namespace orbit {
+namespace form {
 
 // What the picture is drawn from: the apsis radii as the fields hold them,
 // the body's radius, the point, the sense and, on the equator, its turn.
@@ -24,4 +24,4 @@ class FormModel;
 // updated: ..." while the picture is stale (a fault ended the last run).
 std::string orbitPictureWords(const FormModel &form);
 
-}  // namespace orbit
+}  // namespace form

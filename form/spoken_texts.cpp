@@ -8,7 +8,7 @@
 #include "controls.h"
 #include "form_model.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr std::array<std::string_view, 7> kWeekdays = {
@@ -69,9 +69,9 @@ std::string planeInWords(const FormModel &form) {
     return toldInOrder(form, kTold);
 }
 
-std::string dayInWords(CivilDate date) {
+std::string dayInWords(orbit::time::CivilDate date) {
     // Day 0 of the date values, 30 December 1899, was a Saturday.
-    const auto day = static_cast<std::int64_t>(dateValueOf(date));
+    const auto day = static_cast<std::int64_t>(orbit::time::dateValueOf(date));
     const auto weekday = static_cast<std::size_t>(((day + 5) % 7 + 7) % 7);
     return std::string(kWeekdays[weekday]) + " " + std::to_string(date.day) + " " +
            std::string(kMonths[static_cast<std::size_t>(date.month - 1)]) + " " +
@@ -83,9 +83,9 @@ std::string pickerPartInWords(std::string_view part) {
 }
 
 std::string epochInWords(const FormModel &form) {
-    const TimeOfDay t = timeOfValue(form.fields().timeValue);
-    return "Epoch " + dayInWords(dateOfValue(form.fields().dateValue)) + ", " + twoDigits(t.hour) +
-           ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) + ".";
+    const orbit::time::TimeOfDay t = orbit::time::timeOfValue(form.fields().timeValue);
+    return "Epoch " + dayInWords(orbit::time::dateOfValue(form.fields().dateValue)) + ", " +
+           twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) + ".";
 }
 
 std::string orientationInWords(const FormModel &form) {
@@ -97,8 +97,8 @@ std::string orientationInWords(const FormModel &form) {
             words +=
                 " The point orbit's elements, rounded to hundredths of a degree, move the "
                 "lines by up to " +
-                formatGeneral(move->positionM, form.decimalSeparator()) + " m and " +
-                formatGeneral(move->speedMS, form.decimalSeparator()) + " m/s.";
+                number::formatGeneral(move->positionM, form.decimalSeparator()) + " m and " +
+                number::formatGeneral(move->speedMS, form.decimalSeparator()) + " m/s.";
         }
         return words;
     }
@@ -107,4 +107,4 @@ std::string orientationInWords(const FormModel &form) {
            "orbit's.";
 }
 
-}  // namespace orbit
+}  // namespace form

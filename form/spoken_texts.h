@@ -8,7 +8,7 @@
 
 #include "orbit/time/time_texts.h"
 
-namespace orbit {
+namespace form {
 
 class FormModel;
 
@@ -30,7 +30,7 @@ std::string resultsSummary(const FormModel &form);
 std::string planeInWords(const FormModel &form);
 
 // "Thursday 17 December 2026".
-std::string dayInWords(CivilDate date);
+std::string dayInWords(orbit::time::CivilDate date);
 
 // "Up and Down change the minutes.": said as the caret moves into a part
 // of the date or the time.
@@ -47,4 +47,4 @@ std::string epochInWords(const FormModel &form);
 // What a change of orientation changes, said when it is picked.
 std::string orientationInWords(const FormModel &form);
 
-}  // namespace orbit
+}  // namespace form

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-namespace orbit {
+namespace form {
 
 std::ostream &operator<<(std::ostream &out, const TextOutput &output) {
     return out << output.text();
 }
 
-}  // namespace orbit
+}  // namespace form

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace orbit {
+namespace form {
 
 class TextOutput {
 public:
@@ -40,4 +40,4 @@ private:
 // For test messages.
 std::ostream &operator<<(std::ostream &out, const TextOutput &output);
 
-}  // namespace orbit
+}  // namespace form

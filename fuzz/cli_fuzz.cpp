@@ -18,7 +18,7 @@
 
 namespace {
 
-std::pair<orbit::CivilDate, orbit::TimeOfDay> fixedClock() {
+std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> fixedClock() {
     return {{2026, 12, 16}, {12, 0, 0, 0}};
 }
 

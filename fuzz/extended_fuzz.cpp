@@ -13,7 +13,7 @@
 
 namespace {
 
-using orbit::Extended;
+using number::Extended;
 
 // Any canonical encoding: the core's type has no unnormals or pseudo-denormals.
 Extended anyExtended(FuzzInput &in) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                static_cast<unsigned long long>(o.b.significand()));
 
     if (o.a.isFinite()) {
-        const orbit::SineCosine sc = orbit::sineCosine(o.a);
+        const number::SineCosine sc = number::sineCosine(o.a);
         const Extended sine = fromX87(sinl(toX87(o.a)));
         const Extended cosine = fromX87(cosl(toX87(o.a)));
         for (const auto &[mine, theirs] :
@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             auto digits = static_cast<std::uint64_t>(buffer[0] - '0');
             for (int i = 2; i < 19; ++i)
                 digits = digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
-            const orbit::DecimalDigits library{digits, std::atoi(buffer + 20) - 17};
-            FUZZ_CHECK(orbit::toDecimalDigits(abs(o.a)) == library, "digits of %.21Lg", toX87(o.a));
+            const number::DecimalDigits library{digits, std::atoi(buffer + 20) - 17};
+            FUZZ_CHECK(number::toDecimalDigits(abs(o.a)) == library, "digits of %.21Lg",
+                       toX87(o.a));
         }
     }
     return 0;

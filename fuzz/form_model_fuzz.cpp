@@ -13,15 +13,15 @@
 
 namespace {
 
-using orbit::FormModel;
-using orbit::NumericField;
-using orbit::OrbitFields;
+using form::FormModel;
+using form::NumericField;
+using form::OrbitFields;
 
 // The input fields' controls, as the table names them.
 std::vector<std::string_view> inputControls() {
     std::vector<std::string_view> names;
-    for (const orbit::Control &c : orbit::controls()) {
-        if (c.kind == orbit::ControlKind::Input) names.push_back(c.name);
+    for (const form::Control &c : form::controls()) {
+        if (c.kind == form::ControlKind::Input) names.push_back(c.name);
     }
     return names;
 }
@@ -30,28 +30,28 @@ const std::vector<std::string_view> kInputs = inputControls();
 bool allInputsInBounds(FormModel &form) {
     for (const std::string_view name : kInputs) {
         const NumericField &field = *form.input(name);
-        const orbit::Extended v = field.read();
+        const number::Extended v = field.read();
         if (v < field.lower() || v > field.upper()) return false;
     }
     return true;
 }
 
 bool knownSentence(const std::string &sentence) {
-    for (const char *message : {orbit::kInvalidOperationMessage, orbit::kDivisionByZeroMessage,
-                                orbit::kOverflowMessage}) {
-        if (sentence == orbit::withFullStop(message)) return true;
+    for (const char *message : {number::kInvalidOperationMessage, number::kDivisionByZeroMessage,
+                                number::kOverflowMessage}) {
+        if (sentence == number::withFullStop(message)) return true;
     }
     return false;
 }
 
-orbit::CivilDate anyDate(FuzzInput &in) {
+orbit::time::CivilDate anyDate(FuzzInput &in) {
     const int year = static_cast<int>(in.range(1601, 9999));
     const int month = static_cast<int>(in.range(1, 12));
     const int day = static_cast<int>(in.range(1, 28));
     return {year, month, day};
 }
 
-orbit::TimeOfDay anyTime(FuzzInput &in) {
+orbit::time::TimeOfDay anyTime(FuzzInput &in) {
     return {static_cast<int>(in.range(0, 23)), static_cast<int>(in.range(0, 59)),
             static_cast<int>(in.range(0, 59)), static_cast<int>(in.range(0, 999))};
 }
@@ -89,7 +89,7 @@ void apply(FormModel &form, FuzzInput &in) {
             form.leave(control);
             break;
         case 6:
-            form.selectBody(static_cast<int>(in.byte() % orbit::kBodyCount));
+            form.selectBody(static_cast<int>(in.byte() % orbit::bodies::kBodyCount));
             break;
         case 7:
             form.toggleRetrograde();
@@ -113,18 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FormModel form(in.byte() % 2 == 0 ? '.' : ',');
     form.start({2024, 5, 1}, {10, 30, 15, 123});
     for (int step = 0; step < 64 && !in.empty(); ++step) {
-        const std::string fault = orbit::faultSentenceOf([&] { apply(form, in); });
+        const std::string fault = number::faultSentenceOf([&] { apply(form, in); });
         FUZZ_CHECK(fault.empty() || knownSentence(fault), "fault [%s]", fault.c_str());
         FUZZ_CHECK(!form.loadingBody(), "the body flag stayed set");
         const OrbitFields &f = form.fields();
         if (!allInputsInBounds(form)) continue;
-        const std::string inBounds = orbit::faultSentenceOf([&] { form.Recalculate(); });
+        const std::string inBounds = number::faultSentenceOf([&] { form.Recalculate(); });
         FUZZ_CHECK(inBounds.empty(),
                    "fault [%s] with mass [%s] radius [%s] alt [%s]/[%s] lat [%s] lon [%s]",
                    inBounds.c_str(), f.rMass.text().c_str(), f.rRadius.text().c_str(),
                    f.PeriAlt.text().c_str(), f.ApoAlt.text().c_str(), f.Lat.text().c_str(),
                    f.Lon.text().c_str());
-        for (const orbit::Control &c : orbit::controls()) {
+        for (const form::Control &c : form::controls()) {
             if (c.result != nullptr)
                 FUZZ_CHECK(form.result(c.name)->heldValue().isFinite(), "%s not finite",
                            std::string(c.name).c_str());

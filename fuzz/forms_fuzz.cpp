@@ -14,7 +14,7 @@
 namespace {
 
 // The 18 digits and exponent from the library, as the reference.
-orbit::DecimalDigits libraryDigits(long double magnitude) {
+number::DecimalDigits libraryDigits(long double magnitude) {
     if (magnitude == 0) return {};
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
@@ -26,7 +26,7 @@ orbit::DecimalDigits libraryDigits(long double magnitude) {
 // Fixed notation with `decimals` decimals by decimal string arithmetic on the
 // 18 digits: cut, and round half up on the first dropped digit.
 std::string referenceFixed(long double x, int decimals) {
-    const orbit::DecimalDigits d = libraryDigits(std::fabs(x));
+    const number::DecimalDigits d = libraryDigits(std::fabs(x));
     std::string digits = d.digits == 0 ? std::string("0") : std::to_string(d.digits);
     int pointAt = d.digits == 0
                       ? 1
@@ -90,42 +90,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 sizeof signExponent);
     if (((signExponent & 0x7fff) != 0) != ((significand >> 63) != 0)) return 0;
     const long double magnitude = std::fabs(x);
-    const orbit::Extended value = fromX87(x);
+    const number::Extended value = fromX87(x);
 
-    FUZZ_CHECK(orbit::toDecimalDigits(abs(value)) == libraryDigits(magnitude), "%.21Lg", x);
+    FUZZ_CHECK(number::toDecimalDigits(abs(value)) == libraryDigits(magnitude), "%.21Lg", x);
 
     for (int decimals = 0; decimals <= 3; ++decimals) {
-        const std::string fixed = orbit::formatFixed(value, decimals);
+        const std::string fixed = number::formatFixed(value, decimals);
         noSignOnZero(fixed);
         if (magnitude < 1e12L) {
             FUZZ_CHECK(fixed == referenceFixed(x, decimals), "%.21Lg d=%d [%s] vs [%s]", x,
                        decimals, fixed.c_str(), referenceFixed(x, decimals).c_str());
             // Read back, the text is the value rounded to those decimals.
-            const auto back = orbit::parseDecimal(fixed);
+            const auto back = number::parseDecimal(fixed);
             FUZZ_CHECK(back.has_value(), "[%s]", fixed.c_str());
-            FUZZ_CHECK(orbit::formatFixed(*back, decimals) == fixed, "%.21Lg [%s]", x,
+            FUZZ_CHECK(number::formatFixed(*back, decimals) == fixed, "%.21Lg [%s]", x,
                        fixed.c_str());
         }
     }
-    const std::string whole = orbit::formatWhole(value);
+    const std::string whole = number::formatWhole(value);
     noSignOnZero(whole);
     if (magnitude < 1e17L)
         FUZZ_CHECK(whole == referenceFixed(x, 0), "%.21Lg [%s]", x, whole.c_str());
     for (const char *pattern : {"0", "0.000", "0.000000", "00.000", "0.###", "0.######"}) {
-        const std::string text = orbit::formatPattern(value, orbit::NumberPattern::parse(pattern));
+        const std::string text =
+            number::formatPattern(value, number::NumberPattern::parse(pattern));
         noSignOnZero(text);
         if (magnitude < 1e490L) {
-            FUZZ_CHECK(orbit::parseDecimal(text).has_value(), "%.21Lg %s [%s]", x, pattern,
+            FUZZ_CHECK(number::parseDecimal(text).has_value(), "%.21Lg %s [%s]", x, pattern,
                        text.c_str());
         }
     }
-    const std::string general = orbit::formatGeneral(value);
+    const std::string general = number::formatGeneral(value);
     noSignOnZero(general);
-    const auto generalBack = orbit::parseDecimal(general);
+    const auto generalBack = number::parseDecimal(general);
     if (magnitude == 0 || (magnitude > 1e-490L && magnitude < 1e490L)) {
         FUZZ_CHECK(generalBack.has_value(), "%.21Lg [%s]", x, general.c_str());
         // Fifteen digits read back and printed again give the same text.
-        FUZZ_CHECK(orbit::formatGeneral(*generalBack) == general, "%.21Lg [%s]", x,
+        FUZZ_CHECK(number::formatGeneral(*generalBack) == general, "%.21Lg [%s]", x,
                    general.c_str());
     }
     return 0;

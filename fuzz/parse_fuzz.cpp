@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char separator = in.byte() % 2 == 0 ? '.' : ',';
     const std::string text = in.rest();
 
-    if (const auto value = orbit::parseDecimal(text, separator)) {
+    if (const auto value = number::parseDecimal(text, separator)) {
         FUZZ_CHECK(value->isFinite(), "text [%s]", text.c_str());
         // Spaces around change nothing.
-        FUZZ_CHECK(orbit::parseDecimal("  " + text + " ", separator) == value, "text [%s]",
+        FUZZ_CHECK(number::parseDecimal("  " + text + " ", separator) == value, "text [%s]",
                    text.c_str());
         if (separator == '.' && plainDecimal(text) && text.size() < 4096) {
             const std::string trimmed = text.substr(text.find_first_not_of(' '));
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
-    if (const auto n = orbit::parseInteger(text)) {
+    if (const auto n = number::parseInteger(text)) {
         // A decimal integer's own text reads back as itself.
-        FUZZ_CHECK(orbit::parseInteger(orbit::formatInteger(*n)) == n, "text [%s]", text.c_str());
+        FUZZ_CHECK(number::parseInteger(number::formatInteger(*n)) == n, "text [%s]", text.c_str());
         if (text.find_first_of("$xX") == std::string::npos) {
             FUZZ_CHECK(std::strtoll(text.c_str(), nullptr, 10) == *n, "text [%s]", text.c_str());
         }

@@ -23,7 +23,7 @@ bool printable(std::string_view text) {
     return true;
 }
 
-void check(const orbit::ReadSet &read) {
+void check(const orbit::sgp4::ReadSet &read) {
     if (!read.set) {
         const std::string message = read.problem.message();
         FUZZ_CHECK(printable(message), "unprintable refusal: %s", message.c_str());
@@ -31,30 +31,31 @@ void check(const orbit::ReadSet &read) {
                    "a refusal without its line: %s", message.c_str());
         return;
     }
-    const orbit::TwoLineElements &set = *read.set;
+    const orbit::sgp4::TwoLineElements &set = *read.set;
     // Named in the three-line form, so that a name that itself begins "0 "
     // reads back whole.
-    const orbit::ReadSet again =
-        orbit::readTwoLineSet(set.name.empty() ? set.name : "0 " + set.name, set.line1, set.line2);
+    const orbit::sgp4::ReadSet again = orbit::sgp4::readTwoLineSet(
+        set.name.empty() ? set.name : "0 " + set.name, set.line1, set.line2);
     FUZZ_CHECK(again.set && again.set->catalogNumber == set.catalogNumber &&
                    again.set->epochDay == set.epochDay && again.set->meanMotion == set.meanMotion &&
                    again.set->bstar == set.bstar && again.set->name == set.name,
                "a set read differently from its own lines: %s / %s", set.line1.c_str(),
                set.line2.c_str());
-    const orbit::Sgp4 propagation(set);
+    const orbit::sgp4::Sgp4 propagation(set);
     // Into the lines, at its own epoch and at the end of the day two days
     // on: near it, as a resonant set integrates its half-day steps all the
     // way to the moment asked.
-    const std::string epoch = orbit::epochTextOf(set);
+    const std::string epoch = orbit::sgp4::isoEpochTextOf(set);
     FUZZ_CHECK(epoch.size() == 27 && epoch.back() == 'Z', "epoch text %s", epoch.c_str());
-    const orbit::WrittenDecimal mjd = orbit::epochMjd(set);
-    const double day = static_cast<double>(mjd.digits / orbit::powerOfTen(mjd.scale) -
-                                           orbit::kMjdOfDateValueZero + 2);
-    orbit::SatelliteStates states;
-    for (const std::optional<orbit::UtcMoment> &moment :
-         {std::optional<orbit::UtcMoment>(),
-          std::optional<orbit::UtcMoment>({orbit::dateOfValue(day), {23, 59, 59, 999}})}) {
-        const orbit::SatelliteState state = states.at(set, propagation, moment);
+    const orbit::sgp4::WrittenDecimal mjd = orbit::sgp4::epochMjd(set);
+    const double day = static_cast<double>(mjd.digits / orbit::sgp4::powerOfTen(mjd.scale) -
+                                           orbit::time::kMjdOfDateValueZero + 2);
+    orbit::sgp4::SatelliteStates states;
+    for (const std::optional<orbit::sgp4::UtcMoment> &moment :
+         {std::optional<orbit::sgp4::UtcMoment>(),
+          std::optional<orbit::sgp4::UtcMoment>(
+              {orbit::time::dateOfValue(day), {23, 59, 59, 999}})}) {
+        const orbit::sgp4::SatelliteState state = states.at(set, propagation, moment);
         if (!state.teme.state) continue;
         for (std::size_t i = 0; i < 3; ++i) {
             FUZZ_CHECK(
@@ -63,10 +64,10 @@ void check(const orbit::ReadSet &read) {
         }
     }
     for (const int minutes : {0, 1440, -1440, 100000}) {
-        const orbit::Sgp4Result result = propagation.at(orbit::Extended(minutes));
+        const orbit::sgp4::Sgp4Result result = propagation.at(number::Extended(minutes));
         if (!result.state) {
-            FUZZ_CHECK(result.problem != orbit::Sgp4Problem::None, "no state and no problem: %s",
-                       set.line2.c_str());
+            FUZZ_CHECK(result.problem != orbit::sgp4::Sgp4Problem::None,
+                       "no state and no problem: %s", set.line2.c_str());
             continue;
         }
         for (std::size_t i = 0; i < 3; ++i) {
@@ -84,7 +85,7 @@ void check(const orbit::ReadSet &read) {
 // propagation instead of stopping at the checksum.
 std::string checksummed(std::string_view line) {
     std::string out(line);
-    if (out.size() == 69) out[68] = orbit::lineChecksum(out);
+    if (out.size() == 69) out[68] = orbit::sgp4::lineChecksum(out);
     return out;
 }
 
@@ -92,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput in(data, size);
     const bool fixChecksums = in.byte() % 2 == 1;
     const std::string text = in.rest();
-    orbit::TwoLineStream stream;
-    orbit::ReadSet read;
+    orbit::sgp4::TwoLineStream stream;
+    orbit::sgp4::ReadSet read;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);

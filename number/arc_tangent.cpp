@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-namespace orbit {
+namespace number {
 namespace {
 
 // 3.1415926535897932385 and its half, rounded to the extended type.
@@ -75,4 +75,4 @@ Extended arcTangent2(Extended y, Extended x) {
     return y < 0 ? -angle : angle;
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -6,10 +6,10 @@
 
 #include "extended.h"
 
-namespace orbit {
+namespace number {
 
 // The angle of the point (x, y) from the positive x axis, in radians from
 // -pi to pi; 0 for (0, 0). NaN for a NaN.
 Extended arcTangent2(Extended y, Extended x);
 
-}  // namespace orbit
+}  // namespace number

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace orbit {
+namespace number {
 
 BigUnsigned::BigUnsigned(std::uint64_t value) {
     if (value != 0) limbs_.push_back(value);
@@ -218,4 +218,4 @@ u128 divideToSmallQuotient(BigUnsigned &numerator, const BigUnsigned &denominato
     return u128FromHalves(upper, lower);
 }
 
-}  // namespace orbit
+}  // namespace number

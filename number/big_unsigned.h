@@ -8,7 +8,7 @@
 
 #include "uint128.h"
 
-namespace orbit {
+namespace number {
 
 class BigUnsigned {
 public:
@@ -45,4 +45,4 @@ private:
 u128 divideToSmallQuotient(BigUnsigned &numerator, const BigUnsigned &denominator,
                            int quotientBits);
 
-}  // namespace orbit
+}  // namespace number

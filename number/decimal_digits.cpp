@@ -11,7 +11,7 @@
 #include "nearest_extended.h"
 #include "uint128.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 constexpr std::uint64_t kPow10[20] = {1ULL,
@@ -254,4 +254,4 @@ Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power
     return nearestExtended(false, quotient | (n.isZero() ? 0 : 1), twos - s);
 }
 
-}  // namespace orbit
+}  // namespace number

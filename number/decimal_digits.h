@@ -8,7 +8,7 @@
 
 #include "extended.h"
 
-namespace orbit {
+namespace number {
 
 // A magnitude written as digits x 10^exponent, with 10^17 <= digits < 10^18;
 // zero is {0, 0}.
@@ -35,4 +35,4 @@ Extended valueOfDecimal(std::string_view digits, bool sticky, std::int64_t power
 // midpoint between two neighbouring values has fewer.
 inline constexpr std::size_t kExactDecimalDigits = 12000;
 
-}  // namespace orbit
+}  // namespace number

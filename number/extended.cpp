@@ -8,7 +8,7 @@
 
 #include "nearest_extended.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 constexpr std::uint16_t kSignBit = 0x8000;
@@ -261,4 +261,4 @@ std::int64_t toInt64(Extended a) {
     return a.sign() ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-}  // namespace orbit
+}  // namespace number

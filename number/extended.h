@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace orbit {
+namespace number {
 
 // The bits of a double and back (std::bit_cast, which not every standard
 // library the core is built with has yet).
@@ -145,4 +145,4 @@ inline Extended trunc(Extended a) {
 // integer (infinities too) it saturates at the nearer end, and a NaN gives 0.
 std::int64_t toInt64(Extended a);
 
-}  // namespace orbit
+}  // namespace number

@@ -1,7 +1,7 @@
 // Construction and raising of floating-point faults.
 #include "float_fault.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 const char *messageOf(FloatingPointFault::Kind kind) {
@@ -42,4 +42,4 @@ void fault(FloatingPointFault::Kind kind) {
 }
 
 }  // namespace checked
-}  // namespace orbit
+}  // namespace number

@@ -11,7 +11,7 @@
 
 #include "extended.h"
 
-namespace orbit {
+namespace number {
 
 class FloatingPointFault : public std::runtime_error {
 public:
@@ -80,4 +80,4 @@ inline double toDouble(Extended a) {
 }
 
 }  // namespace checked
-}  // namespace orbit
+}  // namespace number

@@ -5,7 +5,7 @@
 #include "extended.h"
 #include "uint128.h"
 
-namespace orbit {
+namespace number {
 
 // Whether a value cut to `kept` rounds up, to nearest with ties to even,
 // when the bits cut off are `dropped`, left-aligned in a word.
@@ -42,4 +42,4 @@ inline Extended nearestExtended(bool negative, u128 m, int e) {
     return Extended::fromBits(static_cast<std::uint16_t>(sign | biased), kept);
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -7,7 +7,7 @@
 #include "decimal_digits.h"
 #include "uint128.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 constexpr int kGeneralDigits = 15;
@@ -414,4 +414,4 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -10,7 +10,7 @@
 
 #include "extended.h"
 
-namespace orbit {
+namespace number {
 
 // The locale's part in number texts: the decimal separator ("." by default).
 struct NumberLocale {
@@ -77,4 +77,4 @@ std::optional<Extended> parseDecimal(std::string_view text, char separator = '.'
 // or "$", "x", "X" or "0x" and 1 to 8 hexadecimal digits as a 32-bit pattern.
 std::optional<std::int32_t> parseInteger(std::string_view text);
 
-}  // namespace orbit
+}  // namespace number

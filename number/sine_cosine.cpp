@@ -11,7 +11,7 @@
 #include "nearest_extended.h"
 #include "uint128.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 // floor(a x b / 2^128).
@@ -218,4 +218,4 @@ SineCosine sineCosine(Extended x) {
     return {x.sign() ? -s : s, c};
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -3,7 +3,7 @@
 
 #include "extended.h"
 
-namespace orbit {
+namespace number {
 
 struct SineCosine {
     Extended sine;
@@ -19,4 +19,4 @@ struct SineCosine {
 // An infinity or NaN gives NaNs.
 SineCosine sineCosine(Extended x);
 
-}  // namespace orbit
+}  // namespace number

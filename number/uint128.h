@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace orbit {
+namespace number {
 
 class UInt128 {
 public:
@@ -238,4 +238,4 @@ constexpr int countlZero(u128 x) {
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(lowHalf(x));
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -12,19 +12,19 @@
 namespace orbit {
 
 struct Vector3 {
-    Extended x, y, z;
+    number::Extended x, y, z;
 };
 
 inline Vector3 cross(const Vector3 &a, const Vector3 &b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline Extended dot(const Vector3 &a, const Vector3 &b) {
+inline number::Extended dot(const Vector3 &a, const Vector3 &b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-inline Extended norm(const Vector3 &a) {
-    return squareRoot(dot(a, a));
+inline number::Extended norm(const Vector3 &a) {
+    return number::squareRoot(dot(a, a));
 }
-inline Vector3 scaled(const Vector3 &a, Extended s) {
+inline Vector3 scaled(const Vector3 &a, number::Extended s) {
     return {a.x * s, a.y * s, a.z * s};
 }
 inline Vector3 minus(const Vector3 &a, const Vector3 &b) {
@@ -35,7 +35,7 @@ inline Vector3 minus(const Vector3 &a, const Vector3 &b) {
 // R1(a), R2(a), R3(a) turn the axes by a, so a fixed vector's components
 // turn by -a.
 struct Matrix3 {
-    std::array<std::array<Extended, 3>, 3> m;
+    std::array<std::array<number::Extended, 3>, 3> m;
 };
 
 inline Matrix3 product(const Matrix3 &a, const Matrix3 &b) {
@@ -59,13 +59,13 @@ inline Vector3 applied(const Matrix3 &a, const Vector3 &v) {
     };
     return {row(0), row(1), row(2)};
 }
-inline Matrix3 rotation1(const SineCosine &a) {
+inline Matrix3 rotation1(const number::SineCosine &a) {
     return {{{{1, 0, 0}, {0, a.cosine, a.sine}, {0, -a.sine, a.cosine}}}};
 }
-inline Matrix3 rotation2(const SineCosine &a) {
+inline Matrix3 rotation2(const number::SineCosine &a) {
     return {{{{a.cosine, 0, -a.sine}, {0, 1, 0}, {a.sine, 0, a.cosine}}}};
 }
-inline Matrix3 rotation3(const SineCosine &a) {
+inline Matrix3 rotation3(const number::SineCosine &a) {
     return {{{{a.cosine, a.sine, 0}, {-a.sine, a.cosine, 0}, {0, 0, 1}}}};
 }
 

@@ -16,10 +16,10 @@ QString CalendarGridAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return QStringLiteral("Calendar");
         case QAccessible::Value:
-            return QString::fromStdString(orbit::dayInWords({day.year(), day.month(), day.day()}));
+            return QString::fromStdString(form::dayInWords({day.year(), day.month(), day.day()}));
         case QAccessible::Description:
-            return QString::fromUtf8(orbit::kCalendarKeys.data(),
-                                     static_cast<qsizetype>(orbit::kCalendarKeys.size()));
+            return QString::fromUtf8(form::kCalendarKeys.data(),
+                                     static_cast<qsizetype>(form::kCalendarKeys.size()));
         default:
             return QAccessibleWidget::text(t);
     }

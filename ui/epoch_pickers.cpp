@@ -12,7 +12,7 @@
 
 namespace {
 
-QDate qDateOf(orbit::CivilDate d) {
+QDate qDateOf(orbit::time::CivilDate d) {
     return {d.year, d.month, d.day};
 }
 
@@ -60,7 +60,7 @@ bool backwardIn(const QFocusEvent *event) {
 
 DatePicker::DatePicker(QDate date, QWidget *parent)
     : QDateEdit(date, parent), entry_(this, lineEdit()) {
-    setDateRange(qDateOf(orbit::kFirstPickerDate), qDateOf(orbit::kLastPickerDate));
+    setDateRange(qDateOf(form::kFirstPickerDate), qDateOf(form::kLastPickerDate));
     setCalendarPopup(true);
     setFocusPolicy(Qt::StrongFocus);
     entry_.onKeyRefused = [this] { Q_EMIT keyRefused(); };
@@ -175,8 +175,8 @@ TimePicker::TimePicker(QTime time, QWidget *parent)
     entry_.onTextRefused = [this](const QString &typed, const QString &kept) {
         Q_EMIT textRefused(typed, kept);
     };
-    entry_.onPartEntered = [this](orbit::PickerPart part) {
-        const std::string_view name = orbit::pickerPartName(part);
+    entry_.onPartEntered = [this](form::PickerPart part) {
+        const std::string_view name = form::pickerPartName(part);
         Q_EMIT partEntered(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     };
     applyLocale();

@@ -41,30 +41,30 @@ QString qText(std::string_view text) {
 // the locale gives none the core can hold.
 char decimalSeparatorOf(const QLocale &locale) {
     const QString point = locale.decimalPoint();
-    return orbit::decimalSeparatorFor(point.isEmpty() ? 0 : point.at(0).unicode());
+    return number::decimalSeparatorFor(point.isEmpty() ? 0 : point.at(0).unicode());
 }
 
-orbit::CivilDate civilOf(QDate d) {
+orbit::time::CivilDate civilOf(QDate d) {
     return {d.year(), d.month(), d.day()};
 }
-orbit::TimeOfDay timeOf(QTime t) {
+orbit::time::TimeOfDay timeOf(QTime t) {
     return {t.hour(), t.minute(), t.second(), t.msec()};
 }
 
 // The local clock, read for the date first and then for the time of day.
-std::pair<orbit::CivilDate, orbit::TimeOfDay> readClock() {
+std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> readClock() {
     const QDate today = QDate::currentDate();
     const QTime now = QTime::currentTime();
     return {civilOf(today), timeOf(now)};
 }
 
 QDate qDateOf(double value) {
-    const orbit::CivilDate d = orbit::dateOfValue(value);
+    const orbit::time::CivilDate d = orbit::time::dateOfValue(value);
     return {d.year, d.month, d.day};
 }
 
 QTime qTimeOf(double value) {
-    const orbit::TimeOfDay t = orbit::timeOfValue(value);
+    const orbit::time::TimeOfDay t = orbit::time::timeOfValue(value);
     return {t.hour, t.minute, t.second, t.millisecond};
 }
 
@@ -77,10 +77,9 @@ QLineEdit *readOnlyText(QWidget *parent) {
 }
 
 // A control's description; where the summary key is of use, it names it.
-QString toolTipIn(const orbit::Control &c, orbit::Frame frame) {
-    QString tip = qText(orbit::descriptionIn(c, frame));
-    if (c.kind == orbit::ControlKind::Input)
-        tip += QLatin1Char(' ') + qText(orbit::kSummaryKeyHint);
+QString toolTipIn(const form::Control &c, orbit::frames::Frame frame) {
+    QString tip = qText(form::descriptionIn(c, frame));
+    if (c.kind == form::ControlKind::Input) tip += QLatin1Char(' ') + qText(form::kSummaryKeyHint);
     return tip;
 }
 
@@ -104,20 +103,20 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), model_(decimalSeparatorOf
 
 void TfrmMain::buildControls() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(qText(orbit::kFormCaption));
-    fixed_ = new FixedWindow(this, QSize(orbit::kFormWidth, orbit::kFormHeight));
+    setWindowTitle(qText(form::kFormCaption));
+    fixed_ = new FixedWindow(this, QSize(form::kFormWidth, form::kFormHeight));
     // The layout's own font on the window, which every control inherits, so
     // that no platform theme's fonts for the kinds of control cut a caption.
     setFont(layoutFont());
     setAutoFillBackground(true);
 
-    for (const orbit::Control &c : orbit::controls()) {
+    for (const form::Control &c : form::controls()) {
         QWidget *w = buildControl(c);
         w->setObjectName(qText(c.name));
         if (c.input != nullptr) inputRows_.push_back(&c);
         if (c.result != nullptr || c.text != nullptr) outputs_.emplace_back(w, &c);
         w->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
-        if (c.tab == 0 && c.kind == orbit::ControlKind::Text) w->setFocusPolicy(Qt::ClickFocus);
+        if (c.tab == 0 && c.kind == form::ControlKind::Text) w->setFocusPolicy(Qt::ClickFocus);
         if (c.band) band_.push_back(w);
         if (c.captionName.empty()) continue;
         // A label takes the size of its caption; as its control's buddy it
@@ -126,9 +125,9 @@ void TfrmMain::buildControls() {
         // Epoch date"), and the pickers' own interfaces cannot leave it out.
         auto *label = new QLabel(qText(c.caption), this);
         label->setObjectName(qText(c.captionName));
-        label->move(c.captionLeft, orbit::captionTopOf(c));
+        label->move(c.captionLeft, form::captionTopOf(c));
         label->adjustSize();
-        if (c.kind != orbit::ControlKind::DatePicker && c.kind != orbit::ControlKind::TimePicker)
+        if (c.kind != form::ControlKind::DatePicker && c.kind != form::ControlKind::TimePicker)
             label->setBuddy(w);
         if (c.band) band_.push_back(label);
     }
@@ -140,13 +139,13 @@ void TfrmMain::buildControls() {
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
     std::size_t k = 0;
-    for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
+    for (const auto &names : {form::kPointControls, form::kPlaneControls}) {
         for (const std::string_view name : names)
             choiceControls_[k++] = {name, findChild<QWidget *>(qText(name))};
     }
 
     // The band's stops follow the window's; a hidden widget is no stop.
-    const std::vector<const orbit::Control *> cycle = orbit::tabCycle(true);
+    const std::vector<const form::Control *> cycle = form::tabCycle(true);
     for (std::size_t k = 0; k + 1 < cycle.size(); ++k) {
         setTabOrder(findChild<QWidget *>(qText(cycle[k]->name)),
                     findChild<QWidget *>(qText(cycle[k + 1]->name)));
@@ -155,8 +154,8 @@ void TfrmMain::buildControls() {
 }
 
 // The widget of one row, by its kind, bound to what it shows.
-QWidget *TfrmMain::buildControl(const orbit::Control &c) {
-    using Kind = orbit::ControlKind;
+QWidget *TfrmMain::buildControl(const form::Control &c) {
+    using Kind = form::ControlKind;
     switch (c.kind) {
         case Kind::List: {
             auto *list = new ChoiceList(c.entries, this);
@@ -182,7 +181,7 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
         case Kind::DatePicker:
             // Both pickers start on the day the window is built for; Now
             // replaces it before the window is shown.
-            return dtpDate = new DatePicker(qDateOf(orbit::kPickerStartValue), this);
+            return dtpDate = new DatePicker(qDateOf(orbit::time::kPickerStartValue), this);
         case Kind::TimePicker:
             return dtpTime = new TimePicker(QTime(0, 0), this);
         case Kind::Button:
@@ -192,16 +191,16 @@ QWidget *TfrmMain::buildControl(const orbit::Control &c) {
             // In the corner no control uses; not a tab stop.
             imgOrbit = new OrbitView(this);
             imgOrbit->setAccessibleName(qText(c.spokenName));
-            imgOrbit->setToolTip(qText(orbit::kNoticeKeysHint));
+            imgOrbit->setToolTip(qText(form::kNoticeKeysHint));
             return imgOrbit;
     }
     return nullptr;
 }
 
 void TfrmMain::describeControls() {
-    for (const orbit::Control &c : orbit::controls()) {
+    for (const form::Control &c : form::controls()) {
         if (c.description.empty()) continue;
-        const QString tip = toolTipIn(c, orbit::Frame::Ecliptic);
+        const QString tip = toolTipIn(c, orbit::frames::Frame::Ecliptic);
         findChild<QWidget *>(qText(c.name))->setToolTip(tip);
         // A caption explains its control.
         if (!c.captionName.empty()) findChild<QLabel *>(qText(c.captionName))->setToolTip(tip);
@@ -211,14 +210,14 @@ void TfrmMain::describeControls() {
 // Naming a control wakes Qt's accessibility, which looks for its plugins: a
 // few milliseconds that the first frame does not wait for.
 void TfrmMain::nameControlsForScreenReaders() {
-    for (const orbit::Control &c : orbit::controls()) {
+    for (const form::Control &c : form::controls()) {
         if (c.description.empty()) continue;  // the picture's words follow the orbit
         auto *w = findChild<QWidget *>(qText(c.name));
-        w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, wordedFrame_)));
+        w->setAccessibleName(QString::fromStdString(form::accessibleName(c, wordedFrame_)));
         // A stale or escaping output's tooltip already says so.
         w->setAccessibleDescription(w->font().strikeOut() || w->font().underline()
                                         ? w->toolTip()
-                                        : qText(orbit::descriptionIn(c, wordedFrame_)));
+                                        : qText(form::descriptionIn(c, wordedFrame_)));
     }
     describeRanges(true);
 }
@@ -262,9 +261,9 @@ void TfrmMain::wireEvents() {
     // A list's change that moves the inclination or the node says their new
     // values: nothing else tells a listener the plane moved.
     const auto tellingPlane = [this](const std::function<void()> &change) {
-        const std::string plane = orbit::planeInWords(model_);
+        const std::string plane = form::planeInWords(model_);
         handle(change);
-        const std::string now = orbit::planeInWords(model_);
+        const std::string now = form::planeInWords(model_);
         if (now != plane) tell(QString::fromStdString(now));
     };
     connect(cmbReference, &QComboBox::activated, this,
@@ -272,12 +271,12 @@ void TfrmMain::wireEvents() {
     connect(cmbFrame, &QComboBox::activated, this,
             [this, tellingPlane](int index) { tellingPlane([&] { model_.selectFrame(index); }); });
     connect(cmbOrient, &QComboBox::activated, this, [this](int index) {
-        const orbit::Orientation before = model_.fields().orientation;
-        const std::string plane = orbit::planeInWords(model_);
+        const form::Orientation before = model_.fields().orientation;
+        const std::string plane = form::planeInWords(model_);
         handle([&] { model_.selectOrientation(index); });
-        const std::string now = orbit::planeInWords(model_);
+        const std::string now = form::planeInWords(model_);
         QString said;
-        if (model_.fields().orientation != before) said = qText(orbit::orientationInWords(model_));
+        if (model_.fields().orientation != before) said = qText(form::orientationInWords(model_));
         if (now != plane) said += (said.isEmpty() ? "" : " ") + QString::fromStdString(now);
         if (!said.isEmpty()) tell(said);
     });
@@ -300,30 +299,30 @@ void TfrmMain::wireEvents() {
     connect(dismiss, &QShortcut::activated, this, &TfrmMain::dismissNotices);
     connect(notices_, &NoticeStrip::clicked, this, &TfrmMain::dismissNotices);
     auto *lastNotice = new QShortcut(
-        QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kLastNoticeKey - 'A'))), this);
+        QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (form::kLastNoticeKey - 'A'))), this);
     connect(lastNotice, &QShortcut::activated, this, &TfrmMain::tellLastNotice);
     // The summary, from anywhere in the window, without moving the focus.
-    auto *summary = new QShortcut(
-        QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (orbit::kSummaryKey - 'A'))), this);
+    auto *summary =
+        new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (form::kSummaryKey - 'A'))), this);
     connect(summary, &QShortcut::activated, this,
-            [this] { tell(qText(orbit::resultsSummary(model_))); });
+            [this] { tell(qText(form::resultsSummary(model_))); });
     // The day the calendar moves to, said in full; the part of the time the
     // caret is in, said with the picker's name.
     connect(dtpDate, &DatePicker::dayShown, this,
-            [this](QDate day) { tell(qText(orbit::dayInWords(civilOf(day)))); });
+            [this](QDate day) { tell(qText(form::dayInWords(civilOf(day)))); });
     connect(dtpTime, &TimePicker::partEntered, this, [this](const QString &part) {
         // Told over the picture: a screen reader does not say a change of
         // the name, which is for the next time it is asked.
-        tell(QString::fromStdString(orbit::pickerPartInWords(part.toStdString())));
+        tell(QString::fromStdString(form::pickerPartInWords(part.toStdString())));
         if (!named_) return;
-        const std::string name = orbit::accessibleName(*orbit::controlNamed("dtpTime"));
+        const std::string name = form::accessibleName(*form::controlNamed("dtpTime"));
         dtpTime->setAccessibleName(qText(name) + QStringLiteral(", ") + part);
     });
     // A picker's refused key is told as an input's is, and a text it cannot
     // take with what it keeps.
     const auto textRefusedIn = [this](std::string_view control) {
         return [this, control](const QString &typed, const QString &kept) {
-            tell(QString::fromStdString(orbit::pickerTextRefusedWords(
+            tell(QString::fromStdString(form::pickerTextRefusedWords(
                 model_, control, typed.toStdString(), kept.toStdString())));
         };
     };
@@ -361,7 +360,7 @@ void TfrmMain::btnNowClick() {
         model_.pressNow(today, now);
     });
     // The pickers' new values are told, as the button keeps the focus.
-    tell(qText(orbit::epochInWords(model_)));
+    tell(qText(form::epochInWords(model_)));
 }
 
 void TfrmMain::chbRetrogradeClick() {
@@ -382,7 +381,7 @@ void TfrmMain::handle(const std::function<void()> &work) {
     // What this event computes stands instead of a waiting fault's run.
     waitingFault_.clear();
     told_.clear();
-    const std::string fault = orbit::faultSentenceOf(work);
+    const std::string fault = number::faultSentenceOf(work);
     mirror();
     if (!fault.empty()) showFault(QString::fromStdString(fault));
 }
@@ -391,7 +390,7 @@ void TfrmMain::handleTyped(std::string_view control, const std::function<void()>
     const QString waiting = std::exchange(waitingFault_, {});
     const QString toldBefore = told_;
     told_.clear();
-    const QString fault = QString::fromStdString(orbit::faultSentenceOf(work));
+    const QString fault = QString::fromStdString(number::faultSentenceOf(work));
     if (fault.isEmpty()) {
         mirror();
         return;
@@ -400,7 +399,7 @@ void TfrmMain::handleTyped(std::string_view control, const std::function<void()>
     faultIn_ = control;
     // The same fault again, from the next key, stays shown without being
     // said again.
-    const QString words = fault + QLatin1Char(' ') + qText(orbit::faultCause(model_, control));
+    const QString words = fault + QLatin1Char(' ') + qText(form::faultCause(model_, control));
     mirror();
     if (waiting == fault && toldBefore == words) {
         told_ = words;
@@ -417,7 +416,7 @@ void TfrmMain::showWaitingFault() {
 
 void TfrmMain::mirror() {
     mirroring_ = true;
-    const orbit::OrbitFields &f = model_.fields();
+    const form::OrbitFields &f = model_.fields();
     // The band first: a hidden widget is brought up to date when it is shown,
     // not on every key (a detail box lays its text out again each time).
     if (model_.bandShown() != bandShown_) showBand(model_.bandShown());
@@ -429,7 +428,7 @@ void TfrmMain::mirror() {
     }
     if (cmbReference->currentIndex() != model_.itemIndex())
         cmbReference->setCurrentIndex(model_.itemIndex());
-    const int frameIndex = f.frame == orbit::Frame::Equator ? 1 : 0;
+    const int frameIndex = f.frame == orbit::frames::Frame::Equator ? 1 : 0;
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
@@ -463,19 +462,20 @@ void TfrmMain::mirror() {
 void TfrmMain::describeRanges(bool all) {
     describedBounds_.resize(inputs_.size());
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        const orbit::NumericField &field = inputs_[i]->field();
+        const form::NumericField &field = inputs_[i]->field();
         auto &[lower, upper] = describedBounds_[i];
-        if (!all && orbit::sameBits(lower, field.lower()) && orbit::sameBits(upper, field.upper()))
+        if (!all && number::sameBits(lower, field.lower()) &&
+            number::sameBits(upper, field.upper()))
             continue;
         lower = field.lower();
         upper = field.upper();
-        const orbit::Control &c = *inputRows_[i];
+        const form::Control &c = *inputRows_[i];
         const QString range = QStringLiteral(" Range: ") +
-                              QString::fromStdString(orbit::rangeText(model_, c.name)) +
+                              QString::fromStdString(form::rangeText(model_, c.name)) +
                               QLatin1Char('.');
         inputs_[i]->setDescription(toolTipIn(c, wordedFrame_) + range);
         if (named_)
-            inputs_[i]->setAccessibleDescription(qText(orbit::descriptionIn(c, wordedFrame_)) +
+            inputs_[i]->setAccessibleDescription(qText(form::descriptionIn(c, wordedFrame_)) +
                                                  range);
     }
 }
@@ -484,10 +484,10 @@ void TfrmMain::describeRanges(bool all) {
 // button says what a press will do.
 void TfrmMain::showBand(bool shown) {
     bandShown_ = shown;
-    const orbit::Control &more = *orbit::controlNamed("btnMore");
+    const form::Control &more = *form::controlNamed("btnMore");
     btnMore->setText(qText(shown ? more.openCaption : more.caption));
     if (named_) btnMore->setAccessibleName(btnMore->text());
-    fixed_->resizeTo(QSize(orbit::kFormWidth, shown ? orbit::kFormOpenHeight : orbit::kFormHeight));
+    fixed_->resizeTo(QSize(form::kFormWidth, shown ? form::kFormOpenHeight : form::kFormHeight));
     for (QWidget *w : band_) w->setVisible(shown);
 }
 
@@ -495,7 +495,7 @@ void TfrmMain::showNotices() {
     const QWidget *focus = QApplication::focusWidget();
     const std::string focused = focus != nullptr ? focus->objectName().toStdString() : "";
     std::vector<std::string> standing;
-    for (orbit::StandingNotice &notice : orbit::standingNotices(model_, focused))
+    for (form::StandingNotice &notice : form::standingNotices(model_, focused))
         standing.push_back(std::move(notice.words));
     if (!told_.isEmpty()) standing.push_back(told_.toStdString());
     const std::int64_t now = noticeClock_();
@@ -522,7 +522,7 @@ void TfrmMain::tell(const QString &words) {
 // A refused key is told once a burst, by the form's policy.
 void TfrmMain::tellRefusedKey(std::string_view control) {
     if (refusedKeys_.tells(control, noticeClock_()))
-        tell(QString::fromStdString(orbit::refusedKeyWords(model_, control)));
+        tell(QString::fromStdString(form::refusedKeyWords(model_, control)));
 }
 
 void TfrmMain::dismissNotices() {
@@ -542,11 +542,11 @@ void TfrmMain::setNoticeClock(std::function<std::int64_t()> clock) {
 void TfrmMain::markStale() {
     // Lines whose orbit escapes while the fields' is elliptic are underlined
     // and say why, as the apoapsis's notice does.
-    const QString escape = QString::fromStdString(orbit::linesEscapeNotice(model_));
+    const QString escape = QString::fromStdString(form::linesEscapeNotice(model_));
     for (const auto &[w, row] : outputs_) {
-        const orbit::Control &c = *row;
+        const form::Control &c = *row;
         const bool stale = model_.stale(c);
-        const bool escapes = !stale && !escape.isEmpty() && c.kind == orbit::ControlKind::Details;
+        const bool escapes = !stale && !escape.isEmpty() && c.kind == form::ControlKind::Details;
         if (w->font().strikeOut() == stale && w->font().underline() == escapes &&
             (!escapes || w->toolTip().startsWith(escape)))
             continue;
@@ -554,8 +554,8 @@ void TfrmMain::markStale() {
         font.setStrikeOut(stale);
         font.setUnderline(escapes);
         w->setFont(font);
-        const QString description = qText(orbit::descriptionIn(c, wordedFrame_));
-        const QString said = stale     ? qText(orbit::kStaleWords) + QLatin1Char(' ') + description
+        const QString description = qText(form::descriptionIn(c, wordedFrame_));
+        const QString said = stale     ? qText(form::kStaleWords) + QLatin1Char(' ') + description
                              : escapes ? escape + QLatin1Char(' ') + description
                                        : description;
         w->setToolTip(said);
@@ -563,20 +563,20 @@ void TfrmMain::markStale() {
     }
 }
 
-void TfrmMain::wordForFrame(orbit::Frame frame) {
+void TfrmMain::wordForFrame(orbit::frames::Frame frame) {
     wordedFrame_ = frame;
-    for (const orbit::Control &c : orbit::controls()) {
-        if (!orbit::wordedByFrame(c)) continue;
+    for (const form::Control &c : form::controls()) {
+        if (!form::wordedByFrame(c)) continue;
         auto *w = findChild<QWidget *>(qText(c.name));
-        const QString description = qText(orbit::descriptionIn(c, frame));
+        const QString description = qText(form::descriptionIn(c, frame));
         w->setToolTip(toolTipIn(c, frame));
         if (auto *label = findChild<QLabel *>(qText(c.captionName))) {
-            label->setText(qText(orbit::captionIn(c, frame)));
+            label->setText(qText(form::captionIn(c, frame)));
             label->adjustSize();
             label->setToolTip(description);
         }
         if (named_) {
-            w->setAccessibleName(QString::fromStdString(orbit::accessibleName(c, frame)));
+            w->setAccessibleName(QString::fromStdString(form::accessibleName(c, frame)));
             w->setAccessibleDescription(description);
         }
     }
@@ -594,7 +594,7 @@ void TfrmMain::showFault(const QString &message, std::string_view control) {
         const QWidget *focused = QApplication::focusWidget();
         if (focused != nullptr) name = focused->objectName().toStdString();
     }
-    box.setInformativeText(qText(orbit::faultCause(model_, name)));
+    box.setInformativeText(qText(form::faultCause(model_, name)));
     box.exec();
 }
 

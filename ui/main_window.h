@@ -33,7 +33,7 @@ class OrbitView;
 class ResultEdit;
 class TimePicker;
 
-namespace orbit {
+namespace form {
 struct Control;
 }
 
@@ -67,7 +67,7 @@ protected:
 
 private:
     void buildControls();
-    QWidget *buildControl(const orbit::Control &control);
+    QWidget *buildControl(const form::Control &control);
     void describeControls();
     void nameControlsForScreenReaders();
     void applyLook();
@@ -85,7 +85,7 @@ private:
     void mirror();
     // The captions, names and descriptions that say the frame, after a
     // change of frame.
-    void wordForFrame(orbit::Frame frame);
+    void wordForFrame(orbit::frames::Frame frame);
     // Outputs the last run did not reach are struck through and described so.
     void markStale();
     // Each input's description ends with its range as the bounds stand;
@@ -105,12 +105,12 @@ private:
     // Alt+L: the last notice, shown and told again.
     void tellLastNotice();
 
-    orbit::FormModel model_;
+    form::FormModel model_;
     FixedWindow *fixed_ = nullptr;
     bool mirroring_ = false;  // widgets are being set from the model: no handler runs
     bool named_ = false;      // accessible names are given after the first frame
     // A burst of refused keys is told once.
-    orbit::RefusedKeys refusedKeys_;
+    form::RefusedKeys refusedKeys_;
     QTimer namingTimer_;
     // A typed fault whose box waits for its field to be left, and that field.
     QString waitingFault_;
@@ -126,10 +126,10 @@ private:
     // leave unused, then the plane's (orbit::kPlaneControls), which the
     // point fills, in those orders.
     std::array<std::pair<std::string_view, QWidget *>,
-               orbit::kPointControls.size() + orbit::kPlaneControls.size()>
+               form::kPointControls.size() + form::kPlaneControls.size()>
         choiceControls_{};
     bool bandShown_ = false;
-    orbit::Frame wordedFrame_ = orbit::Frame::Ecliptic;
+    orbit::frames::Frame wordedFrame_ = orbit::frames::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;
     DetailBox *edtPeriDetails = nullptr;
     DetailBox *edtApoDetails = nullptr;
@@ -138,7 +138,7 @@ private:
     NowButton *btnNow = nullptr;
     OrbitView *imgOrbit = nullptr;
     NoticeStrip *notices_ = nullptr;
-    orbit::NoticeBoard board_;
+    form::NoticeBoard board_;
     QElapsedTimer noticeAge_;
     std::function<std::int64_t()> noticeClock_;
     QTimer noticeExpiry_{this};  // the next notice's end of time; named "noticeExpiry"
@@ -146,11 +146,11 @@ private:
 
     // Each kind's widgets, with what they show.
     std::vector<NumericEdit *> inputs_;
-    std::vector<const orbit::Control *> inputRows_;  // each input's row, as inputs_
+    std::vector<const form::Control *> inputRows_;  // each input's row, as inputs_
     // The bounds each input's description last said, as inputs_.
-    std::vector<std::pair<orbit::Extended, orbit::Extended>> describedBounds_;
+    std::vector<std::pair<number::Extended, number::Extended>> describedBounds_;
     // The results, texts and detail boxes with their rows, for their marks.
-    std::vector<std::pair<QWidget *, const orbit::Control *>> outputs_;
+    std::vector<std::pair<QWidget *, const form::Control *>> outputs_;
     std::vector<ResultEdit *> results_;
     std::vector<std::pair<QLineEdit *, const std::string *>> texts_;
     std::vector<std::pair<DetailBox *, const std::string *>> details_;

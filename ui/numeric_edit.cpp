@@ -24,7 +24,7 @@ bool isControlKey(const QKeyEvent *event) {
 
 }  // namespace
 
-NumericEdit::NumericEdit(const orbit::NumericField &field, QWidget *parent)
+NumericEdit::NumericEdit(const form::NumericField &field, QWidget *parent)
     : QLineEdit(parent), field_(field), spin_(new SpinButton(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QString::fromStdString(field.text()));
@@ -55,7 +55,7 @@ void NumericEdit::mirror() {
 // it does not look typed (the placeholder shows only then).
 void NumericEdit::updateWarning() {
     if (text().isEmpty()) {
-        const QString used = QString::fromStdString(orbit::emptyFieldPlaceholder(field_));
+        const QString used = QString::fromStdString(form::emptyFieldPlaceholder(field_));
         if (placeholderText() != used) setPlaceholderText(used);
     }
     showWarning(field_.warns(hasFocus()));
@@ -264,7 +264,7 @@ void SpinButton::mousePressEvent(QMouseEvent *event) {
     pressed_ = half;
     onPressedHalf_ = true;
     update();
-    timer_.start(orbit::kSpinFirstRepeatMs);
+    timer_.start(form::kSpinFirstRepeatMs);
     edit_->step(half, false);
 }
 
@@ -288,6 +288,6 @@ void SpinButton::repeat() {
         timer_.stop();
         return;
     }
-    timer_.setInterval(orbit::kSpinRepeatMs);
+    timer_.setInterval(form::kSpinRepeatMs);
     if (onPressedHalf_) edit_->step(pressed_, true);
 }

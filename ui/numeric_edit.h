@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace orbit {
+namespace form {
 class NumericField;
 }
 
@@ -16,13 +16,13 @@ class NumericEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    NumericEdit(const orbit::NumericField &field, QWidget *parent);
+    NumericEdit(const form::NumericField &field, QWidget *parent);
     ~NumericEdit() override;
 
     // Shows the field's text when it differs from what is shown, and marks a
     // text that is not a number.
     void mirror();
-    const orbit::NumericField &field() const { return field_; }
+    const form::NumericField &field() const { return field_; }
     // Whether the shown text is marked as not a number.
     bool warns() const { return warning_; }
     // Ends a held key's or spin button's repeat (an error box is about to
@@ -62,7 +62,7 @@ private:
     void updateWarning();
     void showWarning(bool warning);
 
-    const orbit::NumericField &field_;
+    const form::NumericField &field_;
     SpinButton *spin_;
     bool warning_ = false;
     bool holding_ = false;  // a run of steps is being held back

@@ -11,7 +11,7 @@
 
 namespace {
 
-QPointF pointOf(orbit::PicturePoint p) {
+QPointF pointOf(form::PicturePoint p) {
     return {p.x, p.y};
 }
 
@@ -22,42 +22,42 @@ OrbitView::OrbitView(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void OrbitView::mirror(const orbit::FormModel &form) {
+void OrbitView::mirror(const form::FormModel &form) {
     fields_ = &form.fields();
-    stale_ = form.stale(*orbit::controlNamed("imgOrbit"));
-    picture_ = orbit::orbitPictureOf(*fields_, width(), height());
-    const QString description = QString::fromStdString(orbit::orbitPictureWords(form));
+    stale_ = form.stale(*form::controlNamed("imgOrbit"));
+    picture_ = form::orbitPictureOf(*fields_, width(), height());
+    const QString description = QString::fromStdString(form::orbitPictureWords(form));
     if (accessibleDescription() != description) setAccessibleDescription(description);
     update();
 }
 
 void OrbitView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (fields_ != nullptr) picture_ = orbit::orbitPictureOf(*fields_, width(), height());
+    if (fields_ != nullptr) picture_ = form::orbitPictureOf(*fields_, width(), height());
 }
 
 namespace {
 
-orbit::Rgb rgbOf(const QColor &c) {
+form::Rgb rgbOf(const QColor &c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
 }
 
-QColor colourOf(orbit::Rgb c) {
+QColor colourOf(form::Rgb c) {
     return {c.r, c.g, c.b};
 }
 
 }  // namespace
 
-orbit::PictureColours OrbitView::colours() const {
+form::PictureColours OrbitView::colours() const {
     const QPalette &pal = palette();
     const std::array<QRgb, 3> from = {pal.color(QPalette::Base).rgb(),
                                       pal.color(QPalette::Text).rgb(),
                                       pal.color(QPalette::Highlight).rgb()};
     if (!chosen_ || from != chosenFrom_) {
-        colours_ = orbit::pictureColoursOf(rgbOf(pal.color(QPalette::Base)),
-                                           rgbOf(pal.color(QPalette::Text)),
-                                           rgbOf(pal.color(QPalette::Highlight)));
+        colours_ = form::pictureColoursOf(rgbOf(pal.color(QPalette::Base)),
+                                          rgbOf(pal.color(QPalette::Text)),
+                                          rgbOf(pal.color(QPalette::Highlight)));
         chosenFrom_ = from;
         chosen_ = true;
     }
@@ -66,7 +66,7 @@ orbit::PictureColours OrbitView::colours() const {
 
 void OrbitView::paintEvent(QPaintEvent * /*event*/) {
     QPainter painter(this);
-    const orbit::PictureColours colours = this->colours();
+    const form::PictureColours colours = this->colours();
     const QColor ground = colourOf(colours.ground);
     const QColor ink = colourOf(colours.ink);
     const QColor mark = colourOf(colours.mark);
@@ -84,7 +84,7 @@ void OrbitView::paintEvent(QPaintEvent * /*event*/) {
 
     QPainterPath orbit;
     orbit.moveTo(pointOf(picture_.orbit.front()));
-    for (const orbit::PicturePoint &p : picture_.orbit) orbit.lineTo(pointOf(p));
+    for (const form::PicturePoint &p : picture_.orbit) orbit.lineTo(pointOf(p));
     orbit.closeSubpath();
     painter.setBrush(Qt::NoBrush);
     // Over the body the orbit runs in a ring of the ground, which stands
@@ -100,9 +100,9 @@ void OrbitView::paintEvent(QPaintEvent * /*event*/) {
     painter.drawPath(orbit);
 
     // Each mark and the arrow on a ring of the ground.
-    const double radius = orbit::kMarkDiameterPx / 2;
-    const double ring = orbit::kMarkRingPx;
-    for (const orbit::PicturePoint &at : {picture_.periapsis, picture_.apoapsis}) {
+    const double radius = form::kMarkDiameterPx / 2;
+    const double ring = form::kMarkRingPx;
+    for (const form::PicturePoint &at : {picture_.periapsis, picture_.apoapsis}) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ground);
         painter.drawEllipse(pointOf(at), radius + ring, radius + ring);

@@ -18,23 +18,23 @@ public:
 
     // The picture and its words for the form as it now stands; stale, it
     // is dimmed and struck through, and its words say it is not updated.
-    void mirror(const orbit::FormModel &form);
+    void mirror(const form::FormModel &form);
     bool stale() const { return stale_; }
     // The colours it paints with, from its palette: chosen again only when
     // the palette's base, text or highlight has changed, not on every paint.
-    orbit::PictureColours colours() const;
-    const orbit::OrbitPicture &picture() const { return picture_; }
+    form::PictureColours colours() const;
+    const form::OrbitPicture &picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const orbit::OrbitFields *fields_ = nullptr;
+    const form::OrbitFields *fields_ = nullptr;
     bool stale_ = false;
-    orbit::OrbitPicture picture_;
+    form::OrbitPicture picture_;
     // A cache: the palette's base, text and highlight, and what they gave.
     mutable std::array<QRgb, 3> chosenFrom_{};
     mutable bool chosen_ = false;
-    mutable orbit::PictureColours colours_{};
+    mutable form::PictureColours colours_{};
 };

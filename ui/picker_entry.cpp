@@ -26,8 +26,8 @@ std::string utf8(const QString &text) {
     return text.toStdString();
 }
 
-orbit::PickerNames namesOf(const QLocale &locale, const QString &format) {
-    orbit::PickerNames names;
+form::PickerNames namesOf(const QLocale &locale, const QString &format) {
+    form::PickerNames names;
     for (int m = 1; m <= 12; ++m) {
         const auto i = static_cast<std::size_t>(m - 1);
         names.shortMonths[i] = utf8(locale.monthName(m, QLocale::ShortFormat));
@@ -49,18 +49,18 @@ PickerEntry::PickerEntry(QDateTimeEdit *picker, QLineEdit *edit) : picker_(picke
 }
 
 void PickerEntry::applyFormat(const QString &format, const QLocale &locale) {
-    typing_.emplace(orbit::pickerLayoutOf(utf8(format), namesOf(locale, format)));
+    typing_.emplace(form::pickerLayoutOf(utf8(format), namesOf(locale, format)));
     typing_->show(valuesOfPicker());
 }
 
-orbit::EpochParts PickerEntry::valuesOfPicker() const {
+form::EpochParts PickerEntry::valuesOfPicker() const {
     const QDate d = picker_->date();
     const QTime t = picker_->time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-orbit::PickerPart PickerEntry::part() const {
-    if (!typing_ || typing_->layout().parts.empty()) return orbit::PickerPart::Year;
+form::PickerPart PickerEntry::part() const {
+    if (!typing_ || typing_->layout().parts.empty()) return form::PickerPart::Year;
     return typing_->layout().parts[static_cast<std::size_t>(typing_->part())].part;
 }
 
@@ -72,7 +72,7 @@ void PickerEntry::follow() {
 
 void PickerEntry::apply() {
     if (typing_->valid()) {
-        const orbit::EpochParts &v = typing_->values();
+        const form::EpochParts &v = typing_->values();
         applying_ = true;
         if (typing_->layout().isDate()) {
             picker_->setDate(QDate(v.year, v.month, v.day));
@@ -85,7 +85,7 @@ void PickerEntry::apply() {
 }
 
 void PickerEntry::showText() {
-    const orbit::ShownPicker shown = typing_->shown();
+    const form::ShownPicker shown = typing_->shown();
     const QString text = QString::fromStdString(shown.text);
     // The picker is not told: the text may hold a part still being typed.
     const QSignalBlocker quiet(edit_);
@@ -134,7 +134,7 @@ void PickerEntry::finish() {
 }
 
 int PickerEntry::partAtCaret() const {
-    const orbit::ShownPicker shown = typing_->shown();
+    const form::ShownPicker shown = typing_->shown();
     const QString text = edit_->text();
     const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
     int part = 0;
@@ -166,7 +166,7 @@ void PickerEntry::step(int steps) {
 
 void PickerEntry::paste() {
     const QString pasted = QApplication::clipboard()->text();
-    const auto read = orbit::readPickerText(typing_->layout(), utf8(pasted), valuesOfPicker());
+    const auto read = form::readPickerText(typing_->layout(), utf8(pasted), valuesOfPicker());
     if (!read) {
         showText();
         if (onTextRefused) onTextRefused(pasted, edit_->text());

@@ -37,7 +37,7 @@ public:
     void click();
     // Up and Down, the picker's arrows or a wheel over the focused picker.
     void step(int steps);
-    orbit::PickerPart part() const;
+    form::PickerPart part() const;
 
     // A key refused, to be told with what the picker takes.
     std::function<void()> onKeyRefused;
@@ -45,10 +45,10 @@ public:
     // picker keeps.
     std::function<void(const QString &typed, const QString &kept)> onTextRefused;
     // The caret went into another part.
-    std::function<void(orbit::PickerPart)> onPartEntered;
+    std::function<void(form::PickerPart)> onPartEntered;
 
 private:
-    orbit::EpochParts valuesOfPicker() const;
+    form::EpochParts valuesOfPicker() const;
     // Sets the picker's value when the typing holds a whole one, and shows
     // the typing's text with the caret's part selected.
     void apply();
@@ -60,7 +60,7 @@ private:
 
     QDateTimeEdit *picker_;
     QLineEdit *edit_;
-    std::optional<orbit::PickerTyping> typing_;
+    std::optional<form::PickerTyping> typing_;
     bool applying_ = false;  // the picker is being set from the typing
     int toldPart_ = -1;
 };

@@ -6,7 +6,7 @@
 #include "form/result_field.h"
 #include "read_only_look.h"
 
-ResultEdit::ResultEdit(const orbit::ResultField &field, QWidget *parent)
+ResultEdit::ResultEdit(const form::ResultField &field, QWidget *parent)
     : QLineEdit(parent), field_(field) {
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);  // never a tab stop

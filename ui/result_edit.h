@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-namespace orbit {
+namespace form {
 class ResultField;
 }
 
@@ -13,7 +13,7 @@ class ResultEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    ResultEdit(const orbit::ResultField &field, QWidget *parent);
+    ResultEdit(const form::ResultField &field, QWidget *parent);
 
     void mirror();
 
@@ -22,5 +22,5 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    const orbit::ResultField &field_;
+    const form::ResultField &field_;
 };

@@ -36,7 +36,7 @@ void put(val &object, const char *key, const Value &value) {
     object.set(key, value);
 }
 
-val pointOf(orbit::PicturePoint p) {
+val pointOf(form::PicturePoint p) {
     val v = val::object();
     put(v, "x", p.x);
     put(v, "y", p.y);
@@ -46,7 +46,7 @@ val pointOf(orbit::PicturePoint p) {
 class Form {
 public:
     explicit Form(int localeSeparator)
-        : model_(orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator))) {}
+        : model_(number::decimalSeparatorFor(static_cast<char32_t>(localeSeparator))) {}
 
     std::string start(val clock) {
         return run([&] { model_.start(dateOf(clock), timeOf(clock)); });
@@ -78,7 +78,7 @@ public:
     std::string changeDecimalSeparator(int localeSeparator) {
         return run([&] {
             model_.changeDecimalSeparator(
-                orbit::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
+                number::decimalSeparatorFor(static_cast<char32_t>(localeSeparator)));
         });
     }
 
@@ -86,18 +86,18 @@ public:
     // link is: each number typed and left, each action an event of its own;
     // the error box's sentence of the first fault, or "".
     std::string enterInputs(const val &inputs) {
-        orbit::NamedInputs named;
-        for (const orbit::InputName &input : orbit::kInputNames) {
+        form::NamedInputs named;
+        for (const form::InputName &input : form::kInputNames) {
             const val text = inputs[std::string(input.name)];
             if (text.isString()) named.*input.text = text.as<std::string>();
         }
-        return orbit::enterAsTyped(model_, named, '.');
+        return form::enterAsTyped(model_, named, '.');
     }
 
     // The inputs that give this orbit again, as JSON [[name, text], ...].
     std::string namedInputs() const {
         std::string json = "[";
-        for (const auto &[name, text] : orbit::namedInputsOf(model_)) {
+        for (const auto &[name, text] : form::namedInputsOf(model_)) {
             if (json.size() > 1) json += ',';
             json += '[';
             text::appendJsonString(json, name);
@@ -114,7 +114,7 @@ public:
     // Whether typed characters are let into the field, by the text they make.
     bool acceptsTyped(const std::string &control, const std::string &typed,
                       const std::string &made) {
-        const orbit::NumericField *field = model_.input(control);
+        const form::NumericField *field = model_.input(control);
         return field != nullptr && field->acceptsTyped(typed, made);
     }
 
@@ -131,7 +131,7 @@ public:
 
     // What the field's not-a-number mark says, "" while it is not marked.
     std::string warning(const std::string &control, bool focused) {
-        const orbit::NumericField *field = model_.input(control);
+        const form::NumericField *field = model_.input(control);
         return field != nullptr && field->warns(focused) ? field->warningText() : std::string();
     }
 
@@ -141,13 +141,13 @@ public:
     // control (by name) has the focus. The inputs' numbers, as a spin button
     // gives them, come beside it: see inputNumbers.
     std::string view(const std::string &focused, double nowMs) {
-        const orbit::OrbitFields &f = model_.fields();
+        const form::OrbitFields &f = model_.fields();
         // The fields' notices as the board lets them stand (for how long,
         // how many, newest first), as the window shows them.
-        const std::vector<orbit::StandingNotice> standing = orbit::standingNotices(model_, focused);
+        const std::vector<form::StandingNotice> standing = form::standingNotices(model_, focused);
         std::vector<std::string> words;
         words.reserve(standing.size());
-        for (const orbit::StandingNotice &notice : standing) words.push_back(notice.words);
+        for (const form::StandingNotice &notice : standing) words.push_back(notice.words);
         const std::vector<std::string> shown =
             board_.update(words, static_cast<std::int64_t>(nowMs));
         // The control each shown notice is from, in the order shown.
@@ -170,44 +170,44 @@ public:
         numbers_.clear();
         v.raw("noticeOrder", order);
         v.number("noticeExpiry", board_.nextExpiryMs());
-        for (const orbit::Control &c : orbit::controls()) {
+        for (const form::Control &c : form::controls()) {
             std::string member;
             switch (c.kind) {
-                case orbit::ControlKind::Input: {
-                    const orbit::NumericField &field = *model_.input(c.name);
+                case form::ControlKind::Input: {
+                    const form::NumericField &field = *model_.input(c.name);
                     text::JsonObject o(member);
                     o.text("text", field.text())
                         .boolean("parses", field.parses())
                         .text("notice", shownNotice(c.name))
-                        .text("range", orbit::rangeText(model_, c.name));
+                        .text("range", form::rangeText(model_, c.name));
                     if (field.text().empty())
-                        o.text("placeholder", orbit::emptyFieldPlaceholder(field));
+                        o.text("placeholder", form::emptyFieldPlaceholder(field));
                     o.close();
                     numbers_.push_back(nearestDouble(field.read()));
                     numbers_.push_back(nearestDouble(field.lower()));
                     numbers_.push_back(nearestDouble(field.upper()));
                     break;
                 }
-                case orbit::ControlKind::Result: {
-                    const orbit::ResultField &field = *model_.result(c.name);
+                case form::ControlKind::Result: {
+                    const form::ResultField &field = *model_.result(c.name);
                     text::JsonObject(member)
                         .text("held", field.heldText())
                         .text("display", field.displayText())
                         .close();
                     break;
                 }
-                case orbit::ControlKind::Text:
-                case orbit::ControlKind::Details:
+                case form::ControlKind::Text:
+                case form::ControlKind::Details:
                     text::appendJsonString(member, *model_.text(c.name));
                     break;
-                case orbit::ControlKind::List:
+                case form::ControlKind::List:
                     member = std::to_string(model_.listIndex(c.name));
                     break;
-                case orbit::ControlKind::CheckBox:
+                case form::ControlKind::CheckBox:
                     member = f.retrograde ? "true" : "false";
                     break;
-                case orbit::ControlKind::DatePicker: {
-                    const orbit::CivilDate date = orbit::dateOfValue(f.dateValue);
+                case form::ControlKind::DatePicker: {
+                    const orbit::time::CivilDate date = orbit::time::dateOfValue(f.dateValue);
                     text::JsonObject(member)
                         .number("year", date.year)
                         .number("month", date.month)
@@ -215,8 +215,8 @@ public:
                         .close();
                     break;
                 }
-                case orbit::ControlKind::TimePicker: {
-                    const orbit::TimeOfDay time = orbit::timeOfValue(f.timeValue);
+                case form::ControlKind::TimePicker: {
+                    const orbit::time::TimeOfDay time = orbit::time::timeOfValue(f.timeValue);
                     text::JsonObject(member)
                         .number("hour", time.hour)
                         .number("minute", time.minute)
@@ -225,8 +225,8 @@ public:
                         .close();
                     break;
                 }
-                case orbit::ControlKind::Button:
-                case orbit::ControlKind::Picture:
+                case form::ControlKind::Button:
+                case form::ControlKind::Picture:
                     continue;
             }
             v.raw(c.name, member);
@@ -234,19 +234,19 @@ public:
         // The outputs the last run did not reach.
         std::string stale;
         text::JsonObject s(stale);
-        for (const orbit::Control &c : orbit::controls()) {
+        for (const form::Control &c : form::controls()) {
             if (model_.stale(c)) s.boolean(c.name, true);
         }
         s.close();
         v.raw("stale", stale);
         // Lines whose orbit escapes while the fields' is elliptic.
-        v.text("linesEscape", orbit::linesEscapeNotice(model_));
+        v.text("linesEscape", form::linesEscapeNotice(model_));
         // The band, and whether each of the point's and the plane's
         // controls takes input.
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;
         text::JsonObject e(enabled);
-        for (const auto &names : {orbit::kPointControls, orbit::kPlaneControls}) {
+        for (const auto &names : {form::kPointControls, form::kPlaneControls}) {
             for (const std::string_view name : names) e.boolean(name, model_.enabled(name));
         }
         e.close();
@@ -264,25 +264,25 @@ public:
 
     // The short summary of the results, the epoch in words, and the error
     // box's informative line for a fault while that control had the focus.
-    std::string summary() const { return orbit::resultsSummary(model_); }
-    std::string epochWords() const { return orbit::epochInWords(model_); }
-    std::string orientationWords() const { return orbit::orientationInWords(model_); }
-    std::string planeWords() const { return orbit::planeInWords(model_); }
+    std::string summary() const { return form::resultsSummary(model_); }
+    std::string epochWords() const { return form::epochInWords(model_); }
+    std::string orientationWords() const { return form::orientationInWords(model_); }
+    std::string planeWords() const { return form::planeInWords(model_); }
     std::string refusedKeyWords(const std::string &control) const {
-        return orbit::refusedKeyWords(model_, control);
+        return form::refusedKeyWords(model_, control);
     }
     void pressMore() { model_.pressMore(); }
     std::string faultCause(const std::string &control) const {
-        return orbit::faultCause(model_, control);
+        return form::faultCause(model_, control);
     }
 
     // The orbit picture's points for a picture of that size, and its words;
     // the orbit's coordinates x0, y0, x1, y1, ... as a view of the core's
     // memory, which the page reads before its next call.
     val picture(double width, double height) {
-        const orbit::OrbitPicture picture = orbit::orbitPictureOf(model_.fields(), width, height);
+        const form::OrbitPicture picture = form::orbitPictureOf(model_.fields(), width, height);
         coordinates_.clear();
-        for (const orbit::PicturePoint &p : picture.orbit) {
+        for (const form::PicturePoint &p : picture.orbit) {
             coordinates_.push_back(p.x);
             coordinates_.push_back(p.y);
         }
@@ -295,10 +295,10 @@ public:
         put(v, "bodyCentre", pointOf(picture.bodyCentre));
         put(v, "bodyRadius", picture.bodyRadius);
         val arrow = val::array();
-        for (const orbit::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
+        for (const form::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
         put(v, "arrow", arrow);  // tip first
-        put(v, "description", orbit::orbitPictureWords(model_));
-        put(v, "stale", model_.stale(*orbit::controlNamed("imgOrbit")));
+        put(v, "description", form::orbitPictureWords(model_));
+        put(v, "stale", model_.stale(*form::controlNamed("imgOrbit")));
         return v;
     }
 
@@ -336,20 +336,20 @@ public:
     }
     val pickerPaste(const std::string &id, const std::string &text) {
         Picker &p = picker(id);
-        const auto read = orbit::readPickerText(p.typing.layout(), text, p.typing.values());
+        const auto read = form::readPickerText(p.typing.layout(), text, p.typing.values());
         if (read) p.typing.show(*read);
         return pickerView(p, read.has_value());
     }
     val pickerView(const std::string &id) { return pickerView(picker(id), true); }
     std::string pickerRefusedWords(const std::string &id, const std::string &typed,
                                    const std::string &kept) const {
-        return orbit::pickerTextRefusedWords(model_, id, typed, kept);
+        return form::pickerTextRefusedWords(model_, id, typed, kept);
     }
 
 private:
     struct Picker {
-        orbit::PickerTyping typing;
-        orbit::EpochParts seen;  // the form's value as the field last followed it
+        form::PickerTyping typing;
+        form::EpochParts seen;  // the form's value as the field last followed it
     };
 
     // The field's typing, brought to the form's value when that moved
@@ -357,13 +357,13 @@ private:
     Picker &picker(const std::string &id) {
         const bool date = id == "dtpDate";
         Picker &p = date ? date_ : time_;
-        const orbit::OrbitFields &f = model_.fields();
-        orbit::EpochParts model;
+        const form::OrbitFields &f = model_.fields();
+        form::EpochParts model;
         if (date) {
-            const orbit::CivilDate d = orbit::dateOfValue(f.dateValue);
+            const orbit::time::CivilDate d = orbit::time::dateOfValue(f.dateValue);
             model = {d.year, d.month, d.day};
         } else {
-            const orbit::TimeOfDay t = orbit::timeOfValue(f.timeValue);
+            const orbit::time::TimeOfDay t = orbit::time::timeOfValue(f.timeValue);
             model = {2002, 4, 27, t.hour, t.minute, t.second, t.millisecond};
         }
         if (!(model == p.seen)) {
@@ -374,9 +374,9 @@ private:
     }
 
     static val pickerView(const Picker &p, bool taken) {
-        const orbit::ShownPicker shown = p.typing.shown();
+        const form::ShownPicker shown = p.typing.shown();
         const auto [start, length] = shown.spans[static_cast<std::size_t>(p.typing.part())];
-        const orbit::EpochParts &v = p.typing.values();
+        const form::EpochParts &v = p.typing.values();
         val view = val::object();
         put(view, "text", shown.text);
         put(view, "part", p.typing.part());
@@ -388,7 +388,7 @@ private:
         put(view, "start", start);
         put(view, "end", start + length);
         put(view, "name",
-            std::string(orbit::pickerPartName(
+            std::string(form::pickerPartName(
                 p.typing.layout().parts[static_cast<std::size_t>(p.typing.part())].part)));
         put(view, "taken", taken);
         // A whole value the form does not hold yet.
@@ -403,55 +403,55 @@ private:
 
     template <typename Work>
     static std::string run(Work &&work) {
-        return orbit::faultSentenceOf(std::forward<Work>(work));
+        return number::faultSentenceOf(std::forward<Work>(work));
     }
 
-    static orbit::CivilDate dateOf(const val &clock) {
+    static orbit::time::CivilDate dateOf(const val &clock) {
         return {clock["year"].as<int>(), clock["month"].as<int>(), clock["day"].as<int>()};
     }
-    static orbit::TimeOfDay timeOf(const val &clock) {
+    static orbit::time::TimeOfDay timeOf(const val &clock) {
         return {clock["hour"].as<int>(), clock["minute"].as<int>(), clock["second"].as<int>(),
                 clock["millisecond"].as<int>()};
     }
 
-    orbit::FormModel model_;
+    form::FormModel model_;
     // The page's fields, in the form the page shows them whatever the language.
-    Picker date_{orbit::PickerTyping(orbit::pickerLayoutOf("yyyy-MM-dd")), {}};
-    Picker time_{orbit::PickerTyping(orbit::pickerLayoutOf("HH:mm:ss.zzz")), {}};
-    orbit::NoticeBoard board_;
-    orbit::RefusedKeys refusedKeys_;
+    Picker date_{form::PickerTyping(form::pickerLayoutOf("yyyy-MM-dd")), {}};
+    Picker time_{form::PickerTyping(form::pickerLayoutOf("HH:mm:ss.zzz")), {}};
+    form::NoticeBoard board_;
+    form::RefusedKeys refusedKeys_;
     std::vector<double> coordinates_;
     std::vector<double> numbers_;
 };
 
-std::string_view kindName(orbit::ControlKind kind) {
+std::string_view kindName(form::ControlKind kind) {
     switch (kind) {
-        case orbit::ControlKind::List:
+        case form::ControlKind::List:
             return "list";
-        case orbit::ControlKind::Input:
+        case form::ControlKind::Input:
             return "input";
-        case orbit::ControlKind::Result:
+        case form::ControlKind::Result:
             return "result";
-        case orbit::ControlKind::Text:
+        case form::ControlKind::Text:
             return "text";
-        case orbit::ControlKind::CheckBox:
+        case form::ControlKind::CheckBox:
             return "checkBox";
-        case orbit::ControlKind::Details:
+        case form::ControlKind::Details:
             return "details";
-        case orbit::ControlKind::DatePicker:
+        case form::ControlKind::DatePicker:
             return "datePicker";
-        case orbit::ControlKind::TimePicker:
+        case form::ControlKind::TimePicker:
             return "timePicker";
-        case orbit::ControlKind::Button:
+        case form::ControlKind::Button:
             return "button";
-        case orbit::ControlKind::Picture:
+        case form::ControlKind::Picture:
             return "picture";
     }
     return {};
 }
 
 // YYYY-MM-DD, as a date input takes its bounds.
-std::string isoDate(orbit::CivilDate d) {
+std::string isoDate(orbit::time::CivilDate d) {
     const auto digits = [](int n, int width) {
         std::string text(static_cast<std::size_t>(width), '0');
         for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10)
@@ -476,42 +476,43 @@ std::string entriesJson(std::span<const std::string_view> entries) {
 // the date picker offers. One JSON text, which the page parses at once
 // rather than crossing into the core for every property.
 std::string formTable() {
-    const orbit::FormModel form;
+    const form::FormModel form;
     std::string out = "{\"controls\":[";
     bool first = true;
-    for (const orbit::Control &c : orbit::controls()) {
+    for (const form::Control &c : form::controls()) {
         if (!first) out += ',';
         first = false;
-        const char key = orbit::accessKeyOf(c.caption);
+        const char key = form::accessKeyOf(c.caption);
         // Whole-number fields take the digit pad.
-        const orbit::NumericField *field = form.input(c.name);
+        const form::NumericField *field = form.input(c.name);
         text::JsonObject row(out);
         row.text("name", c.name)
             .text("kind", kindName(c.kind))
-            .text("caption", orbit::shownCaption(c.caption))
+            .text("caption", form::shownCaption(c.caption))
             .text("accessKey", key == 0 ? std::string() : std::string(1, key))
             .text("captionName", c.captionName)
             .number("captionLeft", c.captionLeft)
-            .number("captionTop", orbit::captionTopOf(c))
+            .number("captionTop", form::captionTopOf(c))
             .number("left", c.place.left)
             .number("top", c.place.top)
             .number("width", c.place.width)
             .number("height", c.place.height)
             .number("tab", c.tab)
             .text("spokenName", c.spokenName)
-            .text("accessibleName", orbit::accessibleName(c))
+            .text("accessibleName", form::accessibleName(c))
             .text("description", c.description)
-            .boolean("whole", field != nullptr && field->kind() == orbit::FieldKind::Integer)
+            .boolean("whole", field != nullptr && field->kind() == form::FieldKind::Integer)
             .raw("entries", entriesJson(c.entries))
             .boolean("band", c.band)
             .text("openCaption", c.openCaption);
-        if (orbit::wordedByFrame(c)) {
+        if (form::wordedByFrame(c)) {
             // The words with the latitude and longitude on the body's equator.
             std::string words;
             text::JsonObject(words)
-                .text("caption", orbit::shownCaption(orbit::captionIn(c, orbit::Frame::Equator)))
-                .text("accessibleName", orbit::accessibleName(c, orbit::Frame::Equator))
-                .text("description", orbit::descriptionIn(c, orbit::Frame::Equator))
+                .text("caption",
+                      form::shownCaption(form::captionIn(c, orbit::frames::Frame::Equator)))
+                .text("accessibleName", form::accessibleName(c, orbit::frames::Frame::Equator))
+                .text("description", form::descriptionIn(c, orbit::frames::Frame::Equator))
                 .close();
             row.raw("equator", words);
         }
@@ -519,26 +520,26 @@ std::string formTable() {
     }
     out += "],\"measures\":";
     text::JsonObject(out)
-        .number("width", orbit::kFormWidth)
-        .number("height", orbit::kFormHeight)
-        .number("openHeight", orbit::kFormOpenHeight)
-        .number("firstRepeatMs", orbit::kSpinFirstRepeatMs)
-        .number("repeatMs", orbit::kSpinRepeatMs)
-        .raw("markDiameter", orbit::formatGeneral(orbit::Extended(orbit::kMarkDiameterPx)))
-        .raw("markRing", orbit::formatGeneral(orbit::Extended(orbit::kMarkRingPx)))
-        .text("firstDate", isoDate(orbit::kFirstPickerDate))
-        .text("lastDate", isoDate(orbit::kLastPickerDate))
-        .text("staleWords", orbit::kStaleWords)
-        .text("summaryKey", std::string(1, orbit::kSummaryKey))
-        .text("summaryHint", orbit::kSummaryKeyHint)
-        .text("lastNoticeKey", std::string(1, orbit::kLastNoticeKey))
-        .text("yearWords", orbit::pickerPartInWords("year"))
-        .text("monthWords", orbit::pickerPartInWords("month"))
-        .text("dayWords", orbit::pickerPartInWords("day"))
-        .text("hoursWords", orbit::pickerPartInWords("hours"))
-        .text("minutesWords", orbit::pickerPartInWords("minutes"))
-        .text("secondsWords", orbit::pickerPartInWords("seconds"))
-        .text("millisecondsWords", orbit::pickerPartInWords("milliseconds"))
+        .number("width", form::kFormWidth)
+        .number("height", form::kFormHeight)
+        .number("openHeight", form::kFormOpenHeight)
+        .number("firstRepeatMs", form::kSpinFirstRepeatMs)
+        .number("repeatMs", form::kSpinRepeatMs)
+        .raw("markDiameter", number::formatGeneral(number::Extended(form::kMarkDiameterPx)))
+        .raw("markRing", number::formatGeneral(number::Extended(form::kMarkRingPx)))
+        .text("firstDate", isoDate(form::kFirstPickerDate))
+        .text("lastDate", isoDate(form::kLastPickerDate))
+        .text("staleWords", form::kStaleWords)
+        .text("summaryKey", std::string(1, form::kSummaryKey))
+        .text("summaryHint", form::kSummaryKeyHint)
+        .text("lastNoticeKey", std::string(1, form::kLastNoticeKey))
+        .text("yearWords", form::pickerPartInWords("year"))
+        .text("monthWords", form::pickerPartInWords("month"))
+        .text("dayWords", form::pickerPartInWords("day"))
+        .text("hoursWords", form::pickerPartInWords("hours"))
+        .text("minutesWords", form::pickerPartInWords("minutes"))
+        .text("secondsWords", form::pickerPartInWords("seconds"))
+        .text("millisecondsWords", form::pickerPartInWords("milliseconds"))
         .close();
     out += '}';
     return out;

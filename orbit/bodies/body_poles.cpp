@@ -5,7 +5,9 @@
 #include "orbit/angles.h"
 #include "orbit/bodies/reference_bodies.h"
 
-namespace orbit {
+namespace orbit::bodies {
+
+using number::Extended;
 namespace {
 
 // MJD of J2000.0 (2000 January 1 12:00) and the days of a Julian century.
@@ -27,11 +29,11 @@ PoleDirection poleAt(const PoleModel &model, Extended mjd) {
     Extended dec = Extended(model.declination) + Extended(model.declinationPerCentury) * T;
     for (const PoleTerm &term : model.terms) {
         const Extended angle = Extended(term.angleAtJ2000) + Extended(term.anglePerCentury) * T;
-        const SineCosine sc = sineCosine(radiansOf(angle));
+        const number::SineCosine sc = number::sineCosine(radiansOf(angle));
         ra = ra + Extended(term.rightAscension) * sc.sine;
         dec = dec + Extended(term.declination) * sc.cosine;
     }
     return {ra, dec};
 }
 
-}  // namespace orbit
+}  // namespace orbit::bodies

@@ -6,7 +6,7 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::bodies {
 
 // One periodic term: amplitude x sin(angle) added to the right ascension and
 // amplitude x cos(angle) to the declination, with the angle
@@ -29,8 +29,8 @@ struct PoleModel {
 };
 
 struct PoleDirection {
-    Extended rightAscensionDeg;
-    Extended declinationDeg;
+    number::Extended rightAscensionDeg;
+    number::Extended declinationDeg;
 };
 
 // The pole of the body at that item index of the list; nullptr for "Custom",
@@ -39,6 +39,6 @@ const PoleModel *poleModelOf(int itemIndex);
 
 // The pole at a Modified Julian Date, taken as the time scale the report's
 // d (days from J2000.0, MJD 51544.5) and T (d / 36525) count in.
-PoleDirection poleAt(const PoleModel &model, Extended mjd);
+PoleDirection poleAt(const PoleModel &model, number::Extended mjd);
 
-}  // namespace orbit
+}  // namespace orbit::bodies

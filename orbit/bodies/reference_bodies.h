@@ -13,7 +13,7 @@
 
 #include "orbit/bodies/body_poles.h"
 
-namespace orbit {
+namespace orbit::bodies {
 
 struct TBodyData {
     double Mass;    // 10^23 kg
@@ -131,4 +131,4 @@ inline constexpr std::array<std::string_view, kBodyCount> kBodyNames = [] {
     return names;
 }();
 
-}  // namespace orbit
+}  // namespace orbit::bodies

@@ -9,10 +9,12 @@
 #include "orbit/bodies/body_poles.h"
 #include "orbit/vector3.h"
 
-namespace orbit {
+namespace orbit::frames {
 
-const SineCosine &eclipticObliquity() {
-    static const SineCosine eps = sineCosine(radiansOf(Extended(84381.406) / 3600));
+using number::Extended;
+
+const number::SineCosine &eclipticObliquity() {
+    static const number::SineCosine eps = number::sineCosine(radiansOf(Extended(84381.406) / 3600));
     return eps;
 }
 
@@ -20,11 +22,11 @@ namespace {
 
 // A unit vector in the ICRF towards right ascension and declination (degrees),
 // turned into the ecliptic.
-Vector3 eclipticDirection(const PoleDirection &pole) {
-    const SineCosine ra = sineCosine(radiansOf(pole.rightAscensionDeg));
-    const SineCosine dec = sineCosine(radiansOf(pole.declinationDeg));
+Vector3 eclipticDirection(const bodies::PoleDirection &pole) {
+    const number::SineCosine ra = number::sineCosine(radiansOf(pole.rightAscensionDeg));
+    const number::SineCosine dec = number::sineCosine(radiansOf(pole.declinationDeg));
     const Vector3 icrf{dec.cosine * ra.cosine, dec.cosine * ra.sine, dec.sine};
-    const SineCosine &eps = eclipticObliquity();
+    const number::SineCosine &eps = eclipticObliquity();
     return {icrf.x, eps.cosine * icrf.y + eps.sine * icrf.z,
             eps.cosine * icrf.z - eps.sine * icrf.y};
 }
@@ -38,8 +40,8 @@ std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> 
     std::array<double, 3> out{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto m = [&](std::size_t k) { return transposed ? turn.m[k][i] : turn.m[i][k]; };
-        out[i] =
-            nearestDouble(m(0) * Extended(v[0]) + m(1) * Extended(v[1]) + m(2) * Extended(v[2]));
+        out[i] = number::nearestDouble(m(0) * Extended(v[0]) + m(1) * Extended(v[1]) +
+                                       m(2) * Extended(v[2]));
     }
     return out;
 }
@@ -47,9 +49,9 @@ std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> 
 }  // namespace
 
 FrameTurn equatorTurnAt(int itemIndex, Extended mjd) {
-    const PoleModel *model = poleModelOf(itemIndex);
+    const bodies::PoleModel *model = bodies::poleModelOf(itemIndex);
     if (model == nullptr) return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
-    const Vector3 e3 = eclipticDirection(poleAt(*model, mjd));
+    const Vector3 e3 = eclipticDirection(bodies::poleAt(*model, mjd));
     // pole x (0, 0, 1), which no pole of the table lies along.
     const Vector3 node{e3.y, -e3.x, 0};
     const Vector3 e1 = scaled(node, Extended(1) / norm(node));
@@ -78,12 +80,12 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
         };
         h = {back(0), back(2), back(1)};
     }
-    const Extended across = squareRoot(h.x * h.x + h.y * h.y);
+    const Extended across = number::squareRoot(h.x * h.x + h.y * h.y);
     EquatorOrientation o;
-    o.inclinationDeg = degreesOf(arcTangent2(across, h.z));
+    o.inclinationDeg = degreesOf(number::arcTangent2(across, h.z));
     o.hasNode = across != 0;
     // The ascending node lies along pole x h = (-h.y, h.x, 0).
-    if (o.hasNode) o.nodeDeg = fullTurn(degreesOf(arcTangent2(h.x, -h.y)));
+    if (o.hasNode) o.nodeDeg = fullTurn(degreesOf(number::arcTangent2(h.x, -h.y)));
     return o;
 }
 
@@ -95,18 +97,18 @@ PlaneElements planeElementsOf(const StateComponents &state) {
     if (length == 0) return e;
     Vector3 node{1, 0, 0};
     if (e.plane.hasNode) {
-        const SineCosine n = sineCosine(radiansOf(e.plane.nodeDeg));
+        const number::SineCosine n = number::sineCosine(radiansOf(e.plane.nodeDeg));
         node = {n.cosine, n.sine, 0};
     }
     const Extended across = dot(cross(node, r), h) / length;
-    e.argumentDeg = fullTurn(degreesOf(arcTangent2(across, dot(node, r))));
+    e.argumentDeg = fullTurn(degreesOf(number::arcTangent2(across, dot(node, r))));
     return e;
 }
 
 const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
-    if (poleModelOf(itemIndex) == nullptr) return nullptr;
+    if (bodies::poleModelOf(itemIndex) == nullptr) return nullptr;
     const auto same = [&](int index, Extended epoch) {
-        return index == itemIndex && sameBits(epoch, mjd);
+        return index == itemIndex && number::sameBits(epoch, mjd);
     };
     if (known_ && same(itemIndex_, mjd_)) return &turn_;
     // The last turn worked out on this thread, for a fresh form: a batch of
@@ -128,4 +130,4 @@ const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
     return &turn_;
 }
 
-}  // namespace orbit
+}  // namespace orbit::frames

@@ -10,7 +10,7 @@
 #include "number/extended.h"
 #include "number/sine_cosine.h"
 
-namespace orbit {
+namespace orbit::frames {
 
 // The frame the latitude and longitude are read in: the frame list's entries.
 enum class Frame { Ecliptic, Equator };
@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 2> kFrameNames = {"Ecliptic", "Equ
 
 // The IAU 2006 obliquity of the ecliptic at J2000.0, 84381.406", which
 // every turn into the lines' ecliptic takes.
-const SineCosine &eclipticObliquity();
+const number::SineCosine &eclipticObliquity();
 
 // Components in the lines' axes (x, y north, z), rounded to doubles.
 struct StateComponents {
@@ -29,12 +29,12 @@ struct StateComponents {
 // Row i, column k: the ecliptic lines' component i of the equatorial lines'
 // axis k.
 struct FrameTurn {
-    std::array<std::array<Extended, 3>, 3> m;
+    std::array<std::array<number::Extended, 3>, 3> m;
 };
 
 // The body's equator at a Modified Julian Date, from its pole turned into the
 // ecliptic of J2000.0 with the IAU 2006 obliquity, 84381.406".
-FrameTurn equatorTurnAt(int itemIndex, Extended mjd);
+FrameTurn equatorTurnAt(int itemIndex, number::Extended mjd);
 
 // Equatorial components into ecliptic ones, and back, each component summed
 // in a fixed order and rounded to a double as it is formed.
@@ -47,8 +47,8 @@ StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &
 // are ecliptic ones and the turn that body's, or, with no turn, already on
 // the equator; only r x v is turned.
 struct EquatorOrientation {
-    Extended inclinationDeg;
-    Extended nodeDeg;
+    number::Extended inclinationDeg;
+    number::Extended nodeDeg;
     bool hasNode = false;
 };
 EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn);
@@ -60,7 +60,7 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
 // periapsis that is its argument of periapsis.
 struct PlaneElements {
     EquatorOrientation plane;
-    Extended argumentDeg;
+    number::Extended argumentDeg;
 };
 PlaneElements planeElementsOf(const StateComponents &state);
 
@@ -69,14 +69,14 @@ PlaneElements planeElementsOf(const StateComponents &state);
 class EquatorTurns {
 public:
     // nullptr for "Custom", whose equator is the ecliptic.
-    const FrameTurn *at(int itemIndex, Extended mjd) const;
+    const FrameTurn *at(int itemIndex, number::Extended mjd) const;
 
 private:
     // A cache: what it holds follows from the arguments alone.
     mutable int itemIndex_ = 0;
-    mutable Extended mjd_;
+    mutable number::Extended mjd_;
     mutable bool known_ = false;
     mutable FrameTurn turn_{};
 };
 
-}  // namespace orbit
+}  // namespace orbit::frames

@@ -9,7 +9,9 @@
 
 #include "orbit/angles.h"
 
-namespace orbit {
+namespace orbit::frames {
+
+using number::Extended;
 namespace {
 
 // c0 + c1 T + c2 T^2 + ..., the coefficients in micro-arcseconds; the
@@ -188,7 +190,7 @@ Nutation nutation1980(Extended centuries) {
         const Extended argument = Extended(term.l) * l + Extended(term.lPrime) * lPrime +
                                   Extended(term.f) * f + Extended(term.d) * d +
                                   Extended(term.omega) * omega;
-        const SineCosine sc = sineCosine(argument);
+        const number::SineCosine sc = number::sineCosine(argument);
         longitude = longitude + (Extended(term.a) + Extended(term.aRate) * t) * sc.sine;
         obliquity = obliquity + (Extended(term.b) + Extended(term.bRate) * t) * sc.cosine;
     }
@@ -200,14 +202,14 @@ Matrix3 precession1976(Extended centuries) {
     const Extended zeta = radiansOfArcseconds(arcsecondsOf({0, 2306218100, 301880, 17998}, t));
     const Extended z = radiansOfArcseconds(arcsecondsOf({0, 2306218100, 1094680, 18203}, t));
     const Extended theta = radiansOfArcseconds(arcsecondsOf({0, 2004310900, -426650, -41833}, t));
-    return product(product(rotation3(sineCosine(-z)), rotation2(sineCosine(theta))),
-                   rotation3(sineCosine(-zeta)));
+    return product(product(rotation3(number::sineCosine(-z)), rotation2(number::sineCosine(theta))),
+                   rotation3(number::sineCosine(-zeta)));
 }
 
 Matrix3 nutationMatrix(Extended meanObliquity, const Nutation &nutation) {
-    return product(product(rotation1(sineCosine(-(meanObliquity + nutation.obliquity))),
-                           rotation3(sineCosine(-nutation.longitude))),
-                   rotation1(sineCosine(meanObliquity)));
+    return product(product(rotation1(number::sineCosine(-(meanObliquity + nutation.obliquity))),
+                           rotation3(number::sineCosine(-nutation.longitude))),
+                   rotation1(number::sineCosine(meanObliquity)));
 }
 
-}  // namespace orbit
+}  // namespace orbit::frames

@@ -8,27 +8,27 @@
 #include "number/extended.h"
 #include "orbit/vector3.h"
 
-namespace orbit {
+namespace orbit::frames {
 
 // (MJD - 51544.5) / 36525 for a TT Modified Julian Date.
-Extended julianCenturiesOf(Extended mjdTT);
+number::Extended julianCenturiesOf(number::Extended mjdTT);
 
 // The mean obliquity of the ecliptic of date (IAU 1980).
-Extended meanObliquity1980(Extended centuries);
+number::Extended meanObliquity1980(number::Extended centuries);
 
 struct Nutation {
-    Extended longitude;  // delta psi
-    Extended obliquity;  // delta epsilon
+    number::Extended longitude;  // delta psi
+    number::Extended obliquity;  // delta epsilon
 };
 // The 106 terms of the IAU 1980 series, without the observed corrections.
-Nutation nutation1980(Extended centuries);
+Nutation nutation1980(number::Extended centuries);
 
 // From the mean equator and equinox of J2000 to those of the date (IAU
 // 1976): R3(-z) R2(theta) R3(-zeta).
-Matrix3 precession1976(Extended centuries);
+Matrix3 precession1976(number::Extended centuries);
 
 // From the mean equator and equinox of the date to the true ones:
 // R1(-(eps + delta eps)) R3(-delta psi) R1(eps).
-Matrix3 nutationMatrix(Extended meanObliquity, const Nutation &nutation);
+Matrix3 nutationMatrix(number::Extended meanObliquity, const Nutation &nutation);
 
-}  // namespace orbit
+}  // namespace orbit::frames

@@ -10,7 +10,7 @@
 #include "text/record_fields.h"
 #include "text/utf8.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 namespace {
 
 using text::quoted;
@@ -306,7 +306,7 @@ ReadMessage setOfMessage(const std::vector<MessageKeyword> &keywords, long long 
         set.*d.field = *value;
     }
     // The ranges SGP4 takes, as the two-line form's columns bound them.
-    const Extended e = valueOf(set.eccentricity);
+    const number::Extended e = valueOf(set.eccentricity);
     if (!(e >= 0) || !(e < 1))
         return fail(find("ECCENTRICITY"),
                     "ECCENTRICITY " + quoted(find("ECCENTRICITY")->value) + ": from 0 below 1");
@@ -558,4 +558,4 @@ bool MessageStream::finish(ReadMessage &out) {
     return false;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -15,7 +15,7 @@
 
 #include "orbit/sgp4/two_line_elements.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 enum class SetFormat { Tle, Csv, Json, Xml, Kvn };
 
@@ -101,4 +101,4 @@ private:
     bool lineEnds_ = true;  // the text fed ends its line
 };
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

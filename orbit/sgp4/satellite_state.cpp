@@ -5,16 +5,18 @@
 
 #include "orbit/sgp4/teme_frame.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
 
-std::int64_t mjdDayOf(CivilDate date) {
-    return static_cast<std::int64_t>(dateValueOf(date)) + kMjdOfDateValueZero;
+std::int64_t mjdDayOf(time::CivilDate date) {
+    return static_cast<std::int64_t>(time::dateValueOf(date)) + time::kMjdOfDateValueZero;
 }
 
-std::int64_t msOfDay(TimeOfDay t) {
+std::int64_t msOfDay(time::TimeOfDay t) {
     return t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL + t.millisecond;
 }
 
@@ -28,7 +30,8 @@ void appendPadded(std::string &out, std::int64_t n, int width) {
 // The text of a Modified Julian Day and the microseconds into it, and the
 // nanoseconds past them where there are any.
 std::string textOf(std::int64_t mjdDay, std::int64_t microseconds, int nanoseconds = 0) {
-    const CivilDate d = dateOfValue(static_cast<double>(mjdDay - kMjdOfDateValueZero));
+    const time::CivilDate d =
+        time::dateOfValue(static_cast<double>(mjdDay - time::kMjdOfDateValueZero));
     const std::int64_t seconds = microseconds / 1000000;
     std::string out;
     out.reserve(28);
@@ -52,7 +55,7 @@ std::string textOf(std::int64_t mjdDay, std::int64_t microseconds, int nanosecon
 
 }  // namespace
 
-std::string epochTextOf(const TwoLineElements &set) {
+std::string isoEpochTextOf(const TwoLineElements &set) {
     if (set.epochMicroseconds)
         return textOf(*set.epochMicroseconds / kMicrosecondsADay,
                       *set.epochMicroseconds % kMicrosecondsADay);
@@ -76,7 +79,7 @@ std::string epochTextOf(const TwoLineElements &set) {
     return textOf(day, microseconds);
 }
 
-std::string epochTextOf(const UtcMoment &moment) {
+std::string isoEpochTextOf(const UtcMoment &moment) {
     return textOf(mjdDayOf(moment.date), msOfDay(moment.time) * 1000 + moment.nanoseconds / 1000,
                   moment.nanoseconds % 1000);
 }
@@ -102,7 +105,7 @@ SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propa
     }
     state.teme = propagation.at(minutes);
     if (!state.teme.state) return state;
-    if (!known_ || !sameBits(mjd_, state.mjd)) {
+    if (!known_ || !number::sameBits(mjd_, state.mjd)) {
         turn_ = temeToEcliptic(state.mjd);
         mjd_ = state.mjd;
         known_ = true;
@@ -111,4 +114,4 @@ SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propa
     return state;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

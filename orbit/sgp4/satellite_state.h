@@ -14,25 +14,25 @@
 #include "orbit/time/time_texts.h"
 #include "orbit/vector3.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 // A moment given in UTC, to the millisecond.
 struct UtcMoment {
-    CivilDate date;
-    TimeOfDay time;
+    time::CivilDate date;
+    time::TimeOfDay time;
     int nanoseconds = 0;  // past the time's millisecond, 0 to 999999
 };
 
 // "YYYY-MM-DDTHH:MM:SS.ssssssZ": the set's epoch to the nearest microsecond
 // (exact for the eight decimals of day the sets are written with), and a
 // given moment.
-std::string epochTextOf(const TwoLineElements &set);
-std::string epochTextOf(const UtcMoment &moment);
+std::string isoEpochTextOf(const TwoLineElements &set);
+std::string isoEpochTextOf(const UtcMoment &moment);
 
 struct SatelliteState {
-    Extended mjd;  // the epoch used, UTC
+    number::Extended mjd;  // the epoch used, UTC
     Sgp4Result teme;
-    StateComponents lines{};  // when teme has a state
+    frames::StateComponents lines{};  // when teme has a state
 };
 
 // The states of sets, one after another, keeping the last frame turn: sets
@@ -45,8 +45,8 @@ public:
 
 private:
     bool known_ = false;
-    Extended mjd_;
+    number::Extended mjd_;
     Matrix3 turn_{};
 };
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

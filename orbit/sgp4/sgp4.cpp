@@ -8,7 +8,9 @@
 #include "orbit/angles.h"
 #include "orbit/sgp4/sgp4_functions.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 const Extended kRadiusKm(6378.135);
@@ -18,13 +20,12 @@ const Extended kJ3(-0.00000253881);
 const Extended kJ4(-0.00000165597);
 const Extended kJ3OverJ2 = kJ3 / kJ2;
 // Earth radii per minute, to the 3/2: 60 / sqrt(radius^3 / mu).
-const Extended kXke = Extended(60) / squareRoot(kRadiusKm * kRadiusKm * kRadiusKm / kMu);
-const Extended kTwoPi = kPi * 2;
+const Extended kXke = Extended(60) / number::squareRoot(kRadiusKm * kRadiusKm * kRadiusKm / kMu);
 const Extended kTwoThirds = Extended(2) / 3;
 
 // x^(3/2), for x above 0.
 Extended threeHalvesPower(Extended x) {
-    return x * squareRoot(x);
+    return x * number::squareRoot(x);
 }
 
 // The long-period coefficients of an inclination: of the semi-major axis's
@@ -33,7 +34,7 @@ Extended threeHalvesPower(Extended x) {
 struct LongPeriod {
     Extended aycof, xlcof;
 };
-LongPeriod longPeriodOf(const SineCosine &inclination) {
+LongPeriod longPeriodOf(const number::SineCosine &inclination) {
     const Extended onePlusCos = Extended(1) + inclination.cosine;
     const Extended divisor = abs(onePlusCos) > Extended(1.5e-12) ? onePlusCos : Extended(1.5e-12);
     return {Extended(-0.5) * kJ3OverJ2 * inclination.sine,
@@ -75,8 +76,8 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     // The mean motion and semi-major axis un-Kozai'd.
     const Extended eccsq = ecco_ * ecco_;
     const Extended omeosq = Extended(1) - eccsq;
-    const Extended rteosq = squareRoot(omeosq);
-    const SineCosine inclination = sineCosine(inclo_);
+    const Extended rteosq = number::squareRoot(omeosq);
+    const number::SineCosine inclination = number::sineCosine(inclo_);
     const Extended cosio = inclination.cosine;
     const Extended cosio2 = cosio * cosio;
     const Extended ak = twoThirdsPowerOf(kXke / noKozai);
@@ -115,7 +116,7 @@ Sgp4::Sgp4(const TwoLineElements &set) {
     const Extended eeta = ecco_ * eta_;
     const Extended psisq = abs(Extended(1) - etasq);
     const Extended coef = qzms24 * (tsi * tsi) * (tsi * tsi);
-    const Extended coef1 = coef / (psisq * psisq * psisq * squareRoot(psisq));
+    const Extended coef1 = coef / (psisq * psisq * psisq * number::squareRoot(psisq));
     const Extended cc2 =
         coef1 * no_ *
         (ao * (Extended(1) + Extended(1.5) * etasq + eeta * (Extended(4) + etasq)) +
@@ -258,7 +259,7 @@ Sgp4Result Sgp4::at(Extended minutes) const {
         }
         if (ep < 0 || ep > 1) return {std::nullopt, Sgp4Problem::PerturbedEccentricity};
     }
-    const SineCosine inclination = sineCosine(xincp);
+    const number::SineCosine inclination = number::sineCosine(xincp);
     const Extended sinip = inclination.sine;
     const Extended cosip = inclination.cosine;
     if (deep_) {
@@ -266,7 +267,7 @@ Sgp4Result Sgp4::at(Extended minutes) const {
         aycof = longPeriod.aycof;
         xlcof = longPeriod.xlcof;
     }
-    const SineCosine perigee = sineCosine(argpp);
+    const number::SineCosine perigee = number::sineCosine(argpp);
     const Extended axnl = ep * perigee.cosine;
     Extended temp = Extended(1) / (am * (Extended(1) - ep * ep));
     const Extended aynl = ep * perigee.sine + temp * aycof;
@@ -276,9 +277,9 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     const Extended u = remainderOf(xl - nodep, kTwoPi);
     Extended eo1 = u;
     auto tem5 = Extended(9999.9);
-    SineCosine eo1sc = sineCosine(eo1);
+    number::SineCosine eo1sc = number::sineCosine(eo1);
     for (int ktr = 1; abs(tem5) >= Extended(1.0e-12) && ktr <= 10; ++ktr) {
-        eo1sc = sineCosine(eo1);
+        eo1sc = number::sineCosine(eo1);
         tem5 = Extended(1) - eo1sc.cosine * axnl - eo1sc.sine * aynl;
         tem5 = (u - aynl * eo1sc.cosine + axnl * eo1sc.sine - eo1) / tem5;
         if (abs(tem5) >= Extended(0.95)) tem5 = tem5 > 0 ? Extended(0.95) : Extended(-0.95);
@@ -294,13 +295,13 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     const Extended pl = am * (Extended(1) - el2);
     if (pl < 0) return {std::nullopt, Sgp4Problem::SemiLatusRectum};
     const Extended rl = am * (Extended(1) - ecose);
-    const Extended rdotl = squareRoot(am) * esine / rl;
-    const Extended rvdotl = squareRoot(pl) / rl;
-    const Extended betal = squareRoot(Extended(1) - el2);
+    const Extended rdotl = number::squareRoot(am) * esine / rl;
+    const Extended rvdotl = number::squareRoot(pl) / rl;
+    const Extended betal = number::squareRoot(Extended(1) - el2);
     temp = esine / (Extended(1) + betal);
     const Extended sinu = am / rl * (sineo1 - aynl - axnl * temp);
     const Extended cosu = am / rl * (coseo1 - axnl + aynl * temp);
-    Extended su = arcTangent2(sinu, cosu);
+    Extended su = number::arcTangent2(sinu, cosu);
     const Extended sin2u = (cosu + cosu) * sinu;
     const Extended cos2u = Extended(1) - Extended(2) * sinu * sinu;
     temp = Extended(1) / pl;
@@ -321,9 +322,9 @@ Sgp4Result Sgp4::at(Extended minutes) const {
     const Extended rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + Extended(1.5) * con41) / kXke;
 
     // The unit vectors, and the state.
-    const SineCosine suSc = sineCosine(su);
-    const SineCosine nodeSc = sineCosine(xnode);
-    const SineCosine incSc = sineCosine(xinc);
+    const number::SineCosine suSc = number::sineCosine(su);
+    const number::SineCosine nodeSc = number::sineCosine(xnode);
+    const number::SineCosine incSc = number::sineCosine(xinc);
     const Extended xmx = -nodeSc.sine * incSc.cosine;
     const Extended xmy = nodeSc.cosine * incSc.cosine;
     const std::array<Extended, 3> uv = {xmx * suSc.sine + nodeSc.cosine * suSc.cosine,
@@ -350,17 +351,17 @@ std::vector<std::string> Sgp4::warningsOf(const TemeState &state) const {
         r2 = r2 + state.positionKm[i] * state.positionKm[i];
         v2 = v2 + state.velocityKmS[i] * state.velocityKmS[i];
     }
-    const Extended r = squareRoot(r2);
+    const Extended r = number::squareRoot(r2);
     const std::string carried =
         ": the set is carried past where it holds (past its decay, or too far from its epoch)";
     if (!(v2 / 2 - kMu / r < 0))
         warnings.push_back("not bound to the Earth at that epoch" + carried);
     if (r > apogeeKm_ * 2)
-        warnings.push_back("at " + formatFixed(r, 0, '.') +
+        warnings.push_back("at " + number::formatFixed(r, 0, '.') +
                            " km from the Earth's centre, over "
                            "twice the set's own apogee of " +
-                           formatFixed(apogeeKm_, 0, '.') + " km" + carried);
+                           number::formatFixed(apogeeKm_, 0, '.') + " km" + carried);
     return warnings;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -14,12 +14,12 @@
 #include "orbit/sgp4/sgp4_deep_space.h"
 #include "orbit/sgp4/two_line_elements.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 // The state in the true equator, mean equinox frame of the epoch (TEME).
 struct TemeState {
-    std::array<Extended, 3> positionKm;
-    std::array<Extended, 3> velocityKmS;
+    std::array<number::Extended, 3> positionKm;
+    std::array<number::Extended, 3> velocityKmS;
 };
 
 // What the propagation said, by name, when it gave no state.
@@ -50,7 +50,7 @@ public:
     bool deepSpace() const { return deep_.has_value(); }
 
     // The state `minutes` after the set's epoch.
-    Sgp4Result at(Extended minutes) const;
+    Sgp4Result at(number::Extended minutes) const;
 
     // What a state it gives says of where the set stops holding: one not
     // bound to the Earth, or one more than twice as far out as the set's
@@ -61,13 +61,13 @@ public:
 
 private:
     Sgp4Problem problem_ = Sgp4Problem::None;
-    Extended apogeeKm_;  // of the mean elements at the epoch
+    number::Extended apogeeKm_;  // of the mean elements at the epoch
     std::optional<DeepSpace> deep_;
     bool simple_ = false;  // perigee below 220 km: the drag terms in full are left out
-    Extended bstar_, ecco_, inclo_, nodeo_, argpo_, mo_, no_;
-    Extended aycof_, con41_, cc1_, cc4_, cc5_, d2_, d3_, d4_, delmo_, eta_, argpdot_, omgcof_,
-        sinmao_, t2cof_, t3cof_, t4cof_, t5cof_, x1mth2_, x7thm1_, mdot_, nodedot_, xlcof_, xmcof_,
-        nodecf_;
+    number::Extended bstar_, ecco_, inclo_, nodeo_, argpo_, mo_, no_;
+    number::Extended aycof_, con41_, cc1_, cc4_, cc5_, d2_, d3_, d4_, delmo_, eta_, argpdot_,
+        omgcof_, sinmao_, t2cof_, t3cof_, t4cof_, t5cof_, x1mth2_, x7thm1_, mdot_, nodedot_, xlcof_,
+        xmcof_, nodecf_;
 };
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

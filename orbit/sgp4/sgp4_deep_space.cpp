@@ -6,12 +6,11 @@
 #include "orbit/angles.h"
 #include "orbit/sgp4/sgp4_functions.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 namespace {
 
-using E = Extended;
+using E = number::Extended;
 
-const E kTwoPi = kPi * 2;
 const E kZes(0.01675);
 const E kZel(0.05490);
 const E kZns(1.19459e-5);
@@ -59,20 +58,20 @@ Common common(E epoch, E ep, E argpp, E tc, E inclp, E nodep, E np) {
     c.cosim = cosineOf(inclp);
     c.emsq = c.em * c.em;
     const E betasq = E(1) - c.emsq;
-    c.rtemsq = squareRoot(betasq);
+    c.rtemsq = number::squareRoot(betasq);
 
     c.day = epoch + E(18261.5) + tc / E(1440.0);
     const E xnodce = remainderOf(E(4.5236020) - E(9.2422029e-4) * c.day, kTwoPi);
     const E stem = sineOf(xnodce);
     const E ctem = cosineOf(xnodce);
     const E zcosil = E(0.91375164) - E(0.03568096) * ctem;
-    const E zsinil = squareRoot(E(1) - zcosil * zcosil);
+    const E zsinil = number::squareRoot(E(1) - zcosil * zcosil);
     const E zsinhl = E(0.089683511) * stem / zsinil;
-    const E zcoshl = squareRoot(E(1) - zsinhl * zsinhl);
+    const E zcoshl = number::squareRoot(E(1) - zsinhl * zsinhl);
     c.gam = E(5.8351514) + E(0.0019443680) * c.day;
     E zx = E(0.39785416) * stem / zsinil;
     const E zy = zcoshl * ctem + E(0.91744867) * zsinhl * stem;
-    zx = arcTangent2(zx, zy);
+    zx = number::arcTangent2(zx, zy);
     zx = c.gam + zx - xnodce;
     const E zcosgl = cosineOf(zx);
     const E zsingl = sineOf(zx);
@@ -182,7 +181,7 @@ ElementTerms ratesOf(const BodyTerms &b, E zn, E emsq) {
 // One body's long-period shifts at its mean anomaly `zm`.
 ElementTerms shiftsOf(const DeepSpace::Periodics &p, E zm, E ze) {
     const E zf = zm + E(2) * ze * sineOf(zm);
-    const SineCosine sc = sineCosine(zf);
+    const number::SineCosine sc = number::sineCosine(zf);
     const E f2 = E(0.5) * sc.sine * sc.sine - E(0.25);
     const E f3 = E(-0.5) * sc.sine * sc.cosine;
     return {p.e2 * f2 + p.e3 * f3, p.i2 * f2 + p.i3 * f3, p.l2 * f2 + p.l3 * f3 + p.l4 * sc.sine,
@@ -434,7 +433,7 @@ void DeepSpace::periodic(E minutes, E &ep, E &inclp, E &nodep, E &argpp, E &mp) 
 
     inclp = inclp + pinc;
     ep = ep + pe;
-    const SineCosine incl = sineCosine(inclp);
+    const number::SineCosine incl = number::sineCosine(inclp);
     if (inclp >= E(0.2)) {
         ph = ph / incl.sine;
         pgh = pgh - incl.cosine * ph;
@@ -444,7 +443,7 @@ void DeepSpace::periodic(E minutes, E &ep, E &inclp, E &nodep, E &argpp, E &mp) 
         return;
     }
     // Lyddane's form, for low inclinations.
-    const SineCosine node = sineCosine(nodep);
+    const number::SineCosine node = number::sineCosine(nodep);
     E alfdp = incl.sine * node.sine;
     E betdp = incl.sine * node.cosine;
     const E dalf = ph * node.cosine + pinc * incl.cosine * node.sine;
@@ -456,10 +455,10 @@ void DeepSpace::periodic(E minutes, E &ep, E &inclp, E &nodep, E &argpp, E &mp) 
     const E dls = pl + pgh - pinc * nodep * incl.sine;
     xls = xls + dls;
     const E xnoh = nodep;
-    nodep = arcTangent2(alfdp, betdp);
+    nodep = number::arcTangent2(alfdp, betdp);
     if (abs(xnoh - nodep) > kPi) nodep = nodep < xnoh ? nodep + kTwoPi : nodep - kTwoPi;
     mp = mp + pl;
     argpp = xls - mp - incl.cosine * nodep;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -5,7 +5,9 @@
 #include "orbit/frames/precession_nutation.h"
 #include "orbit/time/time_scales.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 Vector3 vectorOf(const std::array<Extended, 3> &v) {
@@ -14,28 +16,31 @@ Vector3 vectorOf(const std::array<Extended, 3> &v) {
 
 // Kilometres to metres, in the lines' axes (x, y north, z): X, Z, Y.
 std::array<double, 3> linesOf(const Vector3 &v) {
-    return {nearestDouble(v.x * 1000), nearestDouble(v.z * 1000), nearestDouble(v.y * 1000)};
+    return {number::nearestDouble(v.x * 1000), number::nearestDouble(v.z * 1000),
+            number::nearestDouble(v.y * 1000)};
 }
 
 }  // namespace
 
 Matrix3 temeToJ2000(Extended mjdTT) {
-    const Extended t = julianCenturiesOf(mjdTT);
-    const Extended meanObliquity = meanObliquity1980(t);
-    const Nutation nutation = nutation1980(t);
-    const Extended equinoxes = nutation.longitude * sineCosine(meanObliquity).cosine;
-    const Matrix3 toTrueOfDate = rotation3(sineCosine(-equinoxes));
-    return product(transposed(precession1976(t)),
-                   product(transposed(nutationMatrix(meanObliquity, nutation)), toTrueOfDate));
+    const Extended t = frames::julianCenturiesOf(mjdTT);
+    const Extended meanObliquity = frames::meanObliquity1980(t);
+    const frames::Nutation nutation = frames::nutation1980(t);
+    const Extended equinoxes = nutation.longitude * number::sineCosine(meanObliquity).cosine;
+    const Matrix3 toTrueOfDate = rotation3(number::sineCosine(-equinoxes));
+    return product(
+        transposed(frames::precession1976(t)),
+        product(transposed(frames::nutationMatrix(meanObliquity, nutation)), toTrueOfDate));
 }
 
 Matrix3 temeToEcliptic(Extended mjdUtc) {
-    return product(rotation1(eclipticObliquity()), temeToJ2000(terrestrialTimeOf(mjdUtc)));
+    return product(rotation1(frames::eclipticObliquity()),
+                   temeToJ2000(time::terrestrialTimeOf(mjdUtc)));
 }
 
-StateComponents eclipticStateOf(const TemeState &state, const Matrix3 &temeToEcliptic) {
+frames::StateComponents eclipticStateOf(const TemeState &state, const Matrix3 &temeToEcliptic) {
     return {linesOf(applied(temeToEcliptic, vectorOf(state.positionKm))),
             linesOf(applied(temeToEcliptic, vectorOf(state.velocityKmS)))};
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -9,20 +9,20 @@
 #include "orbit/sgp4/sgp4.h"
 #include "orbit/vector3.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 // TEME components at a TT Modified Julian Date into J2000 ones:
 // P^T N^T R3(-delta psi cos eps), the equation of the equinoxes without its
 // small terms in the Moon's node, as TEME is defined.
-Matrix3 temeToJ2000(Extended mjdTT);
+Matrix3 temeToJ2000(number::Extended mjdTT);
 
 // TEME components at a UTC Modified Julian Date into the ecliptic of J2000
 // at 84381.406", in the right-handed frame of vector3.h.
-Matrix3 temeToEcliptic(Extended mjdUtc);
+Matrix3 temeToEcliptic(number::Extended mjdUtc);
 
 // The state in the lines' axes, in metres and metres per second, each
 // component rounded to a double once; the velocity turns with the position,
 // as the slow turning of the frame itself is left out.
-StateComponents eclipticStateOf(const TemeState &state, const Matrix3 &temeToEcliptic);
+frames::StateComponents eclipticStateOf(const TemeState &state, const Matrix3 &temeToEcliptic);
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

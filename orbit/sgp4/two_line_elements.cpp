@@ -8,7 +8,7 @@
 #include "text/echo.h"
 #include "text/utf8.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 namespace {
 
 using text::quoted;
@@ -253,11 +253,11 @@ std::int64_t modifiedJulianDay(int year, int month, int day) {
     return era * 146097 + dayOfEra - 678881;
 }
 
-Extended valueOf(const WrittenDecimal &d) {
-    Extended scale = 1;
+number::Extended valueOf(const WrittenDecimal &d) {
+    number::Extended scale = 1;
     for (int i = 0; i < d.scale; ++i) scale = scale * 10;
     for (int i = 0; i > d.scale; --i) scale = scale / 10;
-    return Extended(d.digits) / scale;
+    return number::Extended(d.digits) / scale;
 }
 
 char lineChecksum(std::string_view line) {
@@ -414,4 +414,4 @@ bool TwoLineStream::finish(ReadSet &out) {
     return true;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

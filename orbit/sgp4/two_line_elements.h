@@ -13,7 +13,7 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 // A decimal as written: digits / 10^scale ("51.6416" is 516416 and 4).
 struct WrittenDecimal {
@@ -24,7 +24,7 @@ struct WrittenDecimal {
 
 // Its value on the extended type: digits over (or, for a negative scale,
 // times) a power of ten, rounded once.
-Extended valueOf(const WrittenDecimal &d);
+number::Extended valueOf(const WrittenDecimal &d);
 
 // 10^n for n from 0 to 18: a written decimal's 1 is powerOfTen(scale).
 constexpr std::int64_t powerOfTen(int n) {
@@ -130,4 +130,4 @@ private:
     long long line1Line_ = 0;
 };
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace orbit {
+namespace orbit::time {
+
+using number::Extended;
 namespace {
 
 // From 1960 to the end of 1971 UTC drifted against TAI by a rate:
@@ -95,4 +97,4 @@ Extended terrestrialTimeOf(Extended mjdUtc) {
     return mjdUtc + seconds / 86400;
 }
 
-}  // namespace orbit
+}  // namespace orbit::time

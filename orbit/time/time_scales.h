@@ -6,14 +6,14 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::time {
 
 // TAI - UTC in seconds at a UTC Modified Julian Date. Before 1960, when UTC
 // began, 0; after the last leap second in the table (2017), its 37 s, as no
 // later one has been announced.
-Extended taiMinusUtcSeconds(Extended mjdUtc);
+number::Extended taiMinusUtcSeconds(number::Extended mjdUtc);
 
 // The TT Modified Julian Date of a UTC one.
-Extended terrestrialTimeOf(Extended mjdUtc);
+number::Extended terrestrialTimeOf(number::Extended mjdUtc);
 
-}  // namespace orbit
+}  // namespace orbit::time

@@ -8,7 +8,9 @@
 #include "number/extended.h"
 #include "number/number_text.h"
 
-namespace orbit {
+namespace orbit::time {
+
+using number::Extended;
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
@@ -49,8 +51,8 @@ double dateValueOf(CivilDate date) {
 double timePickerValueOf(TimeOfDay time) {
     const std::int64_t ms =
         time.hour * 3600000LL + time.minute * 60000LL + time.second * 1000LL + time.millisecond;
-    const double fraction = nearestDouble(Extended(ms) / kMsPerDay);
-    return nearestDouble(Extended(kPickerStartValue) + Extended(fraction));
+    const double fraction = number::nearestDouble(Extended(ms) / kMsPerDay);
+    return number::nearestDouble(Extended(kPickerStartValue) + Extended(fraction));
 }
 
 CivilDate dateOfValue(double value) {
@@ -60,7 +62,8 @@ CivilDate dateOfValue(double value) {
 
 TimeOfDay timeOfValue(double value) {
     const Extended fraction = abs(Extended(value) - Extended(std::trunc(value)));
-    std::int64_t ms = toInt64(roundToIntegral(fraction * kMsPerDay, Rounding::HalfAwayFromZero));
+    std::int64_t ms = number::toInt64(
+        number::roundToIntegral(fraction * kMsPerDay, number::Rounding::HalfAwayFromZero));
     if (ms >= kMsPerDay) ms = kMsPerDay - 1;
     return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
@@ -72,23 +75,23 @@ std::string periodTextOf(double periodSeconds, char separator) {
     const Extended minutesExact = Extended(periodSeconds) / 60;
     if (!(abs(minutesExact) < kMaxMinutes)) {
         // Beyond 64-bit minute counts: the days alone, in the general form.
-        return formatGeneral(Extended(periodSeconds) / 86400, separator) + " d";
+        return number::formatGeneral(Extended(periodSeconds) / 86400, separator) + " d";
     }
-    const std::int64_t m = toInt64(trunc(minutesExact));
-    const double s = nearestDouble(Extended(periodSeconds) - Extended(m * 60));
+    const std::int64_t m = number::toInt64(trunc(minutesExact));
+    const double s = number::nearestDouble(Extended(periodSeconds) - Extended(m * 60));
     const std::int64_t hTotal = m / 60;
     const std::int64_t minutes = m - hTotal * 60;
     const std::int64_t d = hTotal / 24;
     const std::int64_t hours = hTotal - d * 24;
 
     std::string text;
-    if (d > 0) text = formatInteger(d) + " d ";
-    text += formatInteger2(hours);
+    if (d > 0) text = number::formatInteger(d) + " d ";
+    text += number::formatInteger2(hours);
     text += ':';
-    text += formatInteger2(minutes);
+    text += number::formatInteger2(minutes);
     text += ':';
     // Rounded only here, after the whole minutes were taken: 59.9996 shows as 60.000.
-    text += formatPattern(Extended(s), NumberPattern::parse("00.000"), separator);
+    text += number::formatPattern(Extended(s), number::NumberPattern::parse("00.000"), separator);
     return text;
 }
 
@@ -98,12 +101,12 @@ Extended epochMjdOf(double dateValue, double timeValue) {
     return day + timeOfDay + Extended(kMjdOfDateValueZero);  // exact at extended precision
 }
 
-std::string epochTextOf(Extended mjd, char separator) {
-    return "MJD " + formatGeneral(mjd, separator);
+std::string mjdEpochTextOf(Extended mjd, char separator) {
+    return "MJD " + number::formatGeneral(mjd, separator);
 }
 
-std::string epochTextOf(double dateValue, double timeValue, char separator) {
-    return epochTextOf(epochMjdOf(dateValue, timeValue), separator);
+std::string mjdEpochTextOf(double dateValue, double timeValue, char separator) {
+    return mjdEpochTextOf(epochMjdOf(dateValue, timeValue), separator);
 }
 
-}  // namespace orbit
+}  // namespace orbit::time

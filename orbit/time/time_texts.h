@@ -8,7 +8,7 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::time {
 
 struct CivilDate {
     int year;
@@ -45,9 +45,9 @@ TimeOfDay timeOfValue(double value);
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
 std::string periodTextOf(double periodSeconds, char separator = '.');
 // The epoch of the two pickers as a Modified Julian Date, exact.
-Extended epochMjdOf(double dateValue, double timeValue);
+number::Extended epochMjdOf(double dateValue, double timeValue);
 // "MJD " and the epoch of the two pickers in the general form.
-std::string epochTextOf(double dateValue, double timeValue, char separator = '.');
-std::string epochTextOf(Extended mjd, char separator = '.');
+std::string mjdEpochTextOf(double dateValue, double timeValue, char separator = '.');
+std::string mjdEpochTextOf(number::Extended mjd, char separator = '.');
 
-}  // namespace orbit
+}  // namespace orbit::time

@@ -7,9 +7,11 @@
 #include "number/sine_cosine.h"
 #include "orbit/angles.h"
 
-namespace orbit {
+namespace orbit::twobody {
 
-using namespace checked;
+using number::Extended;
+
+using namespace number::checked;
 
 Extended apsisRadiusOf(Extended altitudeKm, Extended bodyRadiusKm) {
     return add(altitudeKm, bodyRadiusKm);
@@ -54,13 +56,13 @@ Extended timeFromPeriapsisOf(Extended eccentricity, Extended periodS, Extended a
     const Extended nu = anomalyDeg >= 360 ? sub(anomalyDeg, 360) : anomalyDeg;
     // The periapsis itself: E and M are exactly 0 there.
     if (nu == 0) return 0;
-    const SineCosine half = sineCosine(radiansOf(div(nu, 2)));
+    const number::SineCosine half = number::sineCosine(radiansOf(div(nu, 2)));
     // Half of v lies from 0 up to 180 degrees, so E / 2 does too: sin(v/2)
     // is never negative, and atan2 gives it in its upper half.
-    const Extended E =
-        mul(arcTangent2(mul(sqrt(sub(1, e)), half.sine), mul(sqrt(add(1, e)), half.cosine)), 2);
-    const Extended M = sub(E, mul(e, sineCosine(E).sine));
+    const Extended E = mul(
+        number::arcTangent2(mul(sqrt(sub(1, e)), half.sine), mul(sqrt(add(1, e)), half.cosine)), 2);
+    const Extended M = sub(E, mul(e, number::sineCosine(E).sine));
     return div(mul(M, periodS), kTwoPi);
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -5,16 +5,18 @@
 #include "number/sine_cosine.h"
 #include "orbit/angles.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
 
 PlaneBasis planeBasisOf(Extended inclinationDeg, Extended nodeDeg, Extended argPeriapsisDeg) {
-    using checked::add;
-    using checked::mul;
-    using checked::sub;
+    using number::checked::add;
+    using number::checked::mul;
+    using number::checked::sub;
 
-    const SineCosine i = sineCosine(radiansOf(inclinationDeg));
-    const SineCosine node = sineCosine(radiansOf(nodeDeg));
-    const SineCosine w = sineCosine(radiansOf(argPeriapsisDeg));
+    const number::SineCosine i = number::sineCosine(radiansOf(inclinationDeg));
+    const number::SineCosine node = number::sineCosine(radiansOf(nodeDeg));
+    const number::SineCosine w = number::sineCosine(radiansOf(argPeriapsisDeg));
     // The parts of P and Q along the node line and across it in the plane.
     const Extended swci = mul(w.sine, i.cosine);
     const Extended cwci = mul(w.cosine, i.cosine);
@@ -28,12 +30,12 @@ PlaneBasis planeBasisOf(Extended inclinationDeg, Extended nodeDeg, Extended argP
     return {{pX, pZ, pY}, {qX, qZ, qY}};
 }
 
-StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &parts) {
-    using checked::add;
-    using checked::mul;
-    using checked::toDouble;
+frames::StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &parts) {
+    using number::checked::add;
+    using number::checked::mul;
+    using number::checked::toDouble;
 
-    StateComponents state{};
+    frames::StateComponents state{};
     for (std::size_t k = 0; k < 3; ++k) {
         const Extended p = plane.towardsPeriapsis[k];
         const Extended q = plane.alongMotion[k];
@@ -43,4 +45,4 @@ StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &par
     return state;
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -9,7 +9,7 @@
 #include "orbit/frames/body_frame.h"
 #include "orbit/twobody/state_lines.h"
 
-namespace orbit {
+namespace orbit::twobody {
 
 // The orbit's plane as two unit directions in the lines' axes (x, y north,
 // z): towards the periapsis, P, and along the motion there, Q. In the
@@ -20,14 +20,15 @@ namespace orbit {
 //   Q = (-cO sw - sO cw ci, -sO sw + cO cw ci, cw si)
 // so that an inclination below 90 degrees moves eastwards, as prograde does.
 struct PlaneBasis {
-    std::array<Extended, 3> towardsPeriapsis;
-    std::array<Extended, 3> alongMotion;
+    std::array<number::Extended, 3> towardsPeriapsis;
+    std::array<number::Extended, 3> alongMotion;
 };
-PlaneBasis planeBasisOf(Extended inclinationDeg, Extended nodeDeg, Extended argPeriapsisDeg);
+PlaneBasis planeBasisOf(number::Extended inclinationDeg, number::Extended nodeDeg,
+                        number::Extended argPeriapsisDeg);
 
 // The state at a place along the orbit, given by its parts towards the
 // periapsis and ahead (anomalyPartsOf), each component summed P first and
 // rounded to a double as it is formed.
-StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &parts);
+frames::StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &parts);
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -12,12 +12,14 @@
 #include "orbit/angles.h"
 #include "orbit/vector3.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
 namespace {
 
 // The angle from a to b turning about the axis, 0 to 360 degrees.
 Extended angleAbout(const Vector3 &a, const Vector3 &b, const Vector3 &axis) {
-    return fullTurn(degreesOf(arcTangent2(dot(cross(a, b), axis) / norm(axis), dot(a, b))));
+    return fullTurn(degreesOf(number::arcTangent2(dot(cross(a, b), axis) / norm(axis), dot(a, b))));
 }
 
 // Three numbers after a keyword; the rest of the line only spaces.
@@ -34,7 +36,7 @@ std::optional<std::array<Extended, 3>> numbersAfter(std::string_view line,
         while (at < line.size() && isSpace(line[at])) ++at;
         const std::size_t start = at;
         while (at < line.size() && !isSpace(line[at])) ++at;
-        const auto value = parseDecimal(line.substr(start, at - start));
+        const auto value = number::parseDecimal(line.substr(start, at - start));
         if (!value || !value->isFinite()) return std::nullopt;
         n = *value;
     }
@@ -80,7 +82,7 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     const Extended hNorm = norm(h);
     // What the lines' whole numbers leave open: each component is within
     // half a metre, or half a metre per second, of the state meant.
-    const Extended positionSlackKm = squareRoot(Extended(3)) / 2000;
+    const Extended positionSlackKm = number::squareRoot(Extended(3)) / 2000;
     const Extended speedSlackKmS = positionSlackKm;
     // Radial when the velocity points along the position, within the angle
     // the position's rounding leaves open: sin(angle) = |h| / (|r| |v|). A
@@ -92,7 +94,7 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     // At the escape speed within the lines' rounding (of the speed, and of
     // the distance it depends on) the state is a parabola as far as the
     // lines can say: no ellipse, however long, is claimed.
-    const Extended escapeKmS = squareRoot(2 * mu / rNorm);
+    const Extended escapeKmS = number::squareRoot(2 * mu / rNorm);
     const Extended escapeSlack = speedSlackKmS + escapeKmS * positionSlackKm / (2 * rNorm);
     if (abs(vNorm - escapeKmS) <= escapeSlack) {
         e.shape = OrbitShape::Parabolic;
@@ -103,10 +105,11 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
         const Vector3 ecc =
             minus(scaled(cross(v, h), Extended(1) / mu), scaled(r, Extended(1) / rNorm));
         e.eccentricity = norm(ecc);
-        e.excessSpeedKmS = squareRoot(2 * e.energyKm2S2);
+        e.excessSpeedKmS = number::squareRoot(2 * e.energyKm2S2);
         // cos(asymptote) = -1/e, as an arc tangent.
         const Extended cosine = Extended(-1) / e.eccentricity;
-        e.asymptoteDeg = degreesOf(arcTangent2(squareRoot(Extended(1) - cosine * cosine), cosine));
+        e.asymptoteDeg = degreesOf(
+            number::arcTangent2(number::squareRoot(Extended(1) - cosine * cosine), cosine));
         return e;
     }
     e.semiMajorKm = -mu / (2 * e.energyKm2S2);
@@ -115,14 +118,15 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     e.eccentricity = norm(ecc);
     e.periRadiusKm = e.semiMajorKm * (1 - e.eccentricity);
     e.apoRadiusKm = e.semiMajorKm * (1 + e.eccentricity);
-    e.periodS = 2 * kPi * squareRoot(e.semiMajorKm * e.semiMajorKm * e.semiMajorKm / mu);
-    e.inclinationDeg = degreesOf(arcTangent2(squareRoot(h.x * h.x + h.y * h.y), h.z));
+    e.periodS = 2 * kPi * number::squareRoot(e.semiMajorKm * e.semiMajorKm * e.semiMajorKm / mu);
+    e.inclinationDeg =
+        degreesOf(number::arcTangent2(number::squareRoot(h.x * h.x + h.y * h.y), h.z));
 
     const Vector3 node{-h.y, h.x, 0};
     const Extended nodeNorm = norm(node);
     const bool inEcliptic = nodeNorm <= hNorm * Extended(1e-12);
     const bool circular = e.eccentricity <= Extended(1e-12);
-    if (!inEcliptic) e.nodeDeg = fullTurn(degreesOf(arcTangent2(node.y, node.x)));
+    if (!inEcliptic) e.nodeDeg = fullTurn(degreesOf(number::arcTangent2(node.y, node.x)));
     // Angles in the orbit's plane start from the periapsis, or for a circular
     // orbit from the node (from x in the ecliptic).
     const Vector3 xAxis{1, 0, 0};
@@ -132,8 +136,9 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
 
     // The elements' inputs, where the apsides fit the fields once rounded.
     const Extended peri =
-        roundToIntegral(e.periRadiusKm - bodyRadiusKm, Rounding::HalfAwayFromZero);
-    const Extended apo = roundToIntegral(e.apoRadiusKm - bodyRadiusKm, Rounding::HalfAwayFromZero);
+        number::roundToIntegral(e.periRadiusKm - bodyRadiusKm, number::Rounding::HalfAwayFromZero);
+    const Extended apo =
+        number::roundToIntegral(e.apoRadiusKm - bodyRadiusKm, number::Rounding::HalfAwayFromZero);
     if (!(peri < 0) && !(apo < 100) && !(apo > Extended(1000000000))) {
         e.elementInputs = ElementInputs{
             .periAltitudeKm = peri,
@@ -155,9 +160,9 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     const bool dueEastOrWest = abs(v.z) <= slack * vNorm * 2;
     if (horizontal && dueEastOrWest) {
         TarveloInputs in;
-        const Extended ground = squareRoot(r.x * r.x + r.y * r.y);
-        in.latitudeDeg = degreesOf(arcTangent2(r.z, ground));
-        in.longitudeDeg = degreesOf(arcTangent2(r.y, r.x));
+        const Extended ground = number::squareRoot(r.x * r.x + r.y * r.y);
+        in.latitudeDeg = degreesOf(number::arcTangent2(r.z, ground));
+        in.longitudeDeg = degreesOf(number::arcTangent2(r.y, r.x));
         // East is (-y, x, 0) / ground in this frame.
         in.retrograde = -r.y * v.x + r.x * v.y < 0;
         const Extended other = 2 * e.semiMajorKm - rNorm;
@@ -171,4 +176,4 @@ OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusK
     return e;
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -11,13 +11,13 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::twobody {
 
 // In the lines' frame and units: metres and metres per second, x and z in
 // the ecliptic, y towards its north pole.
 struct StateVector {
-    Extended x, y, z;
-    Extended vx, vy, vz;
+    number::Extended x, y, z;
+    number::Extended vx, vy, vz;
 };
 
 // The numbers of an "RPOS x y z" and an "RVEL vx vy vz" line; none, with
@@ -36,11 +36,11 @@ enum class OrbitShape {
 
 // Tarvelo's inputs for a state at an apsis moving horizontally over its point.
 struct TarveloInputs {
-    Extended latitudeDeg;
-    Extended longitudeDeg;
+    number::Extended latitudeDeg;
+    number::Extended longitudeDeg;
     bool retrograde = false;
-    Extended periAltitudeKm;
-    Extended apoAltitudeKm;
+    number::Extended periAltitudeKm;
+    number::Extended apoAltitudeKm;
     bool atPeriapsis = true;  // the state is the periapsis lines, else the apoapsis ones
 };
 
@@ -50,44 +50,46 @@ struct TarveloInputs {
 // argument then counts from x), the argument of periapsis 0 where the orbit
 // is circular (the anomaly then counts from the node).
 struct ElementInputs {
-    Extended periAltitudeKm;
-    Extended apoAltitudeKm;
-    Extended inclinationDeg;
-    Extended nodeDeg;
-    Extended periapsisDeg;
-    Extended trueAnomalyDeg;
+    number::Extended periAltitudeKm;
+    number::Extended apoAltitudeKm;
+    number::Extended inclinationDeg;
+    number::Extended nodeDeg;
+    number::Extended periapsisDeg;
+    number::Extended trueAnomalyDeg;
     // The state's own geometry, which the apsis speeds' rounding leaves
     // alone: its distance (km), its argument of latitude (from the node, or
     // from x without one, in the sense of motion, degrees) and the tangent
     // of its flight path angle, r.v / |r x v|.
-    Extended radiusKm;
-    Extended latitudeArgumentDeg;
-    Extended flightPathTangent;
+    number::Extended radiusKm;
+    number::Extended latitudeArgumentDeg;
+    number::Extended flightPathTangent;
 };
 
 struct OrbitElements {
     OrbitShape shape = OrbitShape::Elliptic;
-    Extended energyKm2S2;  // specific orbital energy
+    number::Extended energyKm2S2;  // specific orbital energy
     // For an escape: the speed left at infinity and the true anomaly of the
     // asymptote it leaves along, 90 to 180 degrees; the eccentricity too.
-    Extended excessSpeedKmS;
-    Extended asymptoteDeg;
+    number::Extended excessSpeedKmS;
+    number::Extended asymptoteDeg;
     // The rest for an elliptic orbit only.
-    Extended semiMajorKm;
-    Extended eccentricity;
-    Extended periRadiusKm;
-    Extended apoRadiusKm;
-    Extended periodS;
-    Extended inclinationDeg;               // to the ecliptic, 0 to 180
-    std::optional<Extended> nodeDeg;       // ascending node, 0 to 360; none in the ecliptic
-    std::optional<Extended> periapsisDeg;  // argument of periapsis, 0 to 360; none when circular
-    Extended trueAnomalyDeg;               // 0 to 360, from the node for a circular orbit
-    std::optional<TarveloInputs> inputs;   // where they exist and fit the fields
+    number::Extended semiMajorKm;
+    number::Extended eccentricity;
+    number::Extended periRadiusKm;
+    number::Extended apoRadiusKm;
+    number::Extended periodS;
+    number::Extended inclinationDeg;          // to the ecliptic, 0 to 180
+    std::optional<number::Extended> nodeDeg;  // ascending node, 0 to 360; none in the ecliptic
+    std::optional<number::Extended>
+        periapsisDeg;                     // argument of periapsis, 0 to 360; none when circular
+    number::Extended trueAnomalyDeg;      // 0 to 360, from the node for a circular orbit
+    std::optional<TarveloInputs> inputs;  // where they exist and fit the fields
     std::optional<ElementInputs> elementInputs;  // where the apsides fit the fields
 };
 
 // The elements around a body of gravitational parameter mu (km^3/s^2) and
 // radius (km), for the altitudes.
-OrbitElements elementsOf(const StateVector &state, Extended muKm3S2, Extended bodyRadiusKm);
+OrbitElements elementsOf(const StateVector &state, number::Extended muKm3S2,
+                         number::Extended bodyRadiusKm);
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -7,14 +7,16 @@
 #include "number/sine_cosine.h"
 #include "orbit/angles.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
 namespace {
 
 void appendLine(std::string &text, const char *keyword, double a, double b, double c) {
     text += keyword;
     for (const double component : {a, b, c}) {
         text += ' ';
-        appendWhole(text, component);
+        number::appendWhole(text, component);
     }
 }
 
@@ -31,15 +33,15 @@ std::string linesOf(double x, double y, double z, double vx, double vy, double v
 }  // namespace
 
 GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg) {
-    const SineCosine phi = sineCosine(radiansOf(latitudeDeg));
-    const SineCosine lambda = sineCosine(radiansOf(longitudeDeg));
+    const number::SineCosine phi = number::sineCosine(radiansOf(latitudeDeg));
+    const number::SineCosine lambda = number::sineCosine(radiansOf(longitudeDeg));
     return {phi.sine, phi.cosine, lambda.sine, lambda.cosine};
 }
 
-StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
-                                  bool retrograde) {
-    using checked::mul;
-    using checked::toDouble;
+frames::StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS,
+                                          const GroundPoint &point, bool retrograde) {
+    using number::checked::mul;
+    using number::checked::toDouble;
 
     // Each component is rounded to a double as it is formed.
     const Extended R = mul(radiusKm, 1000);
@@ -59,7 +61,7 @@ StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS, const Gr
     return {{x, y, z}, {vx, vy, vz}};
 }
 
-std::string stateTextOf(const StateComponents &state) {
+std::string stateTextOf(const frames::StateComponents &state) {
     const auto &[x, y, z] = state.position;
     const auto &[vx, vy, vz] = state.velocity;
     return linesOf(x, y, z, vx, vy, vz);
@@ -67,12 +69,12 @@ std::string stateTextOf(const StateComponents &state) {
 
 AnomalyParts anomalyPartsOf(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
                             Extended anomalyDeg) {
-    using checked::add;
-    using checked::div;
-    using checked::mul;
-    using checked::sub;
+    using number::checked::add;
+    using number::checked::div;
+    using number::checked::mul;
+    using number::checked::sub;
 
-    const SineCosine nu = sineCosine(radiansOf(anomalyDeg));
+    const number::SineCosine nu = number::sineCosine(radiansOf(anomalyDeg));
     const Extended rp = periRadiusKm;
     const Extended ra = apoRadiusKm;
     const Extended r = div(mul(mul(rp, ra), 2), add(add(ra, rp), mul(sub(ra, rp), nu.cosine)));
@@ -87,11 +89,12 @@ AnomalyParts anomalyPartsOf(Extended periRadiusKm, Extended apoRadiusKm, Extende
             .aheadV = mul(add(mul(radial, nu.sine), mul(along, nu.cosine)), 1000)};
 }
 
-StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
-                               const GroundPoint &point, bool retrograde, Extended anomalyDeg) {
-    using checked::add;
-    using checked::mul;
-    using checked::toDouble;
+frames::StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm,
+                                       Extended periSpeedKmS, const GroundPoint &point,
+                                       bool retrograde, Extended anomalyDeg) {
+    using number::checked::add;
+    using number::checked::mul;
+    using number::checked::toDouble;
 
     const AnomalyParts parts = anomalyPartsOf(periRadiusKm, apoRadiusKm, periSpeedKmS, anomalyDeg);
     const Extended upR = parts.upR;
@@ -116,4 +119,4 @@ StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Exte
     return {{x, y, z}, {vx, vy, vz}};
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

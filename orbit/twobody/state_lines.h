@@ -7,27 +7,27 @@
 #include "number/extended.h"
 #include "orbit/frames/body_frame.h"
 
-namespace orbit {
+namespace orbit::twobody {
 
 // The sines and cosines of the point's latitude and longitude, which both
 // apsides share.
 struct GroundPoint {
-    Extended sinLatitude, cosLatitude, sinLongitude, cosLongitude;
+    number::Extended sinLatitude, cosLatitude, sinLongitude, cosLongitude;
 };
 
-GroundPoint groundPointOf(Extended latitudeDeg, Extended longitudeDeg);
+GroundPoint groundPointOf(number::Extended latitudeDeg, number::Extended longitudeDeg);
 
 // r in km and v in km/s (the held values of the apsis fields): the position
 // over the point in metres and the horizontal velocity, eastwards or
 // westwards, in metres per second, in the frame the point is in.
-StateComponents stateComponentsOf(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
-                                  bool retrograde);
+frames::StateComponents stateComponentsOf(number::Extended radiusKm, number::Extended speedKmS,
+                                          const GroundPoint &point, bool retrograde);
 
 // "RPOS x y z\nRVEL vx vy vz", each component a whole number.
-std::string stateTextOf(const StateComponents &state);
+std::string stateTextOf(const frames::StateComponents &state);
 
-inline std::string stateText(Extended radiusKm, Extended speedKmS, const GroundPoint &point,
-                             bool retrograde) {
+inline std::string stateText(number::Extended radiusKm, number::Extended speedKmS,
+                             const GroundPoint &point, bool retrograde) {
     return stateTextOf(stateComponentsOf(radiusKm, speedKmS, point, retrograde));
 }
 
@@ -39,27 +39,29 @@ inline std::string stateText(Extended radiusKm, Extended speedKmS, const GroundP
 // ahead; the velocity keeps the angular momentum rp vp, with the radial part
 // vp (ra - rp) / (2 ra) sin v. At 0 they are exactly (rp, 0) and (0, vp).
 struct AnomalyParts {
-    Extended upR, aheadR, upV, aheadV;
+    number::Extended upR, aheadR, upV, aheadV;
 };
-AnomalyParts anomalyPartsOf(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
-                            Extended anomalyDeg);
+AnomalyParts anomalyPartsOf(number::Extended periRadiusKm, number::Extended apoRadiusKm,
+                            number::Extended periSpeedKmS, number::Extended anomalyDeg);
 
 // The lines at a true anomaly of the orbit entered at periapsis over the
 // point, each component formed as stateText forms it, so 0 gives exactly the
 // periapsis lines; 180 gives that orbit's apoapsis.
-StateComponents stateAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm, Extended periSpeedKmS,
-                               const GroundPoint &point, bool retrograde, Extended anomalyDeg);
-inline std::string stateTextAtAnomaly(Extended periRadiusKm, Extended apoRadiusKm,
-                                      Extended periSpeedKmS, const GroundPoint &point,
-                                      bool retrograde, Extended anomalyDeg) {
+frames::StateComponents stateAtAnomaly(number::Extended periRadiusKm, number::Extended apoRadiusKm,
+                                       number::Extended periSpeedKmS, const GroundPoint &point,
+                                       bool retrograde, number::Extended anomalyDeg);
+inline std::string stateTextAtAnomaly(number::Extended periRadiusKm, number::Extended apoRadiusKm,
+                                      number::Extended periSpeedKmS, const GroundPoint &point,
+                                      bool retrograde, number::Extended anomalyDeg) {
     return stateTextOf(
         stateAtAnomaly(periRadiusKm, apoRadiusKm, periSpeedKmS, point, retrograde, anomalyDeg));
 }
 
 // The same with the latitude and longitude in degrees.
-inline std::string stateText(Extended radiusKm, Extended speedKmS, Extended latitudeDeg,
-                             Extended longitudeDeg, bool retrograde) {
+inline std::string stateText(number::Extended radiusKm, number::Extended speedKmS,
+                             number::Extended latitudeDeg, number::Extended longitudeDeg,
+                             bool retrograde) {
     return stateText(radiusKm, speedKmS, groundPointOf(latitudeDeg, longitudeDeg), retrograde);
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -1,7 +1,9 @@
 // Laying out a Walker pattern.
 #include "orbit/twobody/walker_pattern.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
 namespace {
 
 Extended fullTurn(Extended deg) {
@@ -44,4 +46,4 @@ std::vector<WalkerSlot> walkerSlots(WalkerPattern pattern, int total, int planes
     return slots;
 }
 
-}  // namespace orbit
+}  // namespace orbit::twobody

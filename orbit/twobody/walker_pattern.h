@@ -11,15 +11,15 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::twobody {
 
 enum class WalkerPattern { Delta, Star };
 
 struct WalkerSlot {
     int plane = 0;  // from 0
     int slot = 0;   // from 0, along the plane
-    Extended nodeDeg;
-    Extended anomalyDeg;
+    number::Extended nodeDeg;
+    number::Extended anomalyDeg;
 };
 
 // Why T/P/F is no pattern (T not a multiple of P, F outside 0 to P - 1);
@@ -29,6 +29,7 @@ std::optional<std::string> walkerRefusal(long long total, long long planes, long
 // Every object's node and true anomaly, 0 up to 360 degrees, plane by plane,
 // from the first object's.
 std::vector<WalkerSlot> walkerSlots(WalkerPattern pattern, int total, int planes, int phasing,
-                                    Extended firstNodeDeg, Extended firstAnomalyDeg);
+                                    number::Extended firstNodeDeg,
+                                    number::Extended firstAnomalyDeg);
 
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -23,8 +23,8 @@
 namespace cli {
 namespace {
 
-constexpr orbit::CivilDate kToday{2026, 12, 16};
-constexpr orbit::TimeOfDay kNow{12, 0, 0, 0};
+constexpr orbit::time::CivilDate kToday{2026, 12, 16};
+constexpr orbit::time::TimeOfDay kNow{12, 0, 0, 0};
 
 // The value of one "name<TAB>text" line.
 std::string field(const std::string &lines, const std::string &name) {
@@ -50,7 +50,7 @@ struct Band {
 };
 
 std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in, const Band &band) {
-    orbit::FormModel form;
+    form::FormModel form;
     form.start(kToday, kNow);
     if (in.body > 0) form.selectBody(in.body);
     if (band.equator) form.selectFrame(1);
@@ -69,9 +69,9 @@ std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in, c
     // Under the public names: the epoch's number without its "MJD ", and a
     // detail box's lines joined by " / ".
     std::vector<std::pair<std::string, std::string>> texts;
-    for (const orbit::Control &c : orbit::controls()) {
+    for (const form::Control &c : form::controls()) {
         if (c.output.empty()) continue;
-        if (const orbit::ResultField *r = form.result(c.name)) {
+        if (const form::ResultField *r = form.result(c.name)) {
             texts.emplace_back(c.output, r->displayText());
         } else if (const std::string *t = form.text(c.name)) {
             std::string shown = *t;
@@ -86,7 +86,8 @@ std::vector<std::pair<std::string, std::string>> windowTexts(const Inputs &in, c
 
 std::vector<std::string> argsOf(const Inputs &in, const Band &band) {
     std::vector<std::string> args = {"--epoch", "2026-12-16T12:00:00"};
-    if (in.body > 0) args.insert(args.end(), {"--body", std::string(orbit::kBodyNames[in.body])});
+    if (in.body > 0)
+        args.insert(args.end(), {"--body", std::string(orbit::bodies::kBodyNames[in.body])});
     const std::pair<const char *, const std::string *> options[] = {
         {"--mass", &in.mass},        {"--radius", &in.radius}, {"--apo", &in.apo},
         {"--peri", &in.peri},        {"--lat", &in.lat},       {"--lon", &in.lon},
@@ -154,7 +155,7 @@ TEST(SameTextsAsTheWindow, for_seeded_random_inputs) {
     };
     for (int i = 0; i < 300; ++i) {
         Inputs in;
-        in.body = static_cast<int>(pick(0, orbit::kBodyCount - 1));
+        in.body = static_cast<int>(pick(0, orbit::bodies::kBodyCount - 1));
         if (in.body == 0) {
             in.mass = std::to_string(pick(1, 999999)) + "." + std::to_string(pick(0, 999));
             in.radius = std::to_string(pick(100, 100000));
@@ -414,11 +415,11 @@ TEST(Bodies, are_written_down_as_the_chain_uses_them) {
     std::istringstream lines(json.out);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 1 + orbit::kBodyCount);
+    ASSERT_EQ(rows.size(), 1 + orbit::bodies::kBodyCount);
     EXPECT_EQ(rows[0], R"({"gravitational_constant_km3_per_1e23_kg_s2":6672.59})");
     EXPECT_EQ(rows[1], R"({"name":"Custom","mass_1e23_kg":0,"radius_km":0,"pole":null})");
-    for (int i = 1; i < orbit::kBodyCount; ++i) {
-        const std::string name(orbit::ReferenceBodies[static_cast<std::size_t>(i)].name);
+    for (int i = 1; i < orbit::bodies::kBodyCount; ++i) {
+        const std::string name(orbit::bodies::ReferenceBodies[static_cast<std::size_t>(i)].name);
         EXPECT_EQ(rows[static_cast<std::size_t>(i) + 1].rfind("{\"name\":\"" + name + "\",", 0), 0u)
             << rows[static_cast<std::size_t>(i) + 1];
     }

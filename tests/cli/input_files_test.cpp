@@ -40,13 +40,13 @@ protected:
 };
 
 const std::string kSet =
-    std::string(orbit::kWrittenLine1) + "\n" + std::string(orbit::kWrittenLine2) + "\n";
+    std::string(orbit::sgp4::kWrittenLine1) + "\n" + std::string(orbit::sgp4::kWrittenLine2) + "\n";
 
 TEST_F(Files, sets_are_read_from_each_file_in_turn_and_standard_input_as_a_dash) {
     const std::string one = write("one.tle", "ONE\n" + kSet);
     // A set cut at the end of a file is cut there, not finished by the next.
     const std::string two = write("two.tle", "\xef\xbb\xbf# made by hand\nTWO\n" + kSet +
-                                                 std::string(orbit::kWrittenLine1) + "\n");
+                                                 std::string(orbit::sgp4::kWrittenLine1) + "\n");
     const Ran r = run({"tle", "--json", one, "-", two}, "STDIN\n" + kSet);
     EXPECT_EQ(r.status, 1) << r.err;
     const std::vector<std::string> rows = linesOf(r.out);

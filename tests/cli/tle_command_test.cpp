@@ -17,7 +17,7 @@
 namespace cli {
 namespace {
 
-using orbit::edited;
+using orbit::sgp4::edited;
 
 Ran tle(std::vector<std::string> args, const std::string &input) {
     args.insert(args.begin(), "tle");
@@ -25,12 +25,12 @@ Ran tle(std::vector<std::string> args, const std::string &input) {
 }
 
 const std::string kSet =
-    std::string(orbit::kWrittenLine1) + "\n" + std::string(orbit::kWrittenLine2) + "\n";
+    std::string(orbit::sgp4::kWrittenLine1) + "\n" + std::string(orbit::sgp4::kWrittenLine2) + "\n";
 
 TEST(Tle, writes_each_set_in_order_and_refuses_bad_ones_in_their_place) {
-    std::string badSum(orbit::kWrittenLine2);
+    std::string badSum(orbit::sgp4::kWrittenLine2);
     badSum[68] = badSum[68] == '9' ? '0' : static_cast<char>(badSum[68] + 1);
-    const std::string line1(orbit::kWrittenLine1), line2(orbit::kWrittenLine2);
+    const std::string line1(orbit::sgp4::kWrittenLine1), line2(orbit::sgp4::kWrittenLine2);
     std::string input;
     for (const std::string &line : {
              std::string("WRITTEN ONE"), line1, line2,              // 1
@@ -78,8 +78,8 @@ TEST(Tle, a_given_epoch_counts_exactly_from_the_sets_own) {
     // The epoch tle writes for a set whose epoch is no whole millisecond
     // (day 351.12345678 is 02:57:46.665792) reads back to the very state,
     // and nine decimals are kept as given.
-    const std::string odd = edited(orbit::kWrittenLine1, 21, "351.12345678") + "\n" +
-                            std::string(orbit::kWrittenLine2) + "\n";
+    const std::string odd = edited(orbit::sgp4::kWrittenLine1, 21, "351.12345678") + "\n" +
+                            std::string(orbit::sgp4::kWrittenLine2) + "\n";
     const Ran itsOwn = tle({"--json"}, odd);
     ASSERT_NE(itsOwn.out.find(R"("epoch":"2026-12-17T02:57:46.665792Z")"), std::string::npos)
         << itsOwn.out;
@@ -112,8 +112,8 @@ TEST(Tle, its_three_forms_agree) {
 TEST(Tle, a_set_sgp4_cannot_carry_is_told_by_name) {
     // Eccentricity 0.5 at 15.5 revolutions a day, at perigee: inside the Earth.
     const std::string decayed =
-        std::string(orbit::kWrittenLine1) + "\n" +
-        edited(edited(orbit::kWrittenLine2, 27, "5000000"), 44, "  0.0000") + "\n";
+        std::string(orbit::sgp4::kWrittenLine1) + "\n" +
+        edited(edited(orbit::sgp4::kWrittenLine2, 27, "5000000"), 44, "  0.0000") + "\n";
     const Ran json = tle({"--json"}, decayed + kSet);
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(
@@ -193,8 +193,8 @@ TEST(Tle, warns_of_a_state_past_where_the_set_holds) {
 TEST(Tle, the_output_is_the_same_on_any_number_of_threads) {
     std::string input;
     for (int i = 0; i < 700; ++i) {
-        std::string line1 = edited(orbit::kWrittenLine1, 3, std::to_string(10000 + i));
-        std::string line2 = edited(orbit::kWrittenLine2, 3, std::to_string(10000 + i));
+        std::string line1 = edited(orbit::sgp4::kWrittenLine1, 3, std::to_string(10000 + i));
+        std::string line2 = edited(orbit::sgp4::kWrittenLine2, 3, std::to_string(10000 + i));
         if (i % 97 == 5) line2 = edited(line2, 53, "x", false);  // a checksum that fails
         if (i % 131 == 7) {  // a negative drag term carried a year: a warning
             line1 = edited(line1, 54, "-10000-2");
@@ -240,8 +240,8 @@ TEST(Tle, a_catalogue_on_one_line_is_read_whole) {
         rows.back().rfind(R"({"row":500,"name":"OBJ 499, \"x\"","catalog_number":100499,)", 0), 0U)
         << rows.back();
     const Ran cut =
-        tle({"--json"}, std::string(orbit::kWrittenLine1) + std::string(kLineLimit, 'x') + "\n" +
-                            std::string(orbit::kWrittenLine2) + "\n" + kSet);
+        tle({"--json"}, std::string(orbit::sgp4::kWrittenLine1) + std::string(kLineLimit, 'x') +
+                            "\n" + std::string(orbit::sgp4::kWrittenLine2) + "\n" + kSet);
     const std::vector<std::string> cutRows = linesOf(cut.out);
     ASSERT_EQ(cutRows.size(), 2U) << cut.out;
     EXPECT_NE(cutRows[0].find("\"error\""), std::string::npos) << cutRows[0];

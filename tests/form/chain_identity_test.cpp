@@ -12,7 +12,7 @@
 #include "number/float_fault.h"
 #include "support/seeded.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 // FNV-1a over every text, each closed by a byte no text holds.
@@ -111,12 +111,12 @@ NumericField &inputAt(OrbitFields &f, std::int64_t i) {
     return *fields[i];
 }
 
-CivilDate anyDate(Seeded &rng) {
+orbit::time::CivilDate anyDate(Seeded &rng) {
     return {static_cast<int>(rng.range(1601, 9999)), static_cast<int>(rng.range(1, 12)),
             static_cast<int>(rng.range(1, 28))};
 }
 
-TimeOfDay anyTime(Seeded &rng) {
+orbit::time::TimeOfDay anyTime(Seeded &rng) {
     return {static_cast<int>(rng.range(0, 23)), static_cast<int>(rng.range(0, 59)),
             static_cast<int>(rng.range(0, 59)), static_cast<int>(rng.range(0, 999))};
 }
@@ -160,7 +160,7 @@ std::string act(FormModel &form, Seeded &rng) {
                 break;
             case 14:
             case 15:
-                form.selectBody(static_cast<int>(rng.range(0, kBodyCount - 1)));
+                form.selectBody(static_cast<int>(rng.range(0, orbit::bodies::kBodyCount - 1)));
                 break;
             case 16:
                 form.toggleRetrograde();
@@ -173,7 +173,7 @@ std::string act(FormModel &form, Seeded &rng) {
                 }
                 break;
             case 18: {
-                const CivilDate date = anyDate(rng);
+                const orbit::time::CivilDate date = anyDate(rng);
                 form.btnNowClick(date, anyTime(rng));
                 break;
             }
@@ -185,7 +185,7 @@ std::string act(FormModel &form, Seeded &rng) {
                 }
                 break;
         }
-    } catch (const FloatingPointFault &fault) {
+    } catch (const number::FloatingPointFault &fault) {
         return fault.what();
     }
     return {};
@@ -209,8 +209,8 @@ void addShown(Digest &digest, const FormModel &form) {
     digest.add(f.apoDetails.text());
     digest.add(form.itemIndex());
     digest.add(f.retrograde ? 1 : 0);
-    const CivilDate date = dateOfValue(f.dateValue);
-    const TimeOfDay time = timeOfValue(f.timeValue);
+    const orbit::time::CivilDate date = orbit::time::dateOfValue(f.dateValue);
+    const orbit::time::TimeOfDay time = orbit::time::timeOfValue(f.timeValue);
     for (const int part :
          {date.year, date.month, date.day, time.hour, time.minute, time.second, time.millisecond}) {
         digest.add(part);
@@ -254,4 +254,4 @@ TEST(ChainIdentity, a_million_seeded_actions_show_the_texts_of_the_x87_build) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

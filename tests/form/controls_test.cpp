@@ -12,7 +12,7 @@
 #include "form/form_model.h"
 #include "number/float_fault.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 TEST(Controls, names_are_unique_and_find_their_row) {
@@ -129,19 +129,19 @@ TEST(FormActions, name_their_field_and_ignore_a_name_that_is_not_an_input) {
 TEST(FormActions, a_fault_comes_back_as_the_error_boxs_sentence) {
     FormModel form;
     form.start({2024, 5, 1}, {10, 30, 15, 123});
-    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0"); }),
+    EXPECT_EQ(number::faultSentenceOf([&] { form.editText("rMass", "0"); }),
               "Floating point division by zero.");
-    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "1"); }), "");
+    EXPECT_EQ(number::faultSentenceOf([&] { form.editText("rMass", "1"); }), "");
 }
 
 // A picker that shows whole seconds passes on the milliseconds it holds.
 TEST(FormActions, the_time_keeps_its_milliseconds) {
     FormModel form;
     form.start({2024, 5, 1}, {10, 30, 15, 123});
-    form.setTime({11, 0, 0, timeOfValue(form.fields().timeValue).millisecond});
-    EXPECT_EQ(timeOfValue(form.fields().timeValue).millisecond, 123);
-    EXPECT_EQ(timeOfValue(form.fields().timeValue).hour, 11);
+    form.setTime({11, 0, 0, orbit::time::timeOfValue(form.fields().timeValue).millisecond});
+    EXPECT_EQ(orbit::time::timeOfValue(form.fields().timeValue).millisecond, 123);
+    EXPECT_EQ(orbit::time::timeOfValue(form.fields().timeValue).hour, 11);
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

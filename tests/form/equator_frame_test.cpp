@@ -14,18 +14,18 @@
 #include "orbit/bodies/body_poles.h"
 #include "support/case_name.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 const double kObliquity = 84381.406 / 3600 * kDegree;
 constexpr int kCustom = 0, kSun = 1, kVenus = 3, kEarth = 4, kMoon = 5, kSaturn = 12, kUranus = 16,
               kPluto = 18;
-constexpr CivilDate kJ2000{2000, 1, 1};
-constexpr TimeOfDay kNoon{12, 0, 0, 0};
+constexpr orbit::time::CivilDate kJ2000{2000, 1, 1};
+constexpr orbit::time::TimeOfDay kNoon{12, 0, 0, 0};
 
-double toDouble(Extended x) {
-    return nearestDouble(x);
+double toDouble(number::Extended x) {
+    return number::nearestDouble(x);
 }
 
 // The form at J2000.0 (MJD 51544.5) on a body, 200 x 300 km above it.
@@ -35,7 +35,8 @@ protected:
     OrbitFields &f = form.fields();
 
     void SetUp() override { form.start(kJ2000, kNoon); }
-    void orbit(int body, const char *lat, const char *lon, bool retrograde, Frame frame) {
+    void orbit(int body, const char *lat, const char *lon, bool retrograde,
+               orbit::frames::Frame frame) {
         form.selectBody(body);
         if (body == kCustom) {
             form.editText("rMass", "59.736");
@@ -46,7 +47,7 @@ protected:
         form.editText("Lat", lat);
         form.editText("Lon", lon);
         if (f.retrograde != retrograde) form.toggleRetrograde();
-        form.selectFrame(frame == Frame::Equator ? 1 : 0);
+        form.selectFrame(frame == orbit::frames::Frame::Equator ? 1 : 0);
     }
 };
 
@@ -55,7 +56,7 @@ struct OrientationCase {
     int body;
     const char *lat, *lon;
     bool retrograde;
-    Frame frame;
+    orbit::frames::Frame frame;
     const char *incl, *node;
     const char *periLines;  // "" where the lines are not the point
 };
@@ -71,7 +72,8 @@ TEST_P(Orientation, of_the_periapsis_orbit_to_the_equator) {
     }
 }
 
-constexpr Frame kEq = Frame::Equator, kEcl = Frame::Ecliptic;
+constexpr orbit::frames::Frame kEq = orbit::frames::Frame::Equator,
+                               kEcl = orbit::frames::Frame::Ecliptic;
 INSTANTIATE_TEST_SUITE_P(
     Bodies, Orientation,
     testing::Values(
@@ -128,7 +130,7 @@ struct PoleCase {
 class EclipticInclination : public EquatorForm, public testing::WithParamInterface<PoleCase> {};
 TEST_P(EclipticInclination, is_the_poles_distance_from_the_ecliptic_pole) {
     const PoleCase &c = GetParam();
-    orbit(c.body, "0", "30", false, Frame::Ecliptic);
+    orbit(c.body, "0", "30", false, orbit::frames::Frame::Ecliptic);
     const double a = c.ra * kDegree, d = c.dec * kDegree;
     const double z =
         -std::sin(kObliquity) * std::cos(d) * std::sin(a) + std::cos(kObliquity) * std::sin(d);
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, EclipticInclination,
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EquatorForm, the_ecliptic_lines_do_not_depend_on_the_frame_list_or_the_body_pole) {
-    orbit(kCustom, "51.60", "-80", false, Frame::Ecliptic);
+    orbit(kCustom, "51.60", "-80", false, orbit::frames::Frame::Ecliptic);
     const std::string custom = f.periDetails;
     form.selectFrame(1);
     EXPECT_EQ(f.periDetails, custom);
@@ -161,7 +163,7 @@ TEST_F(EquatorForm, the_ecliptic_lines_do_not_depend_on_the_frame_list_or_the_bo
 // A body whose mass and radius are those shown changes no field, but its
 // equator is another: the frame's outputs follow it.
 TEST_F(EquatorForm, a_new_body_or_epoch_moves_the_equator) {
-    orbit(kCustom, "0", "0", false, Frame::Equator);
+    orbit(kCustom, "0", "0", false, orbit::frames::Frame::Equator);
     EXPECT_EQ(f.periDetails, "RPOS 6571000 0 0\nRVEL 0 0 7818");
     EXPECT_EQ(f.Incl.displayText(), "0.00");
     form.selectBody(kEarth);
@@ -185,10 +187,10 @@ TEST_F(EquatorForm, a_new_body_or_epoch_moves_the_equator) {
 TEST(FrameWords, the_latitude_and_longitude_say_which_frame_they_are_in) {
     const Control &lat = *controlNamed("Lat");
     const Control &lon = *controlNamed("Lon");
-    EXPECT_EQ(captionIn(lat, Frame::Ecliptic), "Ecl. Latitude (-90..+90)");
-    EXPECT_EQ(captionIn(lat, Frame::Equator), "Eq. Latitude (-90..+90)");
-    EXPECT_EQ(captionIn(lon, Frame::Equator), "Eq. Longitude (-180..+180)");
-    EXPECT_EQ(accessibleName(lat, Frame::Equator), "Equatorial latitude (degrees)");
+    EXPECT_EQ(captionIn(lat, orbit::frames::Frame::Ecliptic), "Ecl. Latitude (-90..+90)");
+    EXPECT_EQ(captionIn(lat, orbit::frames::Frame::Equator), "Eq. Latitude (-90..+90)");
+    EXPECT_EQ(captionIn(lon, orbit::frames::Frame::Equator), "Eq. Longitude (-180..+180)");
+    EXPECT_EQ(accessibleName(lat, orbit::frames::Frame::Equator), "Equatorial latitude (degrees)");
     EXPECT_EQ(accessibleName(lon), "Ecliptic longitude (degrees)");
     EXPECT_TRUE(wordedByFrame(lat));
     EXPECT_FALSE(wordedByFrame(*controlNamed("PeriAlt")));
@@ -202,4 +204,4 @@ TEST(FrameWords, the_latitude_and_longitude_say_which_frame_they_are_in) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -12,7 +12,7 @@
 #include "orbit/bodies/reference_bodies.h"
 #include "support/case_name.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 struct NoticeCase {
@@ -29,8 +29,8 @@ TEST_P(FieldNotice, says_the_value_used_and_why) {
     form.start({2026, 12, 17}, {12, 0, 0, 0});
     form.selectBody(c.body);
     // A mass of 0 faults as it is typed; leaving then takes the least mass.
-    faultSentenceOf([&] { form.editText(c.control, c.typed); });
-    EXPECT_EQ(faultSentenceOf([&] { form.leave(c.control); }), "");
+    number::faultSentenceOf([&] { form.editText(c.control, c.typed); });
+    EXPECT_EQ(number::faultSentenceOf([&] { form.leave(c.control); }), "");
     EXPECT_EQ(form.input(c.control)->text(), c.shown);
     EXPECT_EQ(fieldNotice(form, c.control, false), c.notice);
 }
@@ -75,20 +75,21 @@ TEST(FieldNotices, tell_a_body_value_the_field_rounds) {
     FormModel form;
     form.start({2026, 12, 17}, {12, 0, 0, 0});
     const int dione = 13;
-    ASSERT_EQ(kBodyNames[dione], "Dione");
+    ASSERT_EQ(orbit::bodies::kBodyNames[dione], "Dione");
     form.selectBody(dione);
     EXPECT_EQ(form.input("rMass")->text(), "0.011");
     EXPECT_EQ(fieldNotice(form, "rMass", false),
               "Dione's mass 0.0105 \u00d7 10^23 kg is used as 0.011, the field's three decimals.");
     EXPECT_EQ(fieldNotice(form, "rRadius", false), "");
     // Bodies the field holds exactly say nothing.
-    for (int body = 1; body < kBodyCount; ++body) {
+    for (int body = 1; body < orbit::bodies::kBodyCount; ++body) {
         form.selectBody(body);
         const bool rounded = !fieldNotice(form, "rMass", false).empty();
-        const double mass = ReferenceBodies[static_cast<std::size_t>(body)].data.Mass;
+        const double mass =
+            orbit::bodies::ReferenceBodies[static_cast<std::size_t>(body)].data.Mass;
         EXPECT_EQ(rounded, std::abs(mass * 1000 - std::round(mass * 1000)) > 1e-6)
-            << kBodyNames[body];
-        EXPECT_EQ(fieldNotice(form, "rRadius", false), "") << kBodyNames[body];
+            << orbit::bodies::kBodyNames[body];
+        EXPECT_EQ(fieldNotice(form, "rRadius", false), "") << orbit::bodies::kBodyNames[body];
     }
     // Typed, the mass is the user's, and the body Custom.
     form.selectBody(dione);
@@ -204,7 +205,7 @@ TEST(RangeText, says_the_bounds_as_they_stand) {
 TEST(FaultCause, names_the_value_that_would_work) {
     FormModel form;
     form.start({2026, 12, 17}, {12, 0, 0, 0});
-    EXPECT_NE(faultSentenceOf([&] { form.editText("rMass", "0"); }), "");
+    EXPECT_NE(number::faultSentenceOf([&] { form.editText("rMass", "0"); }), "");
     const std::string aftermath =
         "What this change did not reach is struck through until a change goes through.";
     EXPECT_EQ(faultCause(form, "rMass"),
@@ -248,4 +249,4 @@ TEST(RefusedKeys, a_burst_is_told_once) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

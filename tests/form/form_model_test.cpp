@@ -12,11 +12,11 @@
 #include "number/float_fault.h"
 #include "support/case_name.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
-constexpr CivilDate kToday{2024, 5, 1};
-constexpr TimeOfDay kNow{10, 30, 15, 123};
+constexpr orbit::time::CivilDate kToday{2024, 5, 1};
+constexpr orbit::time::TimeOfDay kNow{10, 30, 15, 123};
 
 class FormModelTest : public testing::Test {
 protected:
@@ -194,7 +194,7 @@ TEST_F(FormModelTest, emptied_fields_read_their_lower_bound_and_stay_empty_when_
 
 TEST_F(FormModelTest, leaving_the_mass_at_zero_clamps_and_recalculates) {
     form.selectBody(4);
-    EXPECT_THROW(typeInto(f.rMass, "0"), FloatingPointFault);
+    EXPECT_THROW(typeInto(f.rMass, "0"), number::FloatingPointFault);
     EXPECT_EQ(form.itemIndex(), 0);
     f.rMass.leave();
     EXPECT_EQ(f.rMass.text(), "0.001");
@@ -208,7 +208,7 @@ TEST_F(FormModelTest, zero_mass_fault_leaves_the_later_outputs_as_they_were) {
     try {
         typeInto(f.rMass, "0");
         FAIL() << "no fault";
-    } catch (const FloatingPointFault &fault) {
+    } catch (const number::FloatingPointFault &fault) {
         EXPECT_STREQ(fault.what(), "Floating point division by zero");
     }
     EXPECT_EQ(f.rMass.text(), "0");  // nothing clamps it behind the user's back
@@ -222,8 +222,8 @@ TEST_F(FormModelTest, zero_mass_fault_leaves_the_later_outputs_as_they_were) {
 
 TEST_F(FormModelTest, a_fault_during_a_body_load_leaves_no_stale_flag) {
     // Below minus the radius: every run now takes the root of a negative number.
-    EXPECT_THROW(typeInto(f.PeriAlt, "-7000"), FloatingPointFault);
-    EXPECT_THROW(form.selectBody(4), FloatingPointFault);
+    EXPECT_THROW(typeInto(f.PeriAlt, "-7000"), number::FloatingPointFault);
+    EXPECT_THROW(form.selectBody(4), number::FloatingPointFault);
     EXPECT_FALSE(form.loadingBody());
     typeInto(f.PeriAlt, "0");
     EXPECT_EQ(form.itemIndex(), 4);  // altitude edits do not touch the list
@@ -236,7 +236,7 @@ TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
     form.setTime({12, 0, 0, 0});
     EXPECT_EQ(f.epochText, "MJD 52390.5");
     form.btnNowClick(kToday, kNow);
-    EXPECT_EQ(f.dateValue, dateValueOf(kToday));
+    EXPECT_EQ(f.dateValue, orbit::time::dateValueOf(kToday));
     EXPECT_EQ(f.epochText, "MJD 60431.4376750347");
 }
 
@@ -281,9 +281,9 @@ TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form
 
-namespace orbit {
+namespace form {
 namespace {
 
 // Every text and state of the form, for comparing two forms.
@@ -322,7 +322,7 @@ TEST(ActingTogether, ends_with_the_texts_of_the_same_actions_one_by_one) {
                     actions.push_back([=](FormModel &f) { f.step(control, +1); });
                     break;
                 case 3: {
-                    const int body = pick(0, kBodyCount - 1);
+                    const int body = pick(0, orbit::bodies::kBodyCount - 1);
                     actions.push_back([=](FormModel &f) { f.selectBody(body); });
                     break;
                 }
@@ -337,10 +337,10 @@ TEST(ActingTogether, ends_with_the_texts_of_the_same_actions_one_by_one) {
         // than the same action run to its end: such groups are not compared.
         bool faulted = false;
         for (const auto &action : actions)
-            faulted |= !faultSentenceOf([&] { action(oneByOne); }).empty();
+            faulted |= !number::faultSentenceOf([&] { action(oneByOne); }).empty();
         if (faulted) continue;
         ++compared;
-        const std::string fault = faultSentenceOf([&] {
+        const std::string fault = number::faultSentenceOf([&] {
             together.actTogether([&] {
                 for (const auto &a : actions) a(together);
             });
@@ -359,7 +359,7 @@ TEST(StaleOutputs, are_those_the_faulting_run_did_not_reach) {
     for (const Control &c : controls()) EXPECT_FALSE(form.stale(c.name)) << c.name;
     // A mass of 0 faults at the period, the division by the gravitational
     // parameter.
-    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0"); }),
+    EXPECT_EQ(number::faultSentenceOf([&] { form.editText("rMass", "0"); }),
               "Floating point division by zero.");
     std::string stale;
     for (const Control &c : controls()) {
@@ -369,9 +369,9 @@ TEST(StaleOutputs, are_those_the_faulting_run_did_not_reach) {
     EXPECT_EQ(stale,
               "Period edtPeriod p h PeriVel ApoVel imgOrbit Incl Node edtPeriDetails "
               "edtApoDetails TimePeri edtAnomDetails ");
-    EXPECT_EQ(faultSentenceOf([&] { form.editText("rMass", "0.5"); }), "");
+    EXPECT_EQ(number::faultSentenceOf([&] { form.editText("rMass", "0.5"); }), "");
     for (const Control &c : controls()) EXPECT_FALSE(form.stale(c.name)) << c.name;
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

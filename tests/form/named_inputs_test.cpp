@@ -12,11 +12,11 @@
 #include "form/form_model.h"
 #include "support/case_name.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
-constexpr CivilDate kToday{2024, 5, 1};
-constexpr TimeOfDay kNow{10, 30, 15, 123};
+constexpr orbit::time::CivilDate kToday{2024, 5, 1};
+constexpr orbit::time::TimeOfDay kNow{10, 30, 15, 123};
 
 std::string joined(const std::vector<std::pair<std::string_view, std::string>> &named) {
     std::string text;
@@ -141,16 +141,17 @@ TEST(NamedInputs, from_a_link_are_taken_as_typed_and_left) {
     EXPECT_EQ(f.Lat.text(), "90.00");
     EXPECT_EQ(f.Lon.text(), "<b>1</b>");  // kept as typed, and marked
     EXPECT_FALSE(f.Lon.parses());
-    EXPECT_EQ(f.frame, Frame::Ecliptic);
+    EXPECT_EQ(f.frame, orbit::frames::Frame::Ecliptic);
     EXPECT_FALSE(f.retrograde);
-    EXPECT_EQ(dateOfValue(f.dateValue).month, kToday.month);  // the epoch stays the clock's
+    EXPECT_EQ(orbit::time::dateOfValue(f.dateValue).month,
+              kToday.month);  // the epoch stays the clock's
 
     NamedInputs body;
     body.body = "mars";  // any case
     body.frame = "EQUATOR";
     enterFresh(form, body);
     EXPECT_EQ(form.itemIndex(), 6);
-    EXPECT_EQ(form.fields().frame, Frame::Equator);
+    EXPECT_EQ(form.fields().frame, orbit::frames::Frame::Equator);
 }
 
 // Each action of a link is an event of its own: a fault is kept for the
@@ -171,8 +172,8 @@ struct EpochCase {
     const char *name;
     const char *text;
     bool valid;
-    CivilDate date;
-    TimeOfDay time;
+    orbit::time::CivilDate date;
+    orbit::time::TimeOfDay time;
 };
 
 class EpochText : public testing::TestWithParam<EpochCase> {};
@@ -238,7 +239,7 @@ TEST(EpochText, a_leap_second_and_a_microsecond_are_told_why) {
 TEST(EpochText, decimals_past_the_millisecond_round_when_asked) {
     struct Case {
         const char *text;
-        std::pair<CivilDate, TimeOfDay> epoch;
+        std::pair<orbit::time::CivilDate, orbit::time::TimeOfDay> epoch;
         bool rounded;
     };
     for (const Case &c : {
@@ -264,4 +265,4 @@ TEST(EpochText, decimals_past_the_millisecond_round_when_asked) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

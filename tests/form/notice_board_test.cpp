@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orbit {
+namespace form {
 namespace {
 
 using Shown = std::vector<std::string>;
@@ -48,4 +48,4 @@ TEST(NoticeBoard, dismissed_notices_stay_gone_while_they_stand_and_renew_brings_
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

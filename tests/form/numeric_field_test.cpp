@@ -6,12 +6,14 @@
 
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace form {
+
+using namespace number::literals;
 namespace {
 
 class NumericFieldTest : public testing::Test {
 protected:
-    NumberLocale locale;
+    number::NumberLocale locale;
     NumericField radius{{FieldKind::Integer, 100, 1000000, 1000, 0, 1000}, locale};
     NumericField mass{{FieldKind::Decimal, 0.001_x, 100000000, 10, 3, 0.001_x}, locale};
     NumericField lat{{FieldKind::Decimal, -90, 90, 5, 2, 0}, locale};
@@ -52,7 +54,7 @@ TEST_F(NumericFieldTest, reading_never_clamps) {
 
 TEST_F(NumericFieldTest, writes_clamp_and_round) {
     struct Case {
-        Extended value;
+        number::Extended value;
         const char *text;
     };
     for (const Case c : {Case{2.5_x, "100"}, Case{500, "500"}, Case{2000000, "1000000"},
@@ -61,7 +63,7 @@ TEST_F(NumericFieldTest, writes_clamp_and_round) {
         EXPECT_EQ(radius.text(), c.text) << testing::PrintToString(c.value);
     }
     for (const Case c :
-         {Case{Extended(6.4185), "6.418"}, Case{Extended(0.0105), "0.011"},
+         {Case{number::Extended(6.4185), "6.418"}, Case{number::Extended(0.0105), "0.011"},
           Case{19900000, "19900000.000"}, Case{0, "0.001"}, Case{1e9_x, "100000000.000"}}) {
         mass.write(c.value);
         EXPECT_EQ(mass.text(), c.text) << testing::PrintToString(c.value);
@@ -223,4 +225,4 @@ TEST_F(NumericFieldTest, carrying_to_a_new_separator_keeps_the_value_silently) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -9,7 +9,7 @@
 #include "form/form_model.h"
 #include "form/spoken_texts.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr int kEarth = 4;
@@ -64,8 +64,8 @@ TEST_F(ElementsForm, by_elements_the_apsis_lines_are_the_orbits_at_zero_and_half
         type("TrueAnom", "180");
         EXPECT_EQ(shown("edtAnomDetails"), shown("edtApoDetails")) << frame;
         // Half a turn takes half the period, to the millisecond shown.
-        EXPECT_NEAR(nearestDouble(f.TimePeri.heldValue()) * 2, nearestDouble(f.Period.read()),
-                    0.001)
+        EXPECT_NEAR(number::nearestDouble(f.TimePeri.heldValue()) * 2,
+                    number::nearestDouble(f.Period.read()), 0.001)
             << frame;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ElementsForm, the_inclination_and_node_readouts_follow_the_frame) {
 
 // The time from the periapsis grows along the orbit and comes back to 0.
 TEST_F(ElementsForm, the_time_from_periapsis_grows_to_the_period) {
-    Extended last = -1;
+    number::Extended last = -1;
     for (const char *anomaly : {"0", "10", "90", "179.99", "180", "270", "359.99"}) {
         type("TrueAnom", anomaly);
         EXPECT_GT(f.TimePeri.heldValue(), last) << anomaly;
@@ -213,4 +213,4 @@ TEST_F(ElementsForm, the_bands_inputs_follow_the_decimal_separator) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -8,7 +8,9 @@
 #include "support/case_name.h"
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace form {
+
+using namespace number::literals;
 namespace {
 
 struct Inputs {
@@ -38,7 +40,7 @@ class Solutions : public testing::TestWithParam<SolutionCase> {};
 
 TEST_P(Solutions, give_the_results_a_user_reads) {
     const auto &c = GetParam();
-    NumberLocale locale;
+    number::NumberLocale locale;
     OrbitFields f(locale);
     f.PeriAlt.setUpper(1e9_x);  // as after earlier runs with a far apoapsis
     setInputs(f, c.in);
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Recalculate, rewrites_the_altitude_bounds_without_touching_the_texts) {
-    NumberLocale locale;
+    number::NumberLocale locale;
     OrbitFields f(locale);
     setInputs(f, {"59.736", "6371", "50", "500"});
     Recalculate(f);
@@ -112,7 +114,7 @@ class Faults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(Faults, stop_the_run_at_the_faulting_step) {
     const auto &c = GetParam();
-    NumberLocale locale;
+    number::NumberLocale locale;
     OrbitFields f(locale);
     setInputs(f, {"59.736", "6371", "200", "300"});
     Recalculate(f);
@@ -127,7 +129,7 @@ TEST_P(Faults, stop_the_run_at_the_faulting_step) {
     try {
         Recalculate(f);
         FAIL() << "no fault";
-    } catch (const FloatingPointFault &fault) {
+    } catch (const number::FloatingPointFault &fault) {
         EXPECT_STREQ(fault.what(), c.message);
     }
     for (int i = c.stepsWritten; i < 10; ++i) {
@@ -143,32 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Faults,
     testing::Values(
         // Energy is written as -0 before the period divides by the zero mu.
-        FaultCase{"zero_mass", {"0", "6371", "200", "300"}, kDivisionByZeroMessage, 5},
-        FaultCase{
-            "both_radii_zero", {"59.736", "6371", "-6371", "-6371"}, kInvalidOperationMessage, 3},
+        FaultCase{"zero_mass", {"0", "6371", "200", "300"}, number::kDivisionByZeroMessage, 5},
+        FaultCase{"both_radii_zero",
+                  {"59.736", "6371", "-6371", "-6371"},
+                  number::kInvalidOperationMessage,
+                  3},
         FaultCase{"negative_semi_latus_rectum",
                   {"59.736", "6371", "-7000", "300"},
-                  kInvalidOperationMessage,
+                  number::kInvalidOperationMessage,
                   7},
-        FaultCase{"mu_beyond_double", {"1e305", "6371", "200", "300"}, kOverflowMessage, 4},
+        FaultCase{"mu_beyond_double", {"1e305", "6371", "200", "300"}, number::kOverflowMessage, 4},
         // e is 1, so p and h are 0 and the periapsis speed is 0 / 0.
         FaultCase{"zero_periapsis_radius",
                   {"59.736", "6371", "-6371", "300"},
-                  kInvalidOperationMessage,
+                  number::kInvalidOperationMessage,
                   8}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Recalculate, writes_energy_before_the_zero_mass_fault) {
-    NumberLocale locale;
+    number::NumberLocale locale;
     OrbitFields f(locale);
     setInputs(f, {"59.736", "6371", "200", "300"});
     Recalculate(f);
     f.rMass.setText("0");
-    EXPECT_THROW(Recalculate(f), FloatingPointFault);
+    EXPECT_THROW(Recalculate(f), number::FloatingPointFault);
     EXPECT_EQ(f.Energy.heldText(), "");
     EXPECT_EQ(f.Energy.displayText(), "0.000");
     EXPECT_EQ(f.Period.displayText(), "5361.669");
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -4,7 +4,7 @@
 
 #include "form/picker_typing.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr EpochParts kDay{2027, 1, 4, 0, 0, 0, 0};
@@ -166,4 +166,4 @@ TEST(PickerTyping, parts_stand_where_the_text_shows_them) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orbit {
+namespace form {
 namespace {
 
 struct Scheme {
@@ -49,4 +49,4 @@ TEST(PictureColours, contrast_ratio_is_wcags) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -9,7 +9,11 @@
 #include "support/case_name.h"
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace form {
+
+using number::Extended;
+
+using namespace number::literals;
 namespace {
 
 struct ResultCase {
@@ -25,7 +29,7 @@ class ResultFieldCases : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(ResultFieldCases, holds_reads_back_and_displays) {
     const auto &c = GetParam();
-    NumberLocale locale;
+    number::NumberLocale locale;
     ResultField field(c.decimals, locale);
     field.write(c.written);
     EXPECT_EQ(field.heldText(), c.heldText);
@@ -48,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ResultField, display_shows_the_unrounded_value_until_read) {
-    NumberLocale locale;
+    number::NumberLocale locale;
     ResultField field(3, locale);
     field.write(-0.0004_x);
     EXPECT_EQ(field.heldValue(), -0.0004_x);
@@ -61,7 +65,7 @@ TEST(ResultField, display_is_the_value_at_exactly_its_decimals) {
     std::mt19937_64 rng(34);
     std::uniform_real_distribution<double> exponent(-8, 21);
     for (const char separator : {'.', ','}) {
-        NumberLocale locale{separator};
+        number::NumberLocale locale{separator};
         for (const int decimals : {0, 2, 3, 6}) {
             ResultField field(decimals, locale);
             for (int i = 0; i < 40000; ++i) {
@@ -75,8 +79,9 @@ TEST(ResultField, display_is_the_value_at_exactly_its_decimals) {
                     i % 5 == 0 ? Extended(x) : Extended(x) / Extended(7) * Extended(7.000001);
                 field.write(i % 2 ? -value : value);
                 if (i % 3 != 0) field.read();
-                const NumberPattern display{1, decimals, false};
-                ASSERT_EQ(field.displayText(), formatPattern(field.heldValue(), display, separator))
+                const number::NumberPattern display{1, decimals, false};
+                ASSERT_EQ(field.displayText(),
+                          number::formatPattern(field.heldValue(), display, separator))
                     << x << " at " << decimals << " held " << field.heldText();
             }
         }
@@ -84,7 +89,7 @@ TEST(ResultField, display_is_the_value_at_exactly_its_decimals) {
 }
 
 TEST(ResultField, uses_the_locale_separator) {
-    NumberLocale locale{','};
+    number::NumberLocale locale{','};
     ResultField field(3, locale);
     field.write(1047.6190476_x);
     EXPECT_EQ(field.heldText(), "1047,619");
@@ -92,4 +97,4 @@ TEST(ResultField, uses_the_locale_separator) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -13,7 +13,7 @@
 #include "form/form_model.h"
 #include "support/case_name.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 constexpr int kEarth = 4;
@@ -238,4 +238,4 @@ TEST_F(OrbitWordsTest, a_box_too_small_for_its_margins_draws_nothing) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -9,7 +9,7 @@
 #include "form/form_model.h"
 #include "number/float_fault.h"
 
-namespace orbit {
+namespace form {
 namespace {
 
 // Earth at 300 by 400 km, typed as a user would.
@@ -44,7 +44,7 @@ TEST(ResultsSummary, marks_what_a_fault_left_from_the_earlier_orbit) {
     form.selectBody(0);
     // A Custom mass of 0 faults at the first step that divides by it: the
     // semi-major axis and eccentricity are already written, the rest not.
-    EXPECT_NE(faultSentenceOf([&] { form.editText("rMass", "0"); }), "");
+    EXPECT_NE(number::faultSentenceOf([&] { form.editText("rMass", "0"); }), "");
     const std::string said = resultsSummary(form);
     EXPECT_NE(said.find("eccentricity 0.007439, period"), std::string::npos) << said;
     EXPECT_NE(said.find("period 01:31:23.596 (not updated)"), std::string::npos) << said;
@@ -69,7 +69,7 @@ TEST(PlaneInWords, says_the_inclination_and_node_as_the_boxes_show_them) {
 }
 
 TEST(DayInWords, names_the_weekday_month_and_year) {
-    const std::pair<CivilDate, const char *> days[] = {
+    const std::pair<orbit::time::CivilDate, const char *> days[] = {
         {{2026, 12, 17}, "Thursday 17 December 2026"},
         {{1899, 12, 30}, "Saturday 30 December 1899"},  // the values' day 0
         {{1601, 1, 1}, "Monday 1 January 1601"},        // the pickers' first day
@@ -80,4 +80,4 @@ TEST(DayInWords, names_the_weekday_month_and_year) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace form

@@ -12,7 +12,7 @@
 #include "support/x87_reference.h"
 #endif
 
-namespace orbit {
+namespace number {
 namespace {
 
 void expectNearLibrary(double y, double x) {
@@ -59,4 +59,4 @@ TEST(ArcTangent, is_within_a_few_extended_units_of_the_x87s) {
 #endif
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number

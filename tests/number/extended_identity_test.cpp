@@ -17,7 +17,7 @@
 #include "number/sine_cosine.h"
 #include "support/x87_operations.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 using hard::Operands;
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(AgainstX87, Identity,
                          });
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number
 
-namespace orbit {
+namespace number {
 namespace {
 
 // The digits and the parse against the C library on the x87 type, whose
@@ -192,9 +192,9 @@ TEST(ParseIdentity, ten_million_texts_read_as_strtold_reads_them) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number
 
-namespace orbit {
+namespace number {
 namespace {
 
 struct AngleRange {
@@ -261,4 +261,4 @@ TEST(SineCosine, is_within_one_unit_of_sinl_and_cosl) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number

@@ -10,7 +10,7 @@
 
 #include "support/extended_operations.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 struct RecordedDigest {
@@ -118,4 +118,4 @@ TEST(ExtendedRounding, a_double_widens_exactly_and_narrows_to_nearest) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number

@@ -12,7 +12,7 @@
 #include "support/case_name.h"
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 struct FormCase {
@@ -267,4 +267,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number

@@ -10,7 +10,7 @@
 #include "support/case_name.h"
 #include "support/seeded.h"
 
-namespace orbit {
+namespace number {
 namespace {
 
 struct Halves {
@@ -222,4 +222,4 @@ TEST(UInt128, seeded_operands_give_the_native_integers_results) {
 #endif
 
 }  // namespace
-}  // namespace orbit
+}  // namespace number

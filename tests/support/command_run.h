@@ -22,7 +22,7 @@ inline Ran run(const std::vector<std::string> &args, const std::string &input = 
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = runCommandLine(args, in, out, err, [] {
-        return std::pair{orbit::CivilDate{2026, 12, 16}, orbit::TimeOfDay{12, 0, 0, 0}};
+        return std::pair{orbit::time::CivilDate{2026, 12, 16}, orbit::time::TimeOfDay{12, 0, 0, 0}};
     });
     return {status, out.str(), err.str()};
 }

@@ -11,11 +11,13 @@
 #include "number/extended.h"
 #include "number/number_text.h"
 
-namespace orbit {
+namespace number {
 
+inline namespace literals {
 inline Extended operator""_x(const char *literal) {
     return parseDecimal(literal).value();  // a literal the parse refuses throws
 }
+}  // namespace literals
 
 // The value's 18 digits and its bits.
 inline void PrintTo(const Extended &x, std::ostream *os) {
@@ -25,4 +27,4 @@ inline void PrintTo(const Extended &x, std::ostream *os) {
         << bits << "]";
 }
 
-}  // namespace orbit
+}  // namespace number

@@ -22,7 +22,7 @@ inline double anyDouble(Seeded &rng) {
     std::uint64_t bits = rng.next();
     if (rng.chance(30)) bits &= 0x800fffffffffffffULL | (rng.next() % 3 << 52);  // subnormal
     if (rng.chance(10)) bits |= 0x7ff0000000000000ULL;  // an infinity or NaN
-    return orbit::doubleOfBits(bits);
+    return number::doubleOfBits(bits);
 }
 
 // Values whose rounding to a double is hard: near its ties, the double range's
@@ -107,7 +107,7 @@ inline constexpr Operation kOperations[] = {
      [](Seeded &r) {
          return Operands{nearIntegral(r), {}};
      },
-     [](const Operands &o) { return roundToIntegral(o.a, orbit::Rounding::HalfAwayFromZero); }},
+     [](const Operands &o) { return roundToIntegral(o.a, number::Rounding::HalfAwayFromZero); }},
 };
 
 // The results of the first pairs of each operation are digested.

@@ -12,7 +12,7 @@
 
 namespace hard {
 
-using orbit::Extended;
+using number::Extended;
 
 constexpr std::uint64_t kTopBit = 0x8000000000000000ULL;
 

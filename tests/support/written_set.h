@@ -8,7 +8,7 @@
 
 #include "orbit/sgp4/two_line_elements.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
 
 inline constexpr std::string_view kWrittenLine1 =
     "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990";
@@ -28,4 +28,4 @@ inline std::string edited(std::string_view line, int column, std::string_view te
     return out;
 }
 
-}  // namespace orbit
+}  // namespace orbit::sgp4

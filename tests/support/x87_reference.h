@@ -13,7 +13,7 @@
 
 static_assert(LDBL_MANT_DIG == 64, "the reference is the x87 extended type");
 
-inline long double toX87(orbit::Extended x) {
+inline long double toX87(number::Extended x) {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t significand = x.significand();
     const std::uint16_t signExponent = x.signExponent();
@@ -24,26 +24,26 @@ inline long double toX87(orbit::Extended x) {
     return v;
 }
 
-inline orbit::Extended fromX87(long double v) {
+inline number::Extended fromX87(long double v) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &v, sizeof v);
     std::uint64_t significand = 0;
     std::uint16_t signExponent = 0;
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signExponent, bytes + 8, 2);
-    return orbit::Extended::fromBits(signExponent, significand);
+    return number::Extended::fromBits(signExponent, significand);
 }
 
 // The same value, or both NaN (whose payloads the core does not model).
-inline bool sameAsReference(orbit::Extended a, orbit::Extended b) {
+inline bool sameAsReference(number::Extended a, number::Extended b) {
     if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
 
 // Units in the last place between two values of the same sign, counted across
 // exponents (every finite value has one ordinal, consecutive values adjacent).
-inline __int128_t ulpsApart(orbit::Extended a, orbit::Extended b) {
-    const auto ordinal = [](orbit::Extended x) {
+inline __int128_t ulpsApart(number::Extended a, number::Extended b) {
+    const auto ordinal = [](number::Extended x) {
         const __int128_t magnitude =
             x.biasedExponent() == 0
                 ? static_cast<__int128_t>(x.significand())

@@ -36,8 +36,8 @@ QAccessibleTextInterface *textOf(QWidget *w) {
 }
 
 QString nameOf(const char *control) {
-    const orbit::Control *c = orbit::controlNamed(control);
-    return c != nullptr ? QString::fromStdString(orbit::accessibleName(*c)) : QString();
+    const form::Control *c = form::controlNamed(control);
+    return c != nullptr ? QString::fromStdString(form::accessibleName(*c)) : QString();
 }
 
 constexpr const char *kTabCycle[] = {

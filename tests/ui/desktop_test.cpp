@@ -157,7 +157,7 @@ private Q_SLOTS:
             names << name;
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(names.size(), static_cast<qsizetype>(orbit::controls().size()));
+        QCOMPARE(names.size(), static_cast<qsizetype>(form::controls().size()));
         const auto nameOf = [this](const char *control) {
             return QAccessible::queryAccessibleInterface(w_->control<QWidget>(control))
                 ->text(QAccessible::Name);
@@ -315,12 +315,12 @@ private Q_SLOTS:
             QCOMPARE(w->font().pointSize(), layout.pointSize());
             QCOMPARE(w->font().family(), layout.family());
         }
-        for (const orbit::Control &c : orbit::controls()) {
+        for (const form::Control &c : form::controls()) {
             if (c.captionName.empty()) continue;
             auto *l = w_->control<QLabel>(std::string(c.captionName).c_str());
             // Up to the control it names, or across it when it stands above.
             const QWidget *named = w_->control<QWidget>(std::string(c.name).c_str());
-            const int room = orbit::captionTopOf(c) == c.place.top
+            const int room = form::captionTopOf(c) == c.place.top
                                  ? named->x() - l->x()
                                  : named->x() + named->width() - l->x();
             const int needed = l->fontMetrics().horizontalAdvance(l->text());

@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(visibleLines, 2);
 
         // Past their time, the newest two go and nothing older comes back.
-        now += orbit::kNoticeLifeMs;
+        now += form::kNoticeLifeMs;
         expire();
         QVERIFY(!notice->isVisible());
         // Alt+L shows and says the last again; Escape takes it away.
@@ -712,34 +712,34 @@ private Q_SLOTS:
         for (const QPalette &palette : {QPalette(view->palette()), dark}) {
             view->setPalette(palette);
             const QImage image = view->grab().toImage();
-            const auto rgb = [&image](orbit::PicturePoint p) {
+            const auto rgb = [&image](form::PicturePoint p) {
                 const QColor c = image.pixelColor(qRound(p.x), qRound(p.y));
-                return orbit::Rgb{static_cast<std::uint8_t>(c.red()),
-                                  static_cast<std::uint8_t>(c.green()),
-                                  static_cast<std::uint8_t>(c.blue())};
+                return form::Rgb{static_cast<std::uint8_t>(c.red()),
+                                 static_cast<std::uint8_t>(c.green()),
+                                 static_cast<std::uint8_t>(c.blue())};
             };
-            const orbit::OrbitPicture &picture = view->picture();
-            const orbit::Rgb ground = rgb({3, 3});
-            const orbit::Rgb body = rgb(picture.bodyCentre);
-            QVERIFY2(orbit::contrastRatio(body, ground) >= 3, "body on the ground");
-            const double ringAt = orbit::kMarkDiameterPx / 2 + orbit::kMarkRingPx / 2;
+            const form::OrbitPicture &picture = view->picture();
+            const form::Rgb ground = rgb({3, 3});
+            const form::Rgb body = rgb(picture.bodyCentre);
+            QVERIFY2(form::contrastRatio(body, ground) >= 3, "body on the ground");
+            const double ringAt = form::kMarkDiameterPx / 2 + form::kMarkRingPx / 2;
             // The filled periapsis at its centre, the open apoapsis on its stroke.
-            const std::pair<orbit::PicturePoint, double> marks[] = {{picture.periapsis, 0},
-                                                                    {picture.apoapsis, 3.5}};
+            const std::pair<form::PicturePoint, double> marks[] = {{picture.periapsis, 0},
+                                                                   {picture.apoapsis, 3.5}};
             for (const auto &[mark, out] : marks) {
-                const orbit::Rgb edge = rgb({mark.x + out, mark.y});
-                const orbit::Rgb ring = rgb({mark.x, mark.y - ringAt});
-                QVERIFY2(orbit::contrastRatio(edge, ring) >= 3, "a mark on its ring");
-                QVERIFY2(orbit::contrastRatio(edge, ground) >= 3, "a mark on the ground");
+                const form::Rgb edge = rgb({mark.x + out, mark.y});
+                const form::Rgb ring = rgb({mark.x, mark.y - ringAt});
+                QVERIFY2(form::contrastRatio(edge, ring) >= 3, "a mark on its ring");
+                QVERIFY2(form::contrastRatio(edge, ground) >= 3, "a mark on the ground");
             }
             // The arrow's base is clear of the periapsis mark and its ring.
-            const orbit::PicturePoint base{(picture.arrow[1].x + picture.arrow[2].x) / 2,
-                                           (picture.arrow[1].y + picture.arrow[2].y) / 2};
+            const form::PicturePoint base{(picture.arrow[1].x + picture.arrow[2].x) / 2,
+                                          (picture.arrow[1].y + picture.arrow[2].y) / 2};
             QVERIFY(std::hypot(base.x - picture.periapsis.x, base.y - picture.periapsis.y) >
-                    orbit::kMarkDiameterPx / 2 + orbit::kMarkRingPx);
-            const orbit::Rgb arrow =
+                    form::kMarkDiameterPx / 2 + form::kMarkRingPx);
+            const form::Rgb arrow =
                 rgb({(picture.arrow[0].x + 2 * base.x) / 3, (picture.arrow[0].y + 2 * base.y) / 3});
-            QVERIFY2(orbit::contrastRatio(arrow, ground) >= 3, "the arrow on the ground");
+            QVERIFY2(form::contrastRatio(arrow, ground) >= 3, "the arrow on the ground");
         }
     }
 

@@ -57,8 +57,8 @@ public:
             return picture(width, height);
         }
         if (verb == "create" || verb == "now") {
-            orbit::CivilDate d{};
-            orbit::TimeOfDay t{};
+            orbit::time::CivilDate d{};
+            orbit::time::TimeOfDay t{};
             in >> d.year >> d.month >> d.day >> t.hour >> t.minute >> t.second >> t.millisecond;
             return guarded([&] { verb == "create" ? model_.start(d, t) : model_.pressNow(d, t); });
         }
@@ -80,14 +80,14 @@ public:
         if (verb == "more") return guarded([&] { model_.pressMore(); });
         if (verb == "retrograde") return guarded([&] { model_.toggleRetrograde(); });
         if (verb == "date") {
-            orbit::CivilDate d{};
+            orbit::time::CivilDate d{};
             in >> d.year >> d.month >> d.day;
             return guarded([&] { model_.setDate(d); });
         }
         if (verb == "time") {
             // Hours, minutes and seconds, and the milliseconds when given;
             // otherwise those the picker holds.
-            orbit::TimeOfDay t = orbit::timeOfValue(model_.fields().timeValue);
+            orbit::time::TimeOfDay t = orbit::time::timeOfValue(model_.fields().timeValue);
             in >> t.hour >> t.minute >> t.second;
             if (int ms = 0; in >> ms) t.millisecond = ms;
             return guarded([&] { model_.setTime(t); });
@@ -110,17 +110,17 @@ public:
 private:
     // control: the field acted on, which has the focus; "" for none.
     void guarded(const std::function<void()> &work, const std::string &control = {}) {
-        const std::string fault = orbit::faultSentenceOf(work);
+        const std::string fault = number::faultSentenceOf(work);
         if (fault.empty()) return;
         std::cout << "fault\t" << fault << '\n';
-        std::cout << "cause\t" << orbit::faultCause(model_, control) << '\n';
+        std::cout << "cause\t" << form::faultCause(model_, control) << '\n';
     }
 
     // The first accepted key replaces the selected text; a refused one changes nothing.
     void type(const std::string &name, const std::string &keys) {
         bool selected = true;
         for (const char key : keys) {
-            const orbit::NumericField &field = *model_.input(name);
+            const form::NumericField &field = *model_.input(name);
             const std::string text = (selected ? std::string() : field.text()) + key;
             if (!field.acceptsTyped(std::string(1, key), text)) continue;
             selected = false;
@@ -129,12 +129,12 @@ private:
     }
 
     void picture(double width, double height) {
-        const orbit::OrbitPicture p = orbit::orbitPictureOf(model_.fields(), width, height);
+        const form::OrbitPicture p = form::orbitPictureOf(model_.fields(), width, height);
         std::cout << "picture\t";
         std::cout.precision(17);
-        const auto put = [](orbit::PicturePoint q) { std::cout << q.x << ' ' << q.y << ' '; };
-        for (const orbit::PicturePoint &q : p.orbit) put(q);
-        for (const orbit::PicturePoint &q :
+        const auto put = [](form::PicturePoint q) { std::cout << q.x << ' ' << q.y << ' '; };
+        for (const form::PicturePoint &q : p.orbit) put(q);
+        for (const form::PicturePoint &q :
              {p.periapsis, p.apoapsis, p.bodyCentre, p.arrow[0], p.arrow[1], p.arrow[2]})
             put(q);
         std::cout << p.bodyRadius << '\n';
@@ -143,25 +143,25 @@ private:
 
     // Every control the page mirrors, in the table's order.
     void show() {
-        for (const orbit::Control &c : orbit::controls()) {
+        for (const form::Control &c : form::controls()) {
             switch (c.kind) {
-                case orbit::ControlKind::Input:
+                case form::ControlKind::Input:
                     std::cout << c.name << '\t' << model_.input(c.name)->text() << '\n';
                     break;
-                case orbit::ControlKind::Result: {
-                    const orbit::ResultField &field = *model_.result(c.name);
+                case form::ControlKind::Result: {
+                    const form::ResultField &field = *model_.result(c.name);
                     std::cout << c.name << '\t' << field.displayText() << '\n';
                     std::cout << c.name << ".held\t" << field.heldText() << '\n';
                     break;
                 }
-                case orbit::ControlKind::Text:
-                case orbit::ControlKind::Details:
+                case form::ControlKind::Text:
+                case form::ControlKind::Details:
                     std::cout << c.name << '\t' << escaped(*model_.text(c.name)) << '\n';
                     break;
-                case orbit::ControlKind::List:
+                case form::ControlKind::List:
                     std::cout << c.name << '\t' << model_.listIndex(c.name) << '\n';
                     break;
-                case orbit::ControlKind::CheckBox:
+                case form::ControlKind::CheckBox:
                     std::cout << c.name << '\t' << (model_.fields().retrograde ? "true" : "false")
                               << '\n';
                     break;
@@ -169,11 +169,11 @@ private:
                     break;
             }
         }
-        std::cout << "summary\t" << orbit::resultsSummary(model_) << '\n';
-        std::cout << "epoch\t" << orbit::epochInWords(model_) << '\n';
+        std::cout << "summary\t" << form::resultsSummary(model_) << '\n';
+        std::cout << "epoch\t" << form::epochInWords(model_) << '\n';
     }
 
-    orbit::FormModel model_;
+    form::FormModel model_;
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "orbit/bodies/body_poles.h"
 
-namespace orbit {
+namespace orbit::frames {
+
+using number::Extended;
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
@@ -18,7 +20,7 @@ const double kObliquity = 84381.406 / 3600 * kDegree;
 constexpr int kCustom = 0, kEarth = 4;
 
 double toDouble(Extended x) {
-    return nearestDouble(x);
+    return number::nearestDouble(x);
 }
 
 // At J2000.0 the Earth's pole is the ICRF pole, so its equator turns into
@@ -52,8 +54,8 @@ TEST(EquatorTurn, is_a_rotation_for_every_body_and_none_for_custom) {
                            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
         EXPECT_NEAR(det, 1, 1e-15) << body;
     }
-    EXPECT_EQ(poleModelOf(kCustom), nullptr);
-    EXPECT_EQ(poleModelOf(20), nullptr);
+    EXPECT_EQ(bodies::poleModelOf(kCustom), nullptr);
+    EXPECT_EQ(bodies::poleModelOf(20), nullptr);
 }
 
 // The lines before rounding: on the Earth's equator at longitude 0 the
@@ -77,4 +79,4 @@ TEST(EquatorTurn, carries_the_velocity_into_the_equator) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::frames

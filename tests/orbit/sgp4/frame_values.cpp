@@ -15,7 +15,7 @@ namespace {
 
 void print(const orbit::Matrix3 &m) {
     for (const auto &row : m.m) {
-        for (const orbit::Extended &x : row) std::printf(" %.17g", orbit::nearestDouble(x));
+        for (const number::Extended &x : row) std::printf(" %.17g", number::nearestDouble(x));
     }
 }
 
@@ -23,21 +23,21 @@ void print(const orbit::Matrix3 &m) {
 
 int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::optional<orbit::Extended> mjd = orbit::parseDecimal(argv[i]);
+        const std::optional<number::Extended> mjd = number::parseDecimal(argv[i]);
         if (!mjd) {
             std::fprintf(stderr, "frame_values: %s is not a number\n", argv[i]);
             return 2;
         }
-        const orbit::Extended t = orbit::julianCenturiesOf(*mjd);
-        const orbit::Nutation nutation = orbit::nutation1980(t);
-        const orbit::Extended epsa = orbit::meanObliquity1980(t);
+        const number::Extended t = orbit::frames::julianCenturiesOf(*mjd);
+        const orbit::frames::Nutation nutation = orbit::frames::nutation1980(t);
+        const number::Extended epsa = orbit::frames::meanObliquity1980(t);
         std::printf("%s %.17g %.17g %.17g %.17g", argv[i],
-                    orbit::nearestDouble(orbit::taiMinusUtcSeconds(*mjd)),
-                    orbit::nearestDouble(nutation.longitude),
-                    orbit::nearestDouble(nutation.obliquity), orbit::nearestDouble(epsa));
-        print(orbit::precession1976(t));
-        print(orbit::nutationMatrix(epsa, nutation));
-        print(orbit::temeToJ2000(*mjd));
+                    number::nearestDouble(orbit::time::taiMinusUtcSeconds(*mjd)),
+                    number::nearestDouble(nutation.longitude),
+                    number::nearestDouble(nutation.obliquity), number::nearestDouble(epsa));
+        print(orbit::frames::precession1976(t));
+        print(orbit::frames::nutationMatrix(epsa, nutation));
+        print(orbit::sgp4::temeToJ2000(*mjd));
         std::printf("\n");
     }
     return 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace orbit {
+namespace orbit::sgp4 {
 namespace {
 
 std::vector<MessageKeyword> keywordsOf(
@@ -162,4 +162,4 @@ TEST(MeanElements, each_form_is_cut_into_its_messages) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -6,7 +6,9 @@
 
 #include "support/written_set.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 TwoLineElements setAt(std::string_view epoch) {
@@ -26,8 +28,8 @@ TEST(SatelliteState, tells_the_sets_epoch_to_the_microsecond) {
         {"57275.00000000", "1957-10-02T00:00:00.000000Z"},
         {"56001.25000000", "2056-01-01T06:00:00.000000Z"},
     };
-    for (const auto &c : cases) EXPECT_EQ(epochTextOf(setAt(c.epoch)), c.text) << c.epoch;
-    EXPECT_EQ(epochTextOf(UtcMoment{{2026, 12, 18}, {6, 5, 4, 321}}),
+    for (const auto &c : cases) EXPECT_EQ(isoEpochTextOf(setAt(c.epoch)), c.text) << c.epoch;
+    EXPECT_EQ(isoEpochTextOf(UtcMoment{{2026, 12, 18}, {6, 5, 4, 321}}),
               "2026-12-18T06:05:04.321000Z");
 }
 
@@ -41,16 +43,17 @@ TEST(SatelliteState, counts_a_moment_in_exact_minutes_from_the_sets_epoch) {
     const SatelliteState own = states.at(set, propagation, std::nullopt);
     const SatelliteState later =
         states.at(set, propagation, UtcMoment{{2026, 12, 18}, {12, 0, 0, 500}});
-    EXPECT_TRUE(sameBits(own.mjd, Extended(61391.5)));
-    EXPECT_TRUE(sameBits(later.mjd, Extended(61392) + Extended(43200500) / 86400000));
+    EXPECT_TRUE(number::sameBits(own.mjd, Extended(61391.5)));
+    EXPECT_TRUE(number::sameBits(later.mjd, Extended(61392) + Extended(43200500) / 86400000));
     const Sgp4Result direct = propagation.at(Extended(1440) + Extended(500) / 60000);
     ASSERT_TRUE(later.teme.state && direct.state);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_TRUE(sameBits(later.teme.state->positionKm[i], direct.state->positionKm[i]));
-        EXPECT_TRUE(sameBits(later.teme.state->velocityKmS[i], direct.state->velocityKmS[i]));
+        EXPECT_TRUE(number::sameBits(later.teme.state->positionKm[i], direct.state->positionKm[i]));
+        EXPECT_TRUE(
+            number::sameBits(later.teme.state->velocityKmS[i], direct.state->velocityKmS[i]));
     }
     EXPECT_NE(later.lines.position, own.lines.position);
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::sgp4

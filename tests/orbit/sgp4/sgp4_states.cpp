@@ -14,25 +14,25 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: sgp4_states LINE1 LINE2 MINUTES...\n");
         return 2;
     }
-    const orbit::ReadSet read = orbit::readTwoLineSet("", argv[1], argv[2]);
+    const orbit::sgp4::ReadSet read = orbit::sgp4::readTwoLineSet("", argv[1], argv[2]);
     if (!read.set) {
         std::printf("refused %s\n", read.problem.message().c_str());
         return 1;
     }
-    const orbit::Sgp4 propagation(*read.set);
+    const orbit::sgp4::Sgp4 propagation(*read.set);
     for (int i = 3; i < argc; ++i) {
         const double minutes = std::strtod(argv[i], nullptr);
-        const orbit::Sgp4Result result = propagation.at(orbit::Extended(minutes));
+        const orbit::sgp4::Sgp4Result result = propagation.at(number::Extended(minutes));
         if (!result.state) {
             std::printf("%.8f problem %s\n", minutes,
-                        std::string(orbit::sgp4ProblemText(result.problem)).c_str());
+                        std::string(orbit::sgp4::sgp4ProblemText(result.problem)).c_str());
             continue;
         }
         std::printf("%.8f", minutes);
-        for (const orbit::Extended &x : result.state->positionKm)
-            std::printf(" %.9f", orbit::nearestDouble(x));
-        for (const orbit::Extended &v : result.state->velocityKmS)
-            std::printf(" %.12f", orbit::nearestDouble(v));
+        for (const number::Extended &x : result.state->positionKm)
+            std::printf(" %.9f", number::nearestDouble(x));
+        for (const number::Extended &v : result.state->velocityKmS)
+            std::printf(" %.12f", number::nearestDouble(v));
         std::printf("\n");
     }
     return 0;

@@ -12,7 +12,9 @@
 
 #include "number/extended.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 constexpr std::string_view kLine1 = kWrittenLine1;
@@ -29,8 +31,8 @@ void expectState(const Sgp4Result &result, const std::array<double, 3> &r,
                  const std::array<double, 3> &v, double minutes) {
     ASSERT_TRUE(result.state) << minutes;
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(nearestDouble(result.state->positionKm[i]), r[i], 1e-6) << minutes;
-        EXPECT_NEAR(nearestDouble(result.state->velocityKmS[i]), v[i], 1e-6) << minutes;
+        EXPECT_NEAR(number::nearestDouble(result.state->positionKm[i]), r[i], 1e-6) << minutes;
+        EXPECT_NEAR(number::nearestDouble(result.state->velocityKmS[i]), v[i], 1e-6) << minutes;
     }
 }
 
@@ -140,4 +142,4 @@ TEST(Sgp4, gives_the_deep_space_reference_states_with_their_resonances) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -10,7 +10,9 @@
 #include "orbit/frames/precession_nutation.h"
 #include "orbit/time/time_scales.h"
 
-namespace orbit {
+namespace orbit::sgp4 {
+
+using number::Extended;
 namespace {
 
 struct OffsetCase {
@@ -33,19 +35,21 @@ TEST(TaiMinusUtc, follows_the_published_changes) {
         {80000, 37},  // no leap second announced since
     };
     for (const OffsetCase &c : cases)
-        EXPECT_NEAR(nearestDouble(taiMinusUtcSeconds(Extended(c.mjdUtc))), c.seconds, 1e-12)
+        EXPECT_NEAR(number::nearestDouble(time::taiMinusUtcSeconds(Extended(c.mjdUtc))), c.seconds,
+                    1e-12)
             << c.mjdUtc;
     // TT is 32.184 s past TAI.
-    EXPECT_NEAR(nearestDouble((terrestrialTimeOf(Extended(60000)) - 60000) * 86400), 37 + 32.184,
-                1e-9);
+    EXPECT_NEAR(number::nearestDouble((time::terrestrialTimeOf(Extended(60000)) - 60000) * 86400),
+                37 + 32.184, 1e-9);
 }
 
 // At J2000.0 the precession has not begun: its angles are 0, and the
 // matrix is exactly the identity.
 TEST(Precession, is_the_identity_at_j2000) {
-    const Matrix3 p = precession1976(julianCenturiesOf(Extended(51544.5)));
+    const Matrix3 p = frames::precession1976(frames::julianCenturiesOf(Extended(51544.5)));
     for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(nearestDouble(p.m[i][k]), i == k ? 1 : 0);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(number::nearestDouble(p.m[i][k]), i == k ? 1 : 0);
     }
 }
 
@@ -56,11 +60,11 @@ TEST(TemeToEcliptic, is_a_rotation) {
         const Matrix3 identity = product(m, transposed(m));
         for (std::size_t i = 0; i < 3; ++i) {
             for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_NEAR(nearestDouble(identity.m[i][k]), i == k ? 1 : 0, 1e-18) << mjd;
+                EXPECT_NEAR(number::nearestDouble(identity.m[i][k]), i == k ? 1 : 0, 1e-18) << mjd;
         }
         const Vector3 x{m.m[0][0], m.m[1][0], m.m[2][0]}, y{m.m[0][1], m.m[1][1], m.m[2][1]},
             z{m.m[0][2], m.m[1][2], m.m[2][2]};
-        EXPECT_NEAR(nearestDouble(dot(cross(x, y), z)), 1, 1e-18) << mjd;
+        EXPECT_NEAR(number::nearestDouble(dot(cross(x, y), z)), 1, 1e-18) << mjd;
     }
 }
 
@@ -73,7 +77,7 @@ TEST(EclipticState, is_in_the_lines_axes_in_metres) {
     const double c = std::cos(84381.406 / 3600 * 3.14159265358979323846 / 180);
     const double s = std::sin(84381.406 / 3600 * 3.14159265358979323846 / 180);
     const TemeState pole{{0, 0, 1}, {1, 0, 0}};
-    const StateComponents lines = eclipticStateOf(pole, m);
+    const frames::StateComponents lines = eclipticStateOf(pole, m);
     EXPECT_NEAR(lines.position[0], 0, 0.1);
     EXPECT_NEAR(lines.position[1], 1000 * c, 0.1);
     EXPECT_NEAR(lines.position[2], 1000 * s, 0.1);
@@ -83,4 +87,4 @@ TEST(EclipticState, is_in_the_lines_axes_in_metres) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::sgp4

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace orbit {
+namespace orbit::sgp4 {
 namespace {
 
 constexpr std::string_view kLine1 = kWrittenLine1;
@@ -232,4 +232,4 @@ TEST(TwoLineElements, group_a_stream_into_sets_with_each_line_out_of_place_told)
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::sgp4

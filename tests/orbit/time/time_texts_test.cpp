@@ -5,7 +5,7 @@
 
 #include "support/case_name.h"
 
-namespace orbit {
+namespace orbit::time {
 namespace {
 
 struct PeriodCase {
@@ -52,7 +52,7 @@ struct EpochCase {
 class EpochTexts : public testing::TestWithParam<EpochCase> {};
 TEST_P(EpochTexts, give_the_modified_julian_date_of_the_pickers) {
     const auto &c = GetParam();
-    EXPECT_EQ(epochTextOf(dateValueOf(c.date), timePickerValueOf(c.time)), c.text);
+    EXPECT_EQ(mjdEpochTextOf(dateValueOf(c.date), timePickerValueOf(c.time)), c.text);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, EpochTexts,
@@ -92,4 +92,4 @@ TEST(DateTimeValues, round_trip_through_the_pickers) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::time

@@ -14,7 +14,11 @@
 #include "orbit/twobody/orbit_chain.h"
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
+
+using namespace number::literals;
 namespace {
 
 using Vec = std::array<double, 3>;
@@ -44,7 +48,7 @@ struct Elements {
 // The elements of a state in the lines' axes (x, y north, z), in km and
 // km/s, the textbook way: h = r x v, the node line k x h, the eccentricity
 // vector ((v^2 - mu/r) r - (r.v) v) / mu.
-Elements elementsOfLines(const StateComponents &s) {
+Elements elementsOfLines(const frames::StateComponents &s) {
     // The lines' (x, y, z) are the right-handed (x, z, y).
     const Vec r{s.position[0] / 1000, s.position[2] / 1000, s.position[1] / 1000};
     const Vec v{s.velocity[0] / 1000, s.velocity[2] / 1000, s.velocity[1] / 1000};
@@ -79,7 +83,8 @@ Orbit orbitOf(double rp, double ra) {
     return {Extended(rp), Extended(ra), Extended(std::sqrt(kMu * 2 * ra / (rp * (ra + rp))))};
 }
 
-StateComponents stateOf(const Orbit &o, double incl, double node, double argp, double anomaly) {
+frames::StateComponents stateOf(const Orbit &o, double incl, double node, double argp,
+                                double anomaly) {
     return stateAlongPlane(planeBasisOf(Extended(incl), Extended(node), Extended(argp)),
                            anomalyPartsOf(o.rp, o.ra, o.vp, Extended(anomaly)));
 }
@@ -115,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ElementsReadBack, keep_what_a_degenerate_orbit_defines) {
     const Elements flat = elementsOfLines(stateOf(orbitOf(7000, 8000), 0, 100, 50, 30));
     EXPECT_NEAR(flat.incl, 0, 1e-9);
-    const StateComponents flatState = stateOf(orbitOf(7000, 8000), 0, 100, 50, 30);
+    const frames::StateComponents flatState = stateOf(orbitOf(7000, 8000), 0, 100, 50, 30);
     EXPECT_NEAR(turnOf(flatState.position[2], flatState.position[0]), 180, 1e-9);  // 100+50+30
     EXPECT_NEAR(flatState.position[1], 0, 1e-6);
 
@@ -125,7 +130,7 @@ TEST(ElementsReadBack, keep_what_a_degenerate_orbit_defines) {
     EXPECT_NEAR(angleBetween(circle.argp + circle.anomaly, 80), 0, 1e-7);
 
     // The inclination 180 runs westwards on the equator.
-    const StateComponents back = stateOf(orbitOf(7000, 8000), 180, 0, 0, 0);
+    const frames::StateComponents back = stateOf(orbitOf(7000, 8000), 180, 0, 0, 0);
     EXPECT_LT(back.velocity[2], 0);
     EXPECT_NEAR(back.position[0], 7e6, 1e-6);
 }
@@ -139,9 +144,9 @@ TEST(ElementsAndPoint, agree_on_the_periapsis_over_a_point) {
     for (const auto &[lat, lon] :
          {std::pair{51.6, -80.0}, {20.0, 30.0}, {-35.0, 170.0}, {-60.5, -120.25}}) {
         const bool north = lat >= 0;
-        const StateComponents byElements =
+        const frames::StateComponents byElements =
             stateOf(o, std::abs(lat), lon + (north ? -90 : 90), north ? 90 : 270, 0);
-        const StateComponents byPoint =
+        const frames::StateComponents byPoint =
             stateAtAnomaly(o.rp, o.ra, o.vp, groundPointOf(Extended(lat), Extended(lon)), false, 0);
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_NEAR(byElements.position[k], byPoint.position[k], 1e-3) << lat << " " << lon;
@@ -155,14 +160,19 @@ TEST(ElementsAndPoint, agree_on_the_periapsis_over_a_point) {
 TEST(ElementsAnomaly, zero_and_half_a_turn_are_the_apsides) {
     const Orbit o = orbitOf(6571, 6671);
     const PlaneBasis plane = planeBasisOf(28.5_x, 40, 75);
-    const StateComponents peri = stateAlongPlane(plane, anomalyPartsOf(o.rp, o.ra, o.vp, 0));
-    const StateComponents apo = stateAlongPlane(plane, anomalyPartsOf(o.rp, o.ra, o.vp, 180));
-    const double va = nearestDouble(o.vp * o.rp / o.ra);
+    const frames::StateComponents peri =
+        stateAlongPlane(plane, anomalyPartsOf(o.rp, o.ra, o.vp, 0));
+    const frames::StateComponents apo =
+        stateAlongPlane(plane, anomalyPartsOf(o.rp, o.ra, o.vp, 180));
+    const double va = number::nearestDouble(o.vp * o.rp / o.ra);
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(peri.position[k], nearestDouble(plane.towardsPeriapsis[k] * (o.rp * 1000)));
-        EXPECT_EQ(peri.velocity[k], nearestDouble(plane.alongMotion[k] * (o.vp * 1000)));
-        EXPECT_NEAR(apo.position[k], -nearestDouble(plane.towardsPeriapsis[k]) * 6671000, 1e-6);
-        EXPECT_NEAR(apo.velocity[k], -nearestDouble(plane.alongMotion[k]) * va * 1000, 1e-9);
+        EXPECT_EQ(peri.position[k],
+                  number::nearestDouble(plane.towardsPeriapsis[k] * (o.rp * 1000)));
+        EXPECT_EQ(peri.velocity[k], number::nearestDouble(plane.alongMotion[k] * (o.vp * 1000)));
+        EXPECT_NEAR(apo.position[k], -number::nearestDouble(plane.towardsPeriapsis[k]) * 6671000,
+                    1e-6);
+        EXPECT_NEAR(apo.velocity[k], -number::nearestDouble(plane.alongMotion[k]) * va * 1000,
+                    1e-9);
     }
 }
 
@@ -183,8 +193,8 @@ TEST(TimeFromPeriapsis, solves_keplers_equation_from_circles_to_near_parabolas) 
     const double period = 5361.669;
     for (const double e : {0.0, 1e-9, 0.0075, 0.3, 0.9, 0.99999}) {
         for (const double nu : {0.0, 0.01, 1.0, 45.0, 90.0, 179.99, 180.0, 200.0, 300.0, 359.99}) {
-            const double t =
-                nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), Extended(nu)));
+            const double t = number::nearestDouble(
+                timeFromPeriapsisOf(Extended(e), Extended(period), Extended(nu)));
             EXPECT_GE(t, 0) << e << " " << nu;
             EXPECT_LT(t, period) << e << " " << nu;
             // Near a parabola the time near the periapsis is tiny and the
@@ -194,13 +204,15 @@ TEST(TimeFromPeriapsis, solves_keplers_equation_from_circles_to_near_parabolas) 
                         e > 0.999 ? 1e-4 : 1e-9)
                 << e << " " << nu;
         }
-        EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 180)),
+        EXPECT_NEAR(number::nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 180)),
                     period / 2, 1e-9);
-        EXPECT_EQ(nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 360)), 0);
+        EXPECT_EQ(number::nearestDouble(timeFromPeriapsisOf(Extended(e), Extended(period), 360)),
+                  0);
     }
     // On a circle the time is the share of the turn.
-    EXPECT_NEAR(nearestDouble(timeFromPeriapsisOf(0, Extended(period), 90)), period / 4, 1e-9);
+    EXPECT_NEAR(number::nearestDouble(timeFromPeriapsisOf(0, Extended(period), 90)), period / 4,
+                1e-9);
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::twobody

@@ -12,7 +12,9 @@
 
 #include "support/case_name.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using number::Extended;
 namespace {
 
 constexpr double kMu = 398600.4418;  // km^3/s^2
@@ -20,7 +22,7 @@ constexpr double kRadius = 6371;     // km
 constexpr double kDeg = 3.14159265358979323846 / 180;
 
 double d(Extended x) {
-    return nearestDouble(x);
+    return number::nearestDouble(x);
 }
 
 // The lines' axes: x and z in the ecliptic, y north; metres and m/s.
@@ -170,4 +172,4 @@ TEST(StateOfLines, reads_the_numbers_and_names_a_line_that_is_not_one) {
 }
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::twobody

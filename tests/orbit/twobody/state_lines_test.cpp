@@ -6,12 +6,14 @@
 #include "support/case_name.h"
 #include "support/extended_literal.h"
 
-namespace orbit {
+namespace orbit::twobody {
+
+using namespace number::literals;
 namespace {
 
 struct StateCase {
     const char *name;
-    Extended radius, speed, lat, lon;
+    number::Extended radius, speed, lat, lon;
     bool retrograde;
     const char *text;
 };
@@ -42,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orbit
+}  // namespace orbit::twobody
