@@ -15,6 +15,21 @@ struct Vector3 {
     number::Extended x, y, z;
 };
 
+// The lines give their components along x, y (north) and z, a left-handed
+// order; the mechanics work in X = x, Y = z and Z = y. These two are the one
+// place the axes are swapped, each way, with no arithmetic on the way.
+template <class T>
+std::array<T, 3> inLinesAxes(const T &X, const T &Y, const T &Z) {
+    return {X, Z, Y};
+}
+inline std::array<number::Extended, 3> inLinesAxes(const Vector3 &v) {
+    return inLinesAxes(v.x, v.y, v.z);
+}
+template <class T>
+Vector3 fromLinesAxes(const std::array<T, 3> &lines) {
+    return {number::Extended(lines[0]), number::Extended(lines[2]), number::Extended(lines[1])};
+}
+
 inline Vector3 cross(const Vector3 &a, const Vector3 &b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }

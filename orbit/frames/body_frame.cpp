@@ -31,10 +31,6 @@ Vector3 eclipticDirection(const bodies::PoleDirection &pole) {
             eps.cosine * icrf.z - eps.sine * icrf.y};
 }
 
-Vector3 vectorOf(const std::array<double, 3> &lines) {
-    return {Extended(lines[0]), Extended(lines[2]), Extended(lines[1])};
-}
-
 std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> &v,
                              bool transposed) {
     std::array<double, 3> out{};
@@ -56,9 +52,14 @@ FrameTurn equatorTurnAt(int itemIndex, Extended mjd) {
     const Vector3 node{e3.y, -e3.x, 0};
     const Vector3 e1 = scaled(node, Extended(1) / norm(node));
     const Vector3 e2 = cross(e3, e1);
-    // The lines' axes: x' along e1, y' (north) along e3, z' along e2; their
-    // components x, y, z are X, Z, Y.
-    return {{{{e1.x, e3.x, e2.x}, {e1.z, e3.z, e2.z}, {e1.y, e3.y, e2.y}}}};
+    // Column k: the ecliptic lines' components of the equator lines' axis k,
+    // the equator's X, Y, Z being e1, e2 and e3.
+    const auto columns = inLinesAxes(inLinesAxes(e1), inLinesAxes(e2), inLinesAxes(e3));
+    FrameTurn turn{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < 3; ++k) turn.m[i][k] = columns[k][i];
+    }
+    return turn;
 }
 
 StateComponents turnedIntoEcliptic(const FrameTurn &turn, const StateComponents &equatorial) {
@@ -70,15 +71,15 @@ StateComponents turnedIntoEquator(const FrameTurn &turn, const StateComponents &
 }
 
 EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *eclipticTurn) {
-    Vector3 h = cross(vectorOf(state.position), vectorOf(state.velocity));
+    Vector3 h = cross(fromLinesAxes(state.position), fromLinesAxes(state.velocity));
     if (eclipticTurn != nullptr) {
-        // The transpose takes the lines' axes back to the equator's: h in
-        // them is (X, Z, Y).
+        // The transpose takes the lines' axes back to the equator's.
         const auto &m = eclipticTurn->m;
+        const auto l = inLinesAxes(h);
         const auto back = [&](std::size_t i) {
-            return m[0][i] * h.x + m[1][i] * h.z + m[2][i] * h.y;
+            return m[0][i] * l[0] + m[1][i] * l[1] + m[2][i] * l[2];
         };
-        h = {back(0), back(2), back(1)};
+        h = fromLinesAxes(std::array<Extended, 3>{back(0), back(1), back(2)});
     }
     const Extended across = number::squareRoot(h.x * h.x + h.y * h.y);
     EquatorOrientation o;
@@ -91,8 +92,8 @@ EquatorOrientation orientationOf(const StateComponents &state, const FrameTurn *
 
 PlaneElements planeElementsOf(const StateComponents &state) {
     PlaneElements e{orientationOf(state, nullptr), 0};
-    const Vector3 r = vectorOf(state.position);
-    const Vector3 h = cross(r, vectorOf(state.velocity));
+    const Vector3 r = fromLinesAxes(state.position);
+    const Vector3 h = cross(r, fromLinesAxes(state.velocity));
     const Extended length = norm(h);
     if (length == 0) return e;
     Vector3 node{1, 0, 0};

@@ -14,10 +14,11 @@ Vector3 vectorOf(const std::array<Extended, 3> &v) {
     return {v[0], v[1], v[2]};
 }
 
-// Kilometres to metres, in the lines' axes (x, y north, z): X, Z, Y.
+// Kilometres to metres, in the lines' axes.
 std::array<double, 3> linesOf(const Vector3 &v) {
-    return {number::nearestDouble(v.x * 1000), number::nearestDouble(v.z * 1000),
-            number::nearestDouble(v.y * 1000)};
+    const auto l = inLinesAxes(v);
+    return {number::nearestDouble(l[0] * 1000), number::nearestDouble(l[1] * 1000),
+            number::nearestDouble(l[2] * 1000)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "number/float_fault.h"
 #include "number/sine_cosine.h"
 #include "orbit/angles.h"
+#include "orbit/vector3.h"
 
 namespace orbit::twobody {
 
@@ -26,8 +27,7 @@ PlaneBasis planeBasisOf(Extended inclinationDeg, Extended nodeDeg, Extended argP
     const Extended qX = -add(mul(node.cosine, w.sine), mul(node.sine, cwci));
     const Extended qY = sub(mul(node.cosine, cwci), mul(node.sine, w.sine));
     const Extended qZ = mul(w.cosine, i.sine);
-    // The lines' (x, y, z) are (X, Z, Y).
-    return {{pX, pZ, pY}, {qX, qZ, qY}};
+    return {inLinesAxes(pX, pY, pZ), inLinesAxes(qX, qY, qZ)};
 }
 
 frames::StateComponents stateAlongPlane(const PlaneBasis &plane, const AnomalyParts &parts) {

@@ -65,8 +65,8 @@ std::optional<StateVector> stateOfLines(std::string_view rpos, std::string_view 
 OrbitElements elementsOf(const StateVector &s, Extended mu, Extended bodyRadiusKm) {
     OrbitElements e;
     // Kilometres, in the right-handed frame.
-    const Vector3 r{s.x / 1000, s.z / 1000, s.y / 1000};
-    const Vector3 v{s.vx / 1000, s.vz / 1000, s.vy / 1000};
+    const Vector3 r = fromLinesAxes(std::array{s.x / 1000, s.y / 1000, s.z / 1000});
+    const Vector3 v = fromLinesAxes(std::array{s.vx / 1000, s.vy / 1000, s.vz / 1000});
     const Extended rNorm = norm(r);
     const Extended vNorm = norm(v);
     if (rNorm.isZero()) {
