@@ -251,7 +251,8 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     // epoch first, as the form reads its elements there.
     const bool equator = f.frame == orbit::frames::Frame::Equator;
     const orbit::frames::FrameTurn *turn =
-        equator ? f.equatorTurns.at(f.body, orbit::time::epochMjdOf(f.dateValue, f.timeValue))
+        equator ? f.equatorTurns.at(orbit::bodies::bodyKeyAt(f.body),
+                                    orbit::time::epochMjdOf(f.dateValue, f.timeValue))
                 : nullptr;
     const orbit::twobody::StateVector inFrame =
         turn != nullptr ? equatorial(*turn, *state) : *state;

@@ -54,8 +54,7 @@ std::string heldWords(const NumericField &field, std::string_view unit) {
 std::string roundedBodyNotice(const FormModel &form, const Control &c, const NumericField &field) {
     const bool mass = c.input == &OrbitFields::rMass;
     if ((!mass && c.input != &OrbitFields::rRadius) || form.itemIndex() == 0) return {};
-    const orbit::bodies::ReferenceBody &body =
-        orbit::bodies::ReferenceBodies[static_cast<std::size_t>(form.itemIndex())];
+    const orbit::bodies::ReferenceBody &body = orbit::bodies::bodyOf(form.bodyKey());
     // The table's value as its digits say it, against the field's.
     const char separator = field.separator();
     const std::string tabulated =

@@ -205,8 +205,7 @@ void FormModel::cmbReferenceChange() {
     const ClearOnExit clear{FLoadingBody};
     if (itemIndex() != 0) {
         FLoadingBody = true;
-        const orbit::bodies::TBodyData &body =
-            orbit::bodies::ReferenceBodies[static_cast<std::size_t>(itemIndex())].data;
+        const orbit::bodies::TBodyData &body = orbit::bodies::bodyOf(bodyKey()).data;
         fields_.rMass.write(Extended(body.Mass));
         fields_.rRadius.write(Extended(body.Radius));
     }

@@ -49,6 +49,8 @@ public:
     // The body list's item index (0 is "Custom"). Setting it from code
     // raises nothing.
     int itemIndex() const { return fields_.body; }
+    // The body the list shows, by its own key.
+    orbit::bodies::BodyKey bodyKey() const { return orbit::bodies::bodyKeyAt(fields_.body); }
     void setItemIndex(int index);
     // Whether a body's mass and radius are being loaded, so that their
     // change events leave the list as it is.

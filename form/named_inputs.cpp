@@ -507,8 +507,7 @@ std::vector<std::pair<std::string_view, std::string>> namedInputsOf(const FormMo
         add("mass", plain(f.rMass));
         add("radius", plain(f.rRadius));
     } else {
-        add("body",
-            std::string(orbit::bodies::kBodyNames[static_cast<std::size_t>(form.itemIndex())]));
+        add("body", std::string(orbit::bodies::bodyOf(form.bodyKey()).name));
     }
     add("peri", plain(f.PeriAlt));
     add("apo", plain(f.ApoAlt));

@@ -97,7 +97,7 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
     // The body's equator (nullptr for Custom, whose equator is the
     // ecliptic), its pole worked out again only for a new body or epoch;
     // and the turn into the ecliptic when the orientation is read on it.
-    const orbit::frames::FrameTurn *turn = f.equatorTurns.at(f.body, mjd);
+    const orbit::frames::FrameTurn *turn = f.equatorTurns.at(orbit::bodies::bodyKeyAt(f.body), mjd);
     const orbit::frames::FrameTurn *onEquator =
         f.frame == orbit::frames::Frame::Equator ? turn : nullptr;
     const Placement place(f);

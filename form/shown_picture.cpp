@@ -24,7 +24,7 @@ std::string withMinusSign(const std::string &text) {
 PictureOrbit pictureOrbitOf(const OrbitFields &fields) {
     const orbit::frames::FrameTurn *turn =
         fields.frame == orbit::frames::Frame::Equator
-            ? fields.equatorTurns.at(fields.body,
+            ? fields.equatorTurns.at(orbit::bodies::bodyKeyAt(fields.body),
                                      orbit::time::epochMjdOf(fields.dateValue, fields.timeValue))
             : nullptr;
     PictureOrbit orbit{number::nearestDouble(fields.PeriRad.heldValue()),

@@ -16,13 +16,6 @@ const Extended kMjdOfJ2000 = Extended(51544.5);
 
 }  // namespace
 
-const PoleModel *poleModelOf(int itemIndex) {
-    if (itemIndex < 0 || itemIndex >= kBodyCount) return nullptr;
-    const std::optional<PoleModel> &pole =
-        ReferenceBodies[static_cast<std::size_t>(itemIndex)].pole;
-    return pole ? &*pole : nullptr;
-}
-
 PoleDirection poleAt(const PoleModel &model, Extended mjd) {
     const Extended T = (mjd - kMjdOfJ2000) / kDaysPerCentury;
     Extended ra = Extended(model.rightAscension) + Extended(model.rightAscensionPerCentury) * T;

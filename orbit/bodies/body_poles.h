@@ -33,10 +33,6 @@ struct PoleDirection {
     number::Extended declinationDeg;
 };
 
-// The pole of the body at that item index of the list; nullptr for "Custom",
-// which has none (and for an index outside the list).
-const PoleModel *poleModelOf(int itemIndex);
-
 // The pole at a Modified Julian Date, taken as the time scale the report's
 // d (days from J2000.0, MJD 51544.5) and T (d / 36525) count in.
 PoleDirection poleAt(const PoleModel &model, number::Extended mjd);

@@ -20,7 +20,33 @@ struct TBodyData {
     double Radius;  // km
 };
 
+// A body by a key of its own, so that the mechanics do not depend on where
+// the list shows it.
+enum class BodyKey : unsigned char {
+    Custom,
+    Sun,
+    Mercury,
+    Venus,
+    Earth,
+    Moon,
+    Mars,
+    Jupiter,
+    Io,
+    Europa,
+    Ganymede,
+    Callisto,
+    Saturn,
+    Dione,
+    Rhea,
+    Titan,
+    Uranus,
+    Neptune,
+    Pluto,
+    Charon,
+};
+
 struct ReferenceBody {
+    BodyKey key;
     std::string_view name;
     TBodyData data;
     std::optional<PoleModel> pole;  // none for "Custom"
@@ -97,32 +123,74 @@ inline constexpr int kBodyCount = 20;  // "Custom" and nineteen bodies
 inline constexpr std::array<ReferenceBody, kBodyCount> ReferenceBodies = [] {
     using namespace body_table;
     return std::array<ReferenceBody, kBodyCount>{{
-        {"Custom", {0, 0}, std::nullopt},
-        {"Sun", {19900000, 696000}, pole(286.13, 0, 63.87, 0)},
-        {"Mercury", {3.302, 2440}, pole(281.0103, -0.0328, 61.4155, -0.0049)},
-        {"Venus", {48.685, 6052}, pole(272.76, 0, 67.16, 0)},
-        {"Earth", {59.736, 6371}, pole(0, -0.641, 90, -0.557)},
-        {"Moon", {0.735, 1738}, pole(269.9949, 0.0031, 66.5392, 0.0130, kMoonPoleTerms)},
-        {"Mars",
+        {BodyKey::Custom, "Custom", {0, 0}, std::nullopt},
+        {BodyKey::Sun, "Sun", {19900000, 696000}, pole(286.13, 0, 63.87, 0)},
+        {BodyKey::Mercury, "Mercury", {3.302, 2440}, pole(281.0103, -0.0328, 61.4155, -0.0049)},
+        {BodyKey::Venus, "Venus", {48.685, 6052}, pole(272.76, 0, 67.16, 0)},
+        {BodyKey::Earth, "Earth", {59.736, 6371}, pole(0, -0.641, 90, -0.557)},
+        {BodyKey::Moon,
+         "Moon",
+         {0.735, 1738},
+         pole(269.9949, 0.0031, 66.5392, 0.0130, kMoonPoleTerms)},
+        {BodyKey::Mars,
+         "Mars",
          {6.4185, 3390},
          pole(317.269202, -0.10927547, 54.432516, -0.05827105, kMarsPoleTerms)},
-        {"Jupiter",
+        {BodyKey::Jupiter,
+         "Jupiter",
          {18986, 69911},
          pole(268.056595, -0.006499, 64.495303, 0.002413, kJupiterPoleTerms)},
-        {"Io", {0.893, 1821}, pole(268.05, -0.009, 64.50, 0.003, kIoPoleTerms)},
-        {"Europa", {0.48, 1565}, pole(268.08, -0.009, 64.51, 0.003, kEuropaPoleTerms)},
-        {"Ganymede", {1.48, 2634}, pole(268.20, -0.009, 64.57, 0.003, kGanymedePoleTerms)},
-        {"Callisto", {1.08, 2403}, pole(268.72, -0.009, 64.83, 0.003, kCallistoPoleTerms)},
-        {"Saturn", {5684.6, 58232}, pole(40.589, -0.036, 83.537, -0.004)},
-        {"Dione", {0.0105, 560}, pole(40.66, -0.036, 83.52, -0.004)},
-        {"Rhea", {0.0249, 764}, pole(40.38, -0.036, 83.55, -0.004, kRheaPoleTerms)},
-        {"Titan", {1.35, 2575}, pole(39.4827, 0, 83.4279, 0)},
-        {"Uranus", {868.32, 25362}, pole(257.311, 0, -15.175, 0)},
-        {"Neptune", {1024.3, 24624}, pole(299.36, 0, 43.46, 0, kNeptunePoleTerms)},
-        {"Pluto", {0.15, 1151}, pole(132.993, 0, -6.163, 0)},
-        {"Charon", {0.033, 593}, pole(132.993, 0, -6.163, 0)},
+        {BodyKey::Io, "Io", {0.893, 1821}, pole(268.05, -0.009, 64.50, 0.003, kIoPoleTerms)},
+        {BodyKey::Europa,
+         "Europa",
+         {0.48, 1565},
+         pole(268.08, -0.009, 64.51, 0.003, kEuropaPoleTerms)},
+        {BodyKey::Ganymede,
+         "Ganymede",
+         {1.48, 2634},
+         pole(268.20, -0.009, 64.57, 0.003, kGanymedePoleTerms)},
+        {BodyKey::Callisto,
+         "Callisto",
+         {1.08, 2403},
+         pole(268.72, -0.009, 64.83, 0.003, kCallistoPoleTerms)},
+        {BodyKey::Saturn, "Saturn", {5684.6, 58232}, pole(40.589, -0.036, 83.537, -0.004)},
+        {BodyKey::Dione, "Dione", {0.0105, 560}, pole(40.66, -0.036, 83.52, -0.004)},
+        {BodyKey::Rhea, "Rhea", {0.0249, 764}, pole(40.38, -0.036, 83.55, -0.004, kRheaPoleTerms)},
+        {BodyKey::Titan, "Titan", {1.35, 2575}, pole(39.4827, 0, 83.4279, 0)},
+        {BodyKey::Uranus, "Uranus", {868.32, 25362}, pole(257.311, 0, -15.175, 0)},
+        {BodyKey::Neptune,
+         "Neptune",
+         {1024.3, 24624},
+         pole(299.36, 0, 43.46, 0, kNeptunePoleTerms)},
+        {BodyKey::Pluto, "Pluto", {0.15, 1151}, pole(132.993, 0, -6.163, 0)},
+        {BodyKey::Charon, "Charon", {0.033, 593}, pole(132.993, 0, -6.163, 0)},
     }};
 }();
+
+// Every row is its key's, in the keys' order, so a key finds its row at once.
+static_assert([] {
+    for (std::size_t i = 0; i < ReferenceBodies.size(); ++i) {
+        if (ReferenceBodies[i].key != static_cast<BodyKey>(i)) return false;
+    }
+    return true;
+}());
+
+constexpr const ReferenceBody &bodyOf(BodyKey key) {
+    return ReferenceBodies[static_cast<std::size_t>(key)];
+}
+
+// The body the list shows at an item index; "Custom" for one outside it.
+constexpr BodyKey bodyKeyAt(int itemIndex) {
+    return itemIndex > 0 && itemIndex < kBodyCount
+               ? ReferenceBodies[static_cast<std::size_t>(itemIndex)].key
+               : BodyKey::Custom;
+}
+
+// The body's pole; nullptr for "Custom", which has none.
+constexpr const PoleModel *poleModelOf(BodyKey key) {
+    const std::optional<PoleModel> &pole = bodyOf(key).pole;
+    return pole ? &*pole : nullptr;
+}
 
 // The list entries, by item index.
 inline constexpr std::array<std::string_view, kBodyCount> kBodyNames = [] {

@@ -44,8 +44,8 @@ std::array<double, 3> turned(const FrameTurn &turn, const std::array<double, 3> 
 
 }  // namespace
 
-FrameTurn equatorTurnAt(int itemIndex, Extended mjd) {
-    const bodies::PoleModel *model = bodies::poleModelOf(itemIndex);
+FrameTurn equatorTurnAt(bodies::BodyKey body, Extended mjd) {
+    const bodies::PoleModel *model = bodies::poleModelOf(body);
     if (model == nullptr) return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
     const Vector3 e3 = eclipticDirection(bodies::poleAt(*model, mjd));
     // pole x (0, 0, 1), which no pole of the table lies along.
@@ -106,26 +106,26 @@ PlaneElements planeElementsOf(const StateComponents &state) {
     return e;
 }
 
-const FrameTurn *EquatorTurns::at(int itemIndex, Extended mjd) const {
-    if (bodies::poleModelOf(itemIndex) == nullptr) return nullptr;
-    const auto same = [&](int index, Extended epoch) {
-        return index == itemIndex && number::sameBits(epoch, mjd);
+const FrameTurn *EquatorTurns::at(bodies::BodyKey body, Extended mjd) const {
+    if (bodies::poleModelOf(body) == nullptr) return nullptr;
+    const auto same = [&](bodies::BodyKey key, Extended epoch) {
+        return key == body && number::sameBits(epoch, mjd);
     };
-    if (known_ && same(itemIndex_, mjd_)) return &turn_;
+    if (known_ && same(body_, mjd_)) return &turn_;
     // The last turn worked out on this thread, for a fresh form: a batch of
     // orbits about one body at one epoch works it out once.
     struct Last {
         bool known = false;
-        int itemIndex = 0;
+        bodies::BodyKey body = bodies::BodyKey::Custom;
         Extended mjd;
         FrameTurn turn{};
     };
     thread_local Last last;
-    if (!last.known || !same(last.itemIndex, last.mjd)) {
-        last = {true, itemIndex, mjd, equatorTurnAt(itemIndex, mjd)};
+    if (!last.known || !same(last.body, last.mjd)) {
+        last = {true, body, mjd, equatorTurnAt(body, mjd)};
     }
     turn_ = last.turn;
-    itemIndex_ = itemIndex;
+    body_ = body;
     mjd_ = mjd;
     known_ = true;
     return &turn_;

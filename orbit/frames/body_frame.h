@@ -9,6 +9,7 @@
 
 #include "number/extended.h"
 #include "number/sine_cosine.h"
+#include "orbit/bodies/reference_bodies.h"
 
 namespace orbit::frames {
 
@@ -34,7 +35,7 @@ struct FrameTurn {
 
 // The body's equator at a Modified Julian Date, from its pole turned into the
 // ecliptic of J2000.0 with the IAU 2006 obliquity, 84381.406".
-FrameTurn equatorTurnAt(int itemIndex, number::Extended mjd);
+FrameTurn equatorTurnAt(bodies::BodyKey body, number::Extended mjd);
 
 // Equatorial components into ecliptic ones, and back, each component summed
 // in a fixed order and rounded to a double as it is formed.
@@ -69,11 +70,11 @@ PlaneElements planeElementsOf(const StateComponents &state);
 class EquatorTurns {
 public:
     // nullptr for "Custom", whose equator is the ecliptic.
-    const FrameTurn *at(int itemIndex, number::Extended mjd) const;
+    const FrameTurn *at(bodies::BodyKey body, number::Extended mjd) const;
 
 private:
     // A cache: what it holds follows from the arguments alone.
-    mutable int itemIndex_ = 0;
+    mutable bodies::BodyKey body_ = bodies::BodyKey::Custom;
     mutable number::Extended mjd_;
     mutable bool known_ = false;
     mutable FrameTurn turn_{};
