@@ -16,7 +16,7 @@ form::FormModel &earthForm() {
     static form::FormModel form;
     static bool ready = false;
     if (!ready) {
-        form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+        form.start({2024, 5, 1}, {10, 30, 15, 123});
         form.selectBody(4);
         auto &f = form.fields();
         f.ApoAlt.setText("300");
@@ -67,7 +67,7 @@ BENCHMARK(BM_RecalculateOnEquator);
 
 void BM_RecalculateNewEpochOnTheMoon(benchmark::State &state) {
     form::FormModel form;
-    form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+    form.start({2024, 5, 1}, {10, 30, 15, 123});
     form.selectBody(5);
     form.selectFrame(1);
     int minute = 0;

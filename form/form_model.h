@@ -118,15 +118,20 @@ public:
     // end propagates as any other.
     void actTogether(const std::function<void()> &actions);
 
-    // Handlers.
+    // One run of the whole chain from the fields as they stand, as every
+    // action ends in; for a caller that set the fields itself.
+    void Recalculate();
+
+private:
+    // The handlers the actions end in, by their names in the form's design:
+    // that design's surface stops here, and nothing outside the model calls
+    // them, so each gesture has the one name of its action above.
     void FormCreate(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
     void btnNowClick(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
     void cmbReferenceChange();
     void ResetCustom();
     void chbRetrogradeClick();
-    void Recalculate();
 
-private:
     number::NumberLocale locale_;
     OrbitFields fields_;
     int runs_ = 0;  // recalculations so far, so that a pick can tell whether one ran

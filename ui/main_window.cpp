@@ -342,18 +342,6 @@ void TfrmMain::FormCreate() {
     });
 }
 
-void TfrmMain::cmbReferenceChange() {
-    handle([this] { model_.cmbReferenceChange(); });
-}
-
-void TfrmMain::ResetCustom() {
-    handle([this] { model_.ResetCustom(); });
-}
-
-void TfrmMain::Recalculate() {
-    handle([this] { model_.Recalculate(); });
-}
-
 void TfrmMain::btnNowClick() {
     handle([this] {
         const auto [today, now] = readClock();
@@ -361,10 +349,6 @@ void TfrmMain::btnNowClick() {
     });
     // The pickers' new values are told, as the button keeps the focus.
     tell(qText(form::epochInWords(model_)));
-}
-
-void TfrmMain::chbRetrogradeClick() {
-    handle([this] { model_.chbRetrogradeClick(); });
 }
 
 void TfrmMain::edtPeriDetailsEnter() {

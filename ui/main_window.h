@@ -47,13 +47,10 @@ public:
     // told its size, on the screen.
     void centreOnScreen();
 
-    // Handlers.
+    // The window's own handlers, by their names in the form's design; every
+    // other gesture goes straight to the model's user action of its name.
     void FormCreate();
-    void cmbReferenceChange();
-    void ResetCustom();
-    void Recalculate();
     void btnNowClick();
-    void chbRetrogradeClick();
     void edtPeriDetailsEnter();
     void edtApoDetailsEnter();
 

@@ -174,7 +174,7 @@ std::string act(FormModel &form, Seeded &rng) {
                 break;
             case 18: {
                 const orbit::time::CivilDate date = anyDate(rng);
-                form.btnNowClick(date, anyTime(rng));
+                form.pressNow(date, anyTime(rng));
                 break;
             }
             default:
@@ -231,7 +231,7 @@ constexpr Checkpoint kRecorded[] = {
 
 TEST(ChainIdentity, a_million_seeded_actions_show_the_texts_of_the_x87_build) {
     FormModel form;
-    form.FormCreate({2024, 5, 1}, {10, 30, 15, 123});
+    form.start({2024, 5, 1}, {10, 30, 15, 123});
     Seeded rng(20261216);
     Digest digest;
     std::int64_t faults = 0;

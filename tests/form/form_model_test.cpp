@@ -24,7 +24,7 @@ protected:
     OrbitFields &f = form.fields();
     int recalculations = 0;
 
-    void SetUp() override { form.FormCreate(kToday, kNow); }
+    void SetUp() override { form.start(kToday, kNow); }
 
     // Counts the mass and radius change events, each of which recalculates.
     void countLoads() {
@@ -235,7 +235,7 @@ TEST_F(FormModelTest, now_restores_the_date_and_recomputes) {
     form.setDate({2002, 4, 26});
     form.setTime({12, 0, 0, 0});
     EXPECT_EQ(f.epochText, "MJD 52390.5");
-    form.btnNowClick(kToday, kNow);
+    form.pressNow(kToday, kNow);
     EXPECT_EQ(f.dateValue, orbit::time::dateValueOf(kToday));
     EXPECT_EQ(f.epochText, "MJD 60431.4376750347");
 }
@@ -259,7 +259,7 @@ TEST(FormModelLocale, a_comma_locale_writes_and_reads_its_own_separator) {
     OrbitFields &f = form.fields();
     EXPECT_EQ(f.rMass.text(), "0,001");
     EXPECT_EQ(f.Lat.text(), "0,00");
-    form.FormCreate(kToday, kNow);
+    form.start(kToday, kNow);
     EXPECT_EQ(f.periDetails, "RPOS 1000000 0 0\nRVEL 0 0 84");  // latitude read as 0, not -90
     EXPECT_EQ(f.Eccen.displayText(), "0,047619");
     EXPECT_EQ(f.periodText, "22:59:19,260");
@@ -271,7 +271,7 @@ TEST(FormModelLocale, a_comma_locale_writes_and_reads_its_own_separator) {
 TEST(FormModelLocale, a_change_of_separator_carries_the_typed_values_over) {
     FormModel form;
     OrbitFields &f = form.fields();
-    form.FormCreate(kToday, kNow);
+    form.start(kToday, kNow);
     f.Lat.setText("51.60");
     form.changeDecimalSeparator(',');
     EXPECT_EQ(f.Lat.text(), "51,60");

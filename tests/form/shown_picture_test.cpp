@@ -66,7 +66,7 @@ protected:
     OrbitFields &f = form.fields();
 
     void SetUp() override {
-        form.FormCreate({2026, 12, 16}, {12, 0, 0, 0});
+        form.start({2026, 12, 16}, {12, 0, 0, 0});
         form.selectBody(kEarth);
         const Shown &c = GetParam();
         f.ApoAlt.setText(c.apoAlt);
@@ -139,7 +139,7 @@ class OrbitWordsTest : public testing::Test {
 protected:
     FormModel form;
     OrbitFields &f = form.fields();
-    void SetUp() override { form.FormCreate({2026, 12, 16}, {12, 0, 0, 0}); }
+    void SetUp() override { form.start({2026, 12, 16}, {12, 0, 0, 0}); }
 };
 
 TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
