@@ -1,6 +1,8 @@
 // Notices from the control table's words and the field's state.
 #include "field_notices.h"
 
+#include <utility>
+
 #include "controls.h"
 #include "form_model.h"
 #include "number/number_text.h"
@@ -124,6 +126,26 @@ bool RefusedKeys::tells(std::string_view control, std::int64_t nowMs) {
     control_ = control;
     at_ = nowMs;
     return !burst;
+}
+
+std::optional<TypedFault::Told> TypedFault::typed(const FormModel &form, std::string_view control,
+                                                  const std::string &fault, bool boxWaits) {
+    const std::string before = std::exchange(waiting_, {});
+    if (fault.empty()) return std::nullopt;
+    const bool again = before == fault && control_ == control;
+    control_ = control;
+    if (boxWaits) waiting_ = fault;
+    return Told{fault + ' ' + faultCause(form, control), again};
+}
+
+std::optional<std::string> TypedFault::left(std::string_view control) {
+    if (waiting_.empty() || control != control_) return std::nullopt;
+    return take();
+}
+
+std::optional<std::string> TypedFault::take() {
+    if (waiting_.empty()) return std::nullopt;
+    return std::exchange(waiting_, {});
 }
 
 std::string pickerTextRefusedWords(const FormModel &form, std::string_view control,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,35 @@ private:
     std::int64_t at_ = 0;
     bool any_ = false;
 };
+// The typing policy for a fault a key raises, the same in every front end:
+// it is told at once with its cause and never takes the focus or a key from
+// the field; where the layout shows a box for it, the box waits until the
+// field is left with the fault still standing. A key that cures it takes it
+// back, and any other event's run stands instead of it.
+class TypedFault {
+public:
+    struct Told {
+        std::string words;  // the fault and its cause
+        bool again;         // the same fault as the key before raised
+    };
+    // A key's run in the control ended: with its fault, what to tell; none
+    // when it raised none. The fault waits for the leave when boxWaits.
+    std::optional<Told> typed(const FormModel &form, std::string_view control,
+                              const std::string &fault, bool boxWaits = true);
+    // Any other event ran: nothing waits any more.
+    void otherEvent() { waiting_.clear(); }
+    // The control is left: the fault whose box is to show now, taken, if
+    // one waits in it.
+    std::optional<std::string> left(std::string_view control);
+    // The fault waiting in any control, taken, and where it waits.
+    std::optional<std::string> take();
+    const std::string &control() const { return control_; }
+
+private:
+    std::string waiting_;
+    std::string control_;
+};
+
 // What an input takes, said when it refuses a key: "Ecliptic latitude
 // takes digits, a sign, one decimal point and one e for an exponent.";
 // empty for a control that is not an input.

@@ -251,7 +251,7 @@ void TfrmMain::wireInput(NumericEdit *edit, std::string_view control) {
     // A typed fault still standing when its field is left shows its box
     // first, before the leave's own rules.
     connect(edit, &NumericEdit::left, this, [this, control] {
-        if (!waitingFault_.isEmpty() && faultIn_ == control) showWaitingFault();
+        if (const auto fault = typedFault_.left(control)) showFault(qText(*fault), control);
         handle([&] { model_.leave(control); });
     });
     connect(edit, &NumericEdit::keyRefused, this, [this, control] { tellRefusedKey(control); });
@@ -363,7 +363,7 @@ void TfrmMain::edtApoDetailsEnter() {
 // fault ends every handler of the chain before it arrives here.
 void TfrmMain::handle(const std::function<void()> &work) {
     // What this event computes stands instead of a waiting fault's run.
-    waitingFault_.clear();
+    typedFault_.otherEvent();
     told_.clear();
     const std::string fault = number::faultSentenceOf(work);
     mirror();
@@ -371,31 +371,20 @@ void TfrmMain::handle(const std::function<void()> &work) {
 }
 
 void TfrmMain::handleTyped(std::string_view control, const std::function<void()> &work) {
-    const QString waiting = std::exchange(waitingFault_, {});
     const QString toldBefore = told_;
     told_.clear();
-    const QString fault = QString::fromStdString(number::faultSentenceOf(work));
-    if (fault.isEmpty()) {
-        mirror();
-        return;
-    }
-    waitingFault_ = fault;
-    faultIn_ = control;
+    const auto told = typedFault_.typed(model_, control, number::faultSentenceOf(work));
+    mirror();
+    if (!told) return;
     // The same fault again, from the next key, stays shown without being
     // said again.
-    const QString words = fault + QLatin1Char(' ') + qText(form::faultCause(model_, control));
-    mirror();
-    if (waiting == fault && toldBefore == words) {
+    const QString words = qText(told->words);
+    if (told->again && toldBefore == words) {
         told_ = words;
         showNotices();
     } else {
         tell(words);
     }
-}
-
-void TfrmMain::showWaitingFault() {
-    const QString fault = std::exchange(waitingFault_, {});
-    if (!fault.isEmpty()) showFault(fault, faultIn_);
 }
 
 void TfrmMain::mirror() {

@@ -78,7 +78,6 @@ private:
     // field to be left with the fault still standing; keys that cure it
     // take it back.
     void handleTyped(std::string_view control, const std::function<void()> &work);
-    void showWaitingFault();
     void mirror();
     // The captions, names and descriptions that say the frame, after a
     // change of frame.
@@ -110,8 +109,7 @@ private:
     form::RefusedKeys refusedKeys_;
     QTimer namingTimer_;
     // A typed fault whose box waits for its field to be left, and that field.
-    QString waitingFault_;
-    std::string_view faultIn_;
+    form::TypedFault typedFault_;
 
     ChoiceList *cmbReference = nullptr;
     ChoiceList *cmbFrame = nullptr;

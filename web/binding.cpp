@@ -124,6 +124,20 @@ public:
         return refusedKeys_.tells(control, static_cast<std::int64_t>(nowMs));
     }
 
+    // A key's run in the control ended in this fault (empty for none): the
+    // words to show, empty when none, by the window's typing policy; its box
+    // waits for the leave when boxWaits.
+    std::string typedFault(const std::string &control, const std::string &fault, bool boxWaits) {
+        const auto told = typedFault_.typed(model_, control, fault, boxWaits);
+        return told ? told->words : std::string();
+    }
+    // The control is left: the fault whose box shows now, or "".
+    std::string faultOnLeave(const std::string &control) {
+        return typedFault_.left(control).value_or(std::string());
+    }
+    // Any other event ran: no typed fault waits.
+    void otherEvent() { typedFault_.otherEvent(); }
+
     // Escape or a click on a notice: the notices shown go, as the
     // window's do; the last one shown, for Alt+L.
     void dismissNotices() { board_.dismiss(); }
@@ -420,6 +434,7 @@ private:
     Picker time_{form::PickerTyping(form::pickerLayoutOf("HH:mm:ss.zzz")), {}};
     form::NoticeBoard board_;
     form::RefusedKeys refusedKeys_;
+    form::TypedFault typedFault_;
     std::vector<double> coordinates_;
     std::vector<double> numbers_;
 };
@@ -575,6 +590,9 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("planeWords", &Form::planeWords)
         .function("refusedKeyWords", &Form::refusedKeyWords)
         .function("refusedKeyTold", &Form::refusedKeyTold)
+        .function("typedFault", &Form::typedFault)
+        .function("faultOnLeave", &Form::faultOnLeave)
+        .function("otherEvent", &Form::otherEvent)
         .function("pressMore", &Form::pressMore)
         .function("faultCause", &Form::faultCause)
         .function("picture", &Form::picture)

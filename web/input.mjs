@@ -74,7 +74,7 @@ function bindTyping(el, id, stopRepeat) {
     if (state.faultShowing || !document.hasFocus()) return;
     // A typed fault still standing shows its box first, before the leave's
     // own rules; closing it goes on to where the focus was going.
-    if (state.waitingFault && state.faultIn === id) showWaitingFault(event.relatedTarget);
+    showWaitingFault(id, event.relatedTarget);
     if (typed) commit(() => state.form.leave(id));
     else act(() => state.form.leave(id));
     typed = false;

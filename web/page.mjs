@@ -47,7 +47,7 @@ export function act(work) {
 // kept under the finger, the address brought up to date; its fault, if any.
 // What it computes stands instead of a waiting fault's run.
 function runShown(work) {
-  endWaitingFault();
+  state.form.otherEvent();
   const fault = work();
   mirror();
   keepTapInPlace();
@@ -60,15 +60,8 @@ function runShown(work) {
 // the field to be left with the fault still standing, and keys that cure it
 // take it back. In one column the alert is all, as for every fault.
 export function actTyped(id, work) {
-  const fault = runShown(work);
-  if (!fault) {
-    showAlert("");
-    return;
-  }
-  showAlert(`${fault} ${state.form.faultCause(id)}`, id);
-  if (ONE_COLUMN.matches) return;
-  state.waitingFault = fault;
-  state.faultIn = id;
+  const words = state.form.typedFault(id, runShown(work), !ONE_COLUMN.matches);
+  showAlert(words, words ? id : "");
 }
 
 // A finger's tap moves the focus before it ends, and the leave of the field
@@ -93,17 +86,12 @@ function keepTapInPlace() {
   if (moved) window.scrollBy(0, moved);
 }
 
-// The waiting fault's box, now; closing it gives the focus to `returnTo`
-// (where a leave was going) or back to the field.
-export function showWaitingFault(returnTo = null) {
-  const fault = state.waitingFault;
-  const id = state.faultIn;
-  endWaitingFault();
+// The field is left: the box of a typed fault waiting in it, now; closing it
+// gives the focus to `returnTo` (where the leave was going) or back to the
+// field.
+export function showWaitingFault(id, returnTo = null) {
+  const fault = state.form.faultOnLeave(id);
   if (fault) showFault(fault, id, returnTo);
-}
-
-function endWaitingFault() {
-  state.waitingFault = "";
 }
 
 // The alert under the control it came from in one column, with the field

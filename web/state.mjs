@@ -12,7 +12,7 @@ export const state = {
   core: null, form: null, controls: [], measures: {},
   inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
   picture: null, inputParts: [],
-  faultShowing: false, stopRepeats: [], waitingFault: "", faultIn: "",
+  faultShowing: false, stopRepeats: [],
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
   linkLeftOut: "", tapped: null,
   bandShown: false,
