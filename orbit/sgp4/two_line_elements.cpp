@@ -36,9 +36,9 @@ std::string_view columns(std::string_view line, int first, int last) {
 }
 
 // Reading one line's fields; the first problem stays.
-class LineReader {
+class ColumnReader {
 public:
-    LineReader(std::string_view line, int number) : line_(line), number_(number) {}
+    ColumnReader(std::string_view line, int number) : line_(line), number_(number) {}
 
     bool failed() const { return failed_; }
     const SetProblem &problem() const { return problem_; }
@@ -298,7 +298,7 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     line1 = trimmed(line1);
     line2 = trimmed(line2);
 
-    LineReader first(line1, 1);
+    ColumnReader first(line1, 1);
     first.checkFrame(kLine1Gaps);
     if (first.failed()) return {std::nullopt, first.problem()};
     set.catalogNumber = first.catalogNumber();
@@ -328,7 +328,7 @@ ReadSet readTwoLineSet(std::string_view name, std::string_view line1, std::strin
     }
     if (first.failed()) return {std::nullopt, first.problem()};
 
-    LineReader second(line2, 2);
+    ColumnReader second(line2, 2);
     second.checkFrame(kLine2Gaps);
     if (second.failed()) return {std::nullopt, second.problem()};
     const int number = second.catalogNumber();
