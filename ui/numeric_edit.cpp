@@ -120,11 +120,13 @@ void NumericEdit::endHold() {
     tellValue();
 }
 
+double NumericEdit::spokenValue() const {
+    return number::nearestDouble(field_.read());
+}
+
 void NumericEdit::tellValue() {
     if (!QAccessible::isActive()) return;
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
-    if (face == nullptr || face->valueInterface() == nullptr) return;
-    QAccessibleValueChangeEvent changed(this, face->valueInterface()->currentValue());
+    QAccessibleValueChangeEvent changed(this, spokenValue());
     QAccessible::updateAccessibility(&changed);
 }
 

@@ -22,6 +22,8 @@ public:
     // Shows the field's text when it differs from what is shown, and marks a
     // text that is not a number.
     void mirror();
+    // The value a screen reader is given: the field's, as a double.
+    double spokenValue() const;
     const form::NumericField &field() const { return field_; }
     // Whether the shown text is marked as not a number.
     bool warns() const { return warning_; }

@@ -20,7 +20,7 @@ void *NumericEditAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QVariant NumericEditAccessible::currentValue() const {
-    return nearestDouble(numeric()->field().read());
+    return numeric()->spokenValue();
 }
 
 void NumericEditAccessible::setCurrentValue(const QVariant &value) {
