@@ -33,9 +33,10 @@ struct FrameTurn {
     std::array<std::array<number::Extended, 3>, 3> m;
 };
 
-// The body's equator at a Modified Julian Date, from its pole turned into the
+// The body's equator at a UTC Modified Julian Date (the pole models take it as
+// their own time scale), from its pole turned into the
 // ecliptic of J2000.0 with the IAU 2006 obliquity, 84381.406".
-FrameTurn equatorTurnAt(bodies::BodyKey body, number::Extended mjd);
+FrameTurn equatorTurnAt(bodies::BodyKey body, number::Extended mjdUtc);
 
 // Equatorial components into ecliptic ones, and back, each component summed
 // in a fixed order and rounded to a double as it is formed.
@@ -70,7 +71,7 @@ PlaneElements planeElementsOf(const StateComponents &state);
 class EquatorTurns {
 public:
     // nullptr for "Custom", whose equator is the ecliptic.
-    const FrameTurn *at(bodies::BodyKey body, number::Extended mjd) const;
+    const FrameTurn *at(bodies::BodyKey body, number::Extended mjdUtc) const;
 
 private:
     // A cache: what it holds follows from the arguments alone.

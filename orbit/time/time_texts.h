@@ -44,10 +44,12 @@ TimeOfDay timeOfValue(double value);
 
 // "[d d ]hh:mm:ss.sss" from the period T in seconds.
 std::string periodTextOf(double periodSeconds, char separator = '.');
-// The epoch of the two pickers as a Modified Julian Date, exact.
+// The epoch of the two pickers (their day values, which count days from
+// 1899-12-30 with the time as the fraction) as a UTC Modified Julian Date,
+// exact.
 number::Extended epochMjdOf(double dateValue, double timeValue);
 // "MJD " and the epoch of the two pickers in the general form.
 std::string mjdEpochTextOf(double dateValue, double timeValue, char separator = '.');
-std::string mjdEpochTextOf(number::Extended mjd, char separator = '.');
+std::string mjdEpochTextOf(number::Extended mjdUtc, char separator = '.');
 
 }  // namespace orbit::time
