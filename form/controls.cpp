@@ -382,7 +382,8 @@ constexpr Control kControls[] = {
      .spokenName = "Orientation of the orbit",
      .description = "Point places the periapsis over the latitude and longitude, crossed due east "
                     "or west; Elements gives the plane by its inclination, ascending node and "
-                    "argument of periapsis, in the frame the Frame list says.",
+                    "argument of periapsis, in the frame the Frame list says; Satellite carries "
+                    "the element set below to the epoch.",
      .entries = kOrientationNames},
     {.name = "OrbIncl",
      .kind = ControlKind::Input,
@@ -476,6 +477,48 @@ constexpr Control kControls[] = {
      .description = "Position (RPOS, in m) and velocity (RVEL, in m/s) at the true anomaly, to "
                     "copy into a simulation.",
      .text = &OrbitFields::anomDetails},
+    // A satellite: its element set, which of a catalogue's sets, and what it is.
+    {.name = "edtElementSet",
+     .kind = ControlKind::SetBox,
+     .band = true,
+     .caption = "Element Set",
+     .captionName = "lblElementSet",
+     .captionLeft = 8,
+     .place = {152, 612, 313, 62},
+     .tab = 23,
+     .spokenName = "Element set",
+     .description = "A satellite's two- or three-line element set, or one OMM record (CSV, JSON, "
+                    "XML or KVN), typed or pasted; a catalogue of several offers its sets in the "
+                    "Satellite list. Orientation Satellite carries it to the epoch, taken as UTC, "
+                    "about the Earth."},
+    {.name = "cmbSatellite",
+     .kind = ControlKind::List,
+     .band = true,
+     .caption = "Satellite",
+     .captionName = "lblSatellite",
+     .captionLeft = 8,
+     .place = {152, 680, 121, 21},
+     .tab = 24,
+     .spokenName = "Satellite of the element set",
+     .description = "Which of the element set's satellites is placed, by name."},
+    {.name = "btnAsElements",
+     .kind = ControlKind::Button,
+     .band = true,
+     .caption = "Edit as &Elements",
+     .place = {280, 680, 185, 21},
+     .tab = 25,
+     .spokenName = "Edit as elements",
+     .description = "Turns the satellite into an orbit by its elements, as the fields show them "
+                    "rounded, and says how far that moves its lines."},
+    {.name = "edtSatellite",
+     .kind = ControlKind::Text,
+     .band = true,
+     .place = {8, 704, 457, 21},
+     .tab = 26,
+     .spokenName = "Satellite placed",
+     .description = "The satellite's name, catalogue number and set epoch, and how far the epoch "
+                    "is from it.",
+     .text = &OrbitFields::satelliteText},
 };
 
 }  // namespace

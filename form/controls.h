@@ -25,6 +25,7 @@ enum class ControlKind {
     TimePicker,  // the time of day to the second
     Button,      // carries its own caption, "&" before its access key
     Picture,     // the orbit picture, drawn from the core's points
+    SetBox,      // a box of several lines that a text is typed or pasted into
 };
 
 // Client pixels of the window: left, top, width, height.
@@ -89,7 +90,7 @@ inline int captionTopOf(const Control &c) {
 inline constexpr int kFormWidth = 472;
 inline constexpr int kFormHeight = 461;
 // The client area with the band shown below it.
-inline constexpr int kFormOpenHeight = 614;
+inline constexpr int kFormOpenHeight = 730;
 inline constexpr std::string_view kFormCaption = "Tarvelo";
 
 // Every control, in the order a reader meets them: the window's table, with

@@ -10,6 +10,7 @@
 #include "orbit/time/time_texts.h"
 #include "orbit/twobody/orbit_chain.h"
 #include "picker_days.h"
+#include "satellite_place.h"
 #include "text/echo.h"
 
 namespace form {
@@ -232,7 +233,18 @@ std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_v
         std::string words = fieldNotice(form, c, c.name == focused);
         if (!words.empty()) standing.push_back({c.name, std::move(words)});
     }
+    if (std::string words = elementSetNotice(form); !words.empty())
+        standing.push_back({"edtElementSet", std::move(words)});
     return standing;
+}
+
+std::string elementSetNotice(const FormModel &form) {
+    const OrbitFields &f = form.fields();
+    const bool satellite = f.orientation == Orientation::Satellite;
+    if (!satellite && f.elementSet.empty()) return {};
+    if (satellite && !f.satelliteProblem.empty()) return f.satelliteProblem;
+    if (std::string problem = elementSetProblem(f); !problem.empty()) return problem;
+    return oldSetNotice(f);
 }
 
 std::string fieldNotice(const FormModel &form, const Control &control, bool focused) {

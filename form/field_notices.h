@@ -34,6 +34,10 @@ struct StandingNotice {
     std::string words;
 };
 std::vector<StandingNotice> standingNotices(const FormModel &form, std::string_view focused);
+// What the element set's box tells: why its text holds no good set (with
+// the line and column), why the satellite could not be placed, or that its
+// set is old for the epoch; empty otherwise.
+std::string elementSetNotice(const FormModel &form);
 
 // Refused keys in one field closer together than this are one burst, told
 // once.

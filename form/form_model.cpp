@@ -6,6 +6,7 @@
 
 #include "number/float_fault.h"
 #include "orbit/twobody/osculating_elements.h"
+#include "satellite_place.h"
 
 namespace form {
 
@@ -56,6 +57,7 @@ const ResultField *FormModel::result(std::string_view control) const {
 }
 
 const std::string *FormModel::text(std::string_view control) const {
+    if (control == "edtElementSet") return &fields_.elementSet;
     const Control *c = controlNamed(control);
     return c != nullptr && c->text != nullptr ? &(fields_.*(c->text)).text() : nullptr;
 }
@@ -63,7 +65,9 @@ const std::string *FormModel::text(std::string_view control) const {
 int FormModel::listIndex(std::string_view control) const {
     if (control == "cmbReference") return itemIndex();
     if (control == "cmbFrame") return fields_.frame == orbit::frames::Frame::Equator ? 1 : 0;
-    if (control == "cmbOrient") return fields_.orientation == Orientation::Elements ? 1 : 0;
+    if (control == "cmbOrient") return static_cast<int>(fields_.orientation);
+    if (control == "cmbSatellite")
+        return chosenSet(fields_) != nullptr ? fields_.satelliteIndex : -1;
     return -1;
 }
 
@@ -71,6 +75,52 @@ void FormModel::select(std::string_view list, int index) {
     if (list == "cmbReference") selectBody(index);
     if (list == "cmbFrame") selectFrame(index);
     if (list == "cmbOrient") selectOrientation(index);
+    if (list == "cmbSatellite") selectSatellite(index);
+}
+
+std::vector<std::string> FormModel::listEntries(std::string_view control) const {
+    std::vector<std::string> entries;
+    const Control *c = controlNamed(control);
+    if (control == "cmbSatellite") {
+        for (const auto *set : goodSets(fields_)) entries.push_back(satelliteEntryOf(*set));
+    } else if (c != nullptr) {
+        for (std::string_view entry : c->entries) entries.emplace_back(entry);
+    }
+    return entries;
+}
+
+void FormModel::editElementSet(std::string text) {
+    readElementSet(fields_, std::move(text));
+    // A text that holds no good set changes nothing else; its notice says why.
+    if (chosenSet(fields_) == nullptr) return;
+    if (fields_.orientation != Orientation::Satellite) {
+        selectOrientation(static_cast<int>(Orientation::Satellite));
+    } else {
+        placeOnEarth();
+    }
+}
+
+void FormModel::selectSatellite(int index) {
+    const auto count = static_cast<int>(goodSets(fields_).size());
+    if (index < 0 || index >= count || index == fields_.satelliteIndex) return;
+    fields_.satelliteIndex = index;
+    if (fields_.orientation == Orientation::Satellite) Recalculate();
+}
+
+void FormModel::pressAsElements() {
+    if (fields_.orientation == Orientation::Satellite && chosenSet(fields_) != nullptr)
+        selectOrientation(static_cast<int>(Orientation::Elements));
+}
+
+// SGP4's satellites are the Earth's: the list goes to the Earth, loading its
+// mass and radius, and the run follows.
+void FormModel::placeOnEarth() {
+    constexpr int kEarth = static_cast<int>(orbit::bodies::BodyKey::Earth);
+    if (itemIndex() != kEarth) {
+        selectBody(kEarth);
+    } else {
+        Recalculate();
+    }
 }
 
 bool FormModel::stale(std::string_view control) const {
@@ -100,6 +150,7 @@ void FormModel::pressNow(orbit::time::CivilDate today, orbit::time::TimeOfDay no
 }
 
 void FormModel::editText(std::string_view control, std::string text) {
+    if (control == "edtElementSet") editElementSet(std::move(text));
     if (NumericField *field = input(control)) field->setText(std::move(text));
 }
 
@@ -137,18 +188,29 @@ void FormModel::selectFrame(int index) {
 }
 
 void FormModel::selectOrientation(int index) {
-    const Orientation orientation = index == 1 ? Orientation::Elements : Orientation::Point;
+    if (index < 0 || index >= static_cast<int>(kOrientationNames.size())) return;
+    const auto orientation = static_cast<Orientation>(index);
     if (orientation == fields_.orientation) return;
+    const Orientation previous = fields_.orientation;
     // The orbit's own places: by the point the apoapsis lines are another
-    // orbit's, entered at its apoapsis over the point.
-    const std::array<std::string, 2> before = {fields_.periDetails, fields_.anomDetails};
+    // orbit's, entered at its apoapsis over the point. A satellite's only
+    // lines of its own are those at the epoch, the anomaly's.
+    const bool fromSatellite = previous == Orientation::Satellite;
+    const std::array<std::string, 2> before = {
+        fromSatellite ? std::string() : fields_.periDetails.text(), fields_.anomDetails};
     showPointElements(fields_);
     fields_.orientation = orientation;
     elementsMove_.reset();
+    if (orientation == Orientation::Satellite) {
+        // With no good set yet, nothing is placed: its notice says what to paste.
+        if (chosenSet(fields_) != nullptr) placeOnEarth();
+        return;
+    }
     Recalculate();
     if (orientation != Orientation::Elements) return;
     const std::array<const TextOutput *, 2> after = {&fields_.periDetails, &fields_.anomDetails};
     LinesMove move;
+    move.fromSatellite = fromSatellite;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const auto was = linesNumbers(before[i]);
         const auto now = linesNumbers(after[i]->text());
@@ -167,6 +229,14 @@ void FormModel::pressMore() {
 }
 
 bool FormModel::enabled(std::string_view control) const {
+    const bool satellite = fields_.orientation == Orientation::Satellite;
+    if (control == "cmbSatellite") return satellite && goodSets(fields_).size() > 1;
+    if (control == "btnAsElements") return satellite && chosenSet(fields_) != nullptr;
+    if (satellite) {
+        // The satellite gives the body and the whole orbit; the fields show it.
+        const auto given = std::find(kSatelliteGiven.begin(), kSatelliteGiven.end(), control);
+        return given == kSatelliteGiven.end();
+    }
     const auto &unused =
         fields_.orientation == Orientation::Point ? kPlaneControls : kPointControls;
     return std::find(unused.begin(), unused.end(), control) == unused.end();

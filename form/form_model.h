@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls.h"
 #include "orbit/bodies/reference_bodies.h"
@@ -21,6 +22,10 @@ namespace form {
 // the elements' plane, which an orbit by the point shows but does not take.
 inline constexpr std::array<std::string_view, 3> kPointControls = {"Lat", "Lon", "chbRetrograde"};
 inline constexpr std::array<std::string_view, 3> kPlaneControls = {"OrbIncl", "OrbNode", "ArgPeri"};
+// What a satellite gives, which its fields show and do not take.
+inline constexpr std::array<std::string_view, 12> kSatelliteGiven = {
+    "cmbReference", "rMass",   "rRadius", "PeriAlt", "ApoAlt",   "Lat",
+    "Lon",          "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "chbRetrograde"};
 
 // What an output that the last run did not reach is called, seen and
 // spoken beside its own words.
@@ -34,6 +39,7 @@ inline constexpr std::string_view kStaleWords = "Not updated: the last change en
 struct LinesMove {
     number::Extended positionM;
     number::Extended speedMS;
+    bool fromSatellite = false;  // the satellite's lines at the epoch, not the point orbit's
 };
 
 class FormModel {
@@ -78,13 +84,24 @@ public:
     // field's control and do nothing for a name that is not an input's.
     void start(orbit::time::CivilDate today, orbit::time::TimeOfDay now);  // the window is created
     void pressNow(orbit::time::CivilDate today, orbit::time::TimeOfDay now);
-    void editText(std::string_view control, std::string text);  // a keystroke, paste or cut
-    void step(std::string_view control, int direction);         // +1 up, -1 down
-    void leave(std::string_view control);                       // the focus moves on
-    void selectBody(int index);                                 // a pick from the list
+    // A keystroke, paste or cut in an input, or in the element set's box.
+    void editText(std::string_view control, std::string text);
+    void step(std::string_view control, int direction);  // +1 up, -1 down
+    void leave(std::string_view control);                // the focus moves on
+    void selectBody(int index);                          // a pick from the list
     void selectFrame(int index);  // a pick from the frame list: 0 ecliptic, 1 equator
-    // A pick from the orientation list: 0 by the point, 1 by the elements.
+    // A pick from the orientation list: 0 by the point, 1 by the elements, 2
+    // by a satellite (placed once the element set holds a good set).
     void selectOrientation(int index);
+    // A pick from the satellite list: the text's good sets by name.
+    void selectSatellite(int index);
+    // A press of Edit as Elements: the satellite becomes an orbit by its
+    // elements, as its fields show them rounded; elementsMove() says how
+    // far that moved its lines.
+    void pressAsElements();
+    // A list's entries as it shows them now: the satellite list's follow
+    // the element set.
+    std::vector<std::string> listEntries(std::string_view control) const;
     // What the last switch to the elements moved the lines by; none when
     // it left them as they were, or the orientation is the point.
     const std::optional<LinesMove> &elementsMove() const { return elementsMove_; }
@@ -131,6 +148,11 @@ private:
     void cmbReferenceChange();
     void ResetCustom();
     void chbRetrogradeClick();
+    void placeOnEarth();
+    // The element set's text: its sets read; a good one is the satellite,
+    // the orientation turned to it. A text with no good set changes nothing
+    // else.
+    void editElementSet(std::string text);
 
     number::NumberLocale locale_;
     OrbitFields fields_;

@@ -11,6 +11,7 @@
 #include "orbit/twobody/orbit_chain.h"
 #include "orbit/twobody/oriented_orbit.h"
 #include "orbit/twobody/state_lines.h"
+#include "satellite_place.h"
 
 namespace form {
 
@@ -116,7 +117,7 @@ void writeLines(OrbitFields &f, bool rewrite, Extended mjd) {
 
     // Elements typed on the equator are the plane's own there; a plane in
     // the equator itself has no node.
-    if (f.orientation == Orientation::Elements && onEquator != nullptr) {
+    if (f.orientation != Orientation::Point && onEquator != nullptr) {
         const Extended incl = f.OrbIncl.read();
         f.Incl.write(incl);
         if (incl == 0 || incl == 180) {
@@ -169,6 +170,14 @@ void Recalculate(OrbitFields &f) {
 
     const Extended mjd = orbit::time::epochMjdOf(f.dateValue, f.timeValue);
     f.epochText = orbit::time::mjdEpochTextOf(mjd, separator);
+    // A satellite's lines are its set's at the epoch, and the fields show its
+    // osculating orbit; one that cannot be placed leaves every output stale.
+    std::optional<std::string> satelliteLines;
+    if (f.orientation != Orientation::Satellite) f.satelliteText = "";
+    if (f.orientation == Orientation::Satellite) {
+        satelliteLines = placeSatellite(f, mjd);
+        if (!satelliteLines) return;
+    }
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
@@ -192,6 +201,7 @@ void Recalculate(OrbitFields &f) {
         orbit::twobody::timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
 
     writeLines(f, true, mjd);
+    if (satelliteLines) f.anomDetails = std::move(*satelliteLines);
 }
 
 void showPointElements(OrbitFields &f) {

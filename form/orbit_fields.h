@@ -9,6 +9,7 @@
 
 #include "numeric_field.h"
 #include "orbit/frames/body_frame.h"
+#include "orbit/sgp4/set_text.h"
 #include "orbit/time/time_texts.h"
 #include "result_field.h"
 #include "text_output.h"
@@ -18,9 +19,11 @@ namespace form {
 inline constexpr number::Extended kMinApoapsisAltitudeKm = 100;
 
 // How the orbit's plane is given: by the point its periapsis lies over and
-// the sense (the periapsis crossed due east or west), or by its elements.
-enum class Orientation { Point, Elements };
-inline constexpr std::array<std::string_view, 2> kOrientationNames = {"Point", "Elements"};
+// the sense (the periapsis crossed due east or west), by its elements, or
+// by a satellite's element set carried to the epoch.
+enum class Orientation { Point, Elements, Satellite };
+inline constexpr std::array<std::string_view, 3> kOrientationNames = {"Point", "Elements",
+                                                                      "Satellite"};
 
 // Every input and output of the tool, with the bounds and initial texts of the
 // window's fields. The locale must outlive it. An output is declared here
@@ -78,6 +81,15 @@ struct OrbitFields {
     TextOutput periDetails;
     TextOutput apoDetails;
     TextOutput anomDetails;  // the lines at the true anomaly
+
+    // The satellite: the element set text as typed or pasted, the sets it
+    // holds, which good one is chosen, and what the last run made of it
+    // (its name, number and epoch; or why it could not be placed).
+    std::string elementSet;
+    orbit::sgp4::SetsOfText setsRead;
+    int satelliteIndex = 0;  // among the good sets
+    TextOutput satelliteText;
+    std::string satelliteProblem;
 };
 
 // The altitude bounds, rewritten from the altitudes as they now read: the

@@ -89,16 +89,24 @@ std::string epochInWords(const FormModel &form) {
 }
 
 std::string orientationInWords(const FormModel &form) {
+    if (form.fields().orientation == Orientation::Satellite) {
+        const std::string &placed = form.fields().satelliteText.text();
+        return "Orientation by satellite: the element set's state at the epoch places the "
+               "orbit; the fields show its osculating elements." +
+               (placed.empty() ? std::string() : " " + placed + ".");
+    }
     if (form.fields().orientation == Orientation::Elements) {
         std::string words =
             "Orientation by elements: the inclination, node and argument of periapsis place "
             "the orbit; the latitude, longitude and sense are not used.";
         if (const auto &move = form.elementsMove()) {
-            words +=
-                " The point orbit's elements, rounded to hundredths of a degree, move the "
-                "lines by up to " +
-                number::formatGeneral(move->positionM, form.decimalSeparator()) + " m and " +
-                number::formatGeneral(move->speedMS, form.decimalSeparator()) + " m/s.";
+            words += std::string(move->fromSatellite
+                                     ? " The satellite's osculating elements, rounded to the "
+                                       "fields' digits, move its lines at the epoch by up to "
+                                     : " The point orbit's elements, rounded to hundredths of a "
+                                       "degree, move the lines by up to ") +
+                     number::formatGeneral(move->positionM, form.decimalSeparator()) + " m and " +
+                     number::formatGeneral(move->speedMS, form.decimalSeparator()) + " m/s.";
         }
         return words;
     }

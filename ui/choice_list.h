@@ -5,13 +5,19 @@
 
 #include <QComboBox>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class ChoiceList : public QComboBox {
     Q_OBJECT
 
 public:
     ChoiceList(std::span<const std::string_view> entries, QWidget *parent);
+
+    // Entries that follow the form (a catalogue's satellites), shown anew
+    // when they change.
+    void setEntries(const std::vector<std::string> &entries);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

@@ -18,6 +18,7 @@
 #include "application.h"
 #include "choice_list.h"
 #include "detail_box.h"
+#include "element_set_box.h"
 #include "epoch_pickers.h"
 #include "fixed_window.h"
 #include "form/controls.h"
@@ -138,11 +139,17 @@ void TfrmMain::buildControls() {
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
-    std::size_t k = 0;
-    for (const auto &names : {form::kPointControls, form::kPlaneControls}) {
-        for (const std::string_view name : names)
-            choiceControls_[k++] = {name, findChild<QWidget *>(qText(name))};
-    }
+    const auto choice = [this](std::string_view name) {
+        for (const auto &[known, w] : choiceControls_) {
+            if (known == name) return;
+        }
+        choiceControls_.emplace_back(name, findChild<QWidget *>(qText(name)));
+    };
+    for (const std::string_view name : form::kPointControls) choice(name);
+    for (const std::string_view name : form::kPlaneControls) choice(name);
+    for (const std::string_view name : form::kSatelliteGiven) choice(name);
+    choice("cmbSatellite");
+    choice("btnAsElements");
 
     // The band's stops follow the window's; a hidden widget is no stop.
     const std::vector<const form::Control *> cycle = form::tabCycle(true);
@@ -159,9 +166,10 @@ QWidget *TfrmMain::buildControl(const form::Control &c) {
     switch (c.kind) {
         case Kind::List: {
             auto *list = new ChoiceList(c.entries, this);
-            (c.name == "cmbFrame"    ? cmbFrame
-             : c.name == "cmbOrient" ? cmbOrient
-                                     : cmbReference) = list;
+            (c.name == "cmbFrame"       ? cmbFrame
+             : c.name == "cmbOrient"    ? cmbOrient
+             : c.name == "cmbSatellite" ? cmbSatellite
+                                        : cmbReference) = list;
             return list;
         }
         case Kind::Input: {
@@ -186,7 +194,11 @@ QWidget *TfrmMain::buildControl(const form::Control &c) {
             return dtpTime = new TimePicker(QTime(0, 0), this);
         case Kind::Button:
             if (c.name == "btnMore") return btnMore = new QPushButton(qText(c.caption), this);
+            if (c.name == "btnAsElements")
+                return btnAsElements = new QPushButton(qText(c.caption), this);
             return btnNow = new NowButton(qText(c.caption), this);
+        case Kind::SetBox:
+            return edtElementSet = new ElementSetBox(this);
         case Kind::Picture:
             // In the corner no control uses; not a tab stop.
             imgOrbit = new OrbitView(this);
@@ -282,6 +294,27 @@ void TfrmMain::wireEvents() {
     });
     connect(btnMore, &QPushButton::clicked, this,
             [this] { handle([this] { model_.pressMore(); }); });
+    // A satellite: its set typed or pasted, one of a catalogue's picked, or
+    // turned into elements; each says what it placed, and the set's notice
+    // says why a text places nothing.
+    const auto tellingOrientation = [this](const std::function<void()> &change) {
+        const form::Orientation before = model_.fields().orientation;
+        const std::string placed = model_.fields().satelliteText;
+        handle(change);
+        const form::OrbitFields &f = model_.fields();
+        if (f.orientation != before || f.satelliteText.text() != placed)
+            tell(qText(form::orientationInWords(model_)));
+    };
+    connect(edtElementSet, &ElementSetBox::userEdited, this,
+            [this, tellingOrientation](const QString &text) {
+                tellingOrientation([&] { model_.editText("edtElementSet", text.toStdString()); });
+            });
+    connect(cmbSatellite, &QComboBox::activated, this, [this, tellingOrientation](int index) {
+        tellingOrientation([&] { model_.selectSatellite(index); });
+    });
+    connect(btnAsElements, &QPushButton::clicked, this, [this, tellingOrientation] {
+        tellingOrientation([this] { model_.pressAsElements(); });
+    });
     // The box has toggled itself; the model toggles with it, and the mirror
     // keeps the two together.
     connect(chbRetrograde, &QCheckBox::clicked, this,
@@ -405,6 +438,11 @@ void TfrmMain::mirror() {
     if (cmbFrame->currentIndex() != frameIndex) cmbFrame->setCurrentIndex(frameIndex);
     const int orientIndex = model_.listIndex("cmbOrient");
     if (cmbOrient->currentIndex() != orientIndex) cmbOrient->setCurrentIndex(orientIndex);
+    edtElementSet->mirror(f.elementSet);
+    cmbSatellite->setEntries(model_.listEntries("cmbSatellite"));
+    const int satelliteIndex = model_.listIndex("cmbSatellite");
+    if (cmbSatellite->currentIndex() != satelliteIndex)
+        cmbSatellite->setCurrentIndex(satelliteIndex);
     for (const auto &[name, w] : choiceControls_) {
         const bool enabled = model_.enabled(name);
         if (w->isEnabled() != enabled) w->setEnabled(enabled);

@@ -22,6 +22,7 @@ class QCheckBox;
 class QPushButton;
 class QLineEdit;
 class ChoiceList;
+class ElementSetBox;
 class QLabel;
 class DatePicker;
 class DetailBox;
@@ -114,15 +115,16 @@ private:
     ChoiceList *cmbReference = nullptr;
     ChoiceList *cmbFrame = nullptr;
     ChoiceList *cmbOrient = nullptr;
+    ChoiceList *cmbSatellite = nullptr;
     QPushButton *btnMore = nullptr;
+    QPushButton *btnAsElements = nullptr;
+    ElementSetBox *edtElementSet = nullptr;
     DetailBox *edtAnomDetails = nullptr;
     std::vector<QWidget *> band_;  // the band's controls and captions
-    // The point's controls (orbit::kPointControls), which the elements
-    // leave unused, then the plane's (orbit::kPlaneControls), which the
-    // point fills, in those orders.
-    std::array<std::pair<std::string_view, QWidget *>,
-               form::kPointControls.size() + form::kPlaneControls.size()>
-        choiceControls_{};
+    // The controls an orientation can leave unused: the point's, the
+    // plane's, what a satellite gives, and the satellite's own list and
+    // button.
+    std::vector<std::pair<std::string_view, QWidget *>> choiceControls_;
     bool bandShown_ = false;
     orbit::frames::Frame wordedFrame_ = orbit::frames::Frame::Ecliptic;
     QCheckBox *chbRetrograde = nullptr;

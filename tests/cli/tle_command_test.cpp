@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
+#include "form/form_model.h"
 #include "orbit/sgp4/two_line_elements.h"
 #include "support/command_run.h"
 #include "support/written_set.h"
@@ -246,6 +247,61 @@ TEST(Tle, a_catalogue_on_one_line_is_read_whole) {
     ASSERT_EQ(cutRows.size(), 2U) << cut.out;
     EXPECT_NE(cutRows[0].find("\"error\""), std::string::npos) << cutRows[0];
     EXPECT_EQ(cutRows[1].find("\"error\""), std::string::npos) << cutRows[1];
+}
+
+}  // namespace
+}  // namespace cli
+
+namespace cli {
+namespace {
+
+// The window's and the page's satellite lines, from the form they share,
+// are the command line's for the same set and epoch: a near-Earth set, a
+// half-day deep-space one on its resonance, a geostationary one, and the
+// first as a mean-elements message, at epochs before and after their own.
+TEST(Tle, lines_are_the_forms_satellite_lines_for_the_same_set_and_epoch) {
+    using orbit::sgp4::kWrittenLine1;
+    using orbit::sgp4::kWrittenLine2;
+    const auto set = [](std::string_view line2) {
+        return "WRITTEN ONE\n" + std::string(kWrittenLine1) + "\n" + std::string(line2) + "\n";
+    };
+    const std::string omm =
+        "CCSDS_OMM_VERS = 3.0\nOBJECT_NAME = WRITTEN ONE\nOBJECT_ID = 2026-001A\nEPOCH = "
+        "2026-12-17T12:00:00.000000\n"
+        "MEAN_MOTION = 15.5\nECCENTRICITY = .0006703\nINCLINATION = 51.64\n"
+        "RA_OF_ASC_NODE = 120.5\nARG_OF_PERICENTER = 90\nMEAN_ANOMALY = 270\n"
+        "EPHEMERIS_TYPE = 0\nNORAD_CAT_ID = 90001\nBSTAR = .12345E-4\n"
+        "MEAN_MOTION_DOT = .00001234\nMEAN_MOTION_DDOT = 0\n";
+    const std::string sets[] = {
+        set(kWrittenLine2),
+        set(orbit::sgp4::edited(kWrittenLine2, 9,
+                                " 63.4000 120.5000 7000000 270.0000  10.0000  2.00600000")),
+        set(orbit::sgp4::edited(kWrittenLine2, 9,
+                                "  0.0500 120.5000 0002000  90.0000 270.0000  1.00270000")),
+        omm,
+    };
+    const struct {
+        orbit::time::CivilDate date;
+        orbit::time::TimeOfDay time;
+        const char *epoch;
+    } epochs[] = {
+        {{2026, 12, 18}, {6, 5, 4, 321}, "2026-12-18T06:05:04.321"},
+        {{2026, 12, 1}, {23, 59, 59, 999}, "2026-12-01T23:59:59.999"},
+    };
+    for (const std::string &text : sets) {
+        for (const auto &e : epochs) {
+            for (const int frame : {0, 1}) {
+                form::FormModel form;
+                form.start(e.date, e.time);
+                form.selectFrame(frame);
+                form.editText("edtElementSet", text);
+                ASSERT_EQ(form.fields().orientation, form::Orientation::Satellite) << text;
+                const Ran r = tle({"--epoch", e.epoch, "--lines"}, text);
+                EXPECT_EQ(r.status, 0) << r.err;
+                EXPECT_EQ(r.out, form.fields().anomDetails.text() + "\n") << text << e.epoch;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST(Controls, the_tab_cycle_numbers_its_stops_without_a_gap) {
         EXPECT_TRUE(withBand[i]->band);
         band.append(withBand[i]->name).append(" ");
     }
-    EXPECT_EQ(band, "cmbOrient OrbIncl OrbNode ArgPeri TrueAnom edtAnomDetails ");
+    EXPECT_EQ(band,
+              "cmbOrient OrbIncl OrbNode ArgPeri TrueAnom edtAnomDetails edtElementSet "
+              "cmbSatellite btnAsElements edtSatellite ");
 }
 
 // The window's rows lie inside its area and the band's below it, within the
@@ -59,7 +61,7 @@ TEST(Controls, places_lie_apart_inside_their_area) {
         EXPECT_LE(p.left + p.width, kFormWidth) << c.name;
         if (c.band) {
             EXPECT_GE(p.top, kFormHeight) << c.name;
-            EXPECT_LE(p.top + p.height, 640) << c.name;
+            EXPECT_LE(p.top + p.height, kFormOpenHeight) << c.name;
         } else {
             EXPECT_LE(p.top + p.height, kFormHeight) << c.name;
         }
@@ -91,7 +93,8 @@ TEST(Controls, rows_reach_what_they_show_in_the_form) {
     for (const Control &c : controls()) {
         const bool input = c.kind == ControlKind::Input;
         const bool result = c.kind == ControlKind::Result;
-        const bool text = c.kind == ControlKind::Text || c.kind == ControlKind::Details;
+        const bool text = c.kind == ControlKind::Text || c.kind == ControlKind::Details ||
+                          c.kind == ControlKind::SetBox;
         EXPECT_EQ(form.input(c.name) != nullptr, input) << c.name;
         EXPECT_EQ(form.result(c.name) != nullptr, result) << c.name;
         EXPECT_EQ(form.text(c.name) != nullptr, text) << c.name;

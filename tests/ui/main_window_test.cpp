@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -94,6 +95,49 @@ private Q_SLOTS:
     // The station-like orbit of docs/window.md: on the Earth's equator the
     // latitude is the inclination, whatever the longitude; the captions and
     // the names a screen reader says follow the frame.
+    // A set pasted into the band's box turns the orientation to Satellite on
+    // the Earth, and the anomaly's box shows the command line's lines for
+    // that set at the pickers' epoch; a bad text leaves them and says why.
+    void a_pasted_set_shows_the_command_lines_lines_at_the_epoch() {
+        QTest::keyClick(w_->control<QPushButton>("btnMore"), Qt::Key_Space);
+        w_->control<QDateEdit>("dtpDate")->setDate(QDate(2026, 12, 18));
+        w_->control<QTimeEdit>("dtpTime")->setTime(QTime(6, 5, 4, 321));
+        const QString set = QStringLiteral(
+            "WRITTEN ONE\n"
+            "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990\n"
+            "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456\n");
+        auto *box = w_->control<QPlainTextEdit>("edtElementSet");
+        box->setFocus(Qt::TabFocusReason);
+        box->setPlainText(set);
+        QCOMPARE(w_->control<QComboBox>("cmbOrient")->currentText(), QStringLiteral("Satellite"));
+        QCOMPARE(w_->control<QComboBox>("cmbReference")->currentText(), QStringLiteral("Earth"));
+        QVERIFY(!w_->control<QWidget>("cmbReference")->isEnabled());
+        QVERIFY(!edit("PeriAlt")->isEnabled());
+        QVERIFY(w_->control<QWidget>("btnAsElements")->isEnabled());
+        QVERIFY(w_->control<QLineEdit>("edtSatellite")
+                    ->text()
+                    .startsWith(QStringLiteral("WRITTEN ONE, catalogue number 90001")));
+
+        QProcess cli;
+        cli.start(QStringLiteral(TARVELO_CLI),
+                  {QStringLiteral("tle"), QStringLiteral("--epoch"),
+                   QStringLiteral("2026-12-18T06:05:04.321"), QStringLiteral("--lines")});
+        QVERIFY(cli.waitForStarted());
+        cli.write(set.toUtf8());
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(cli.exitCode(), 0);
+        const QString lines = QString::fromUtf8(cli.readAllStandardOutput());
+        QCOMPARE(details("edtAnomDetails") + QLatin1Char('\n'), lines);
+
+        // A text with no good set: the lines stay, its notice says where.
+        box->setPlainText(set.left(set.size() - 3));
+        QCOMPARE(details("edtAnomDetails") + QLatin1Char('\n'), lines);
+        auto *strip = w_->control<NoticeStrip>("lblNotice");
+        QVERIFY2(strip->text().contains(QStringLiteral("Element Set line 3")),
+                 qPrintable(strip->text()));
+    }
+
     void the_frame_list_reads_the_point_on_the_equator() {
         // At J2000.0, when the Earth's pole is the ICRF's.
         w_->control<QDateEdit>("dtpDate")->setDate(QDate(2000, 1, 1));
@@ -161,7 +205,7 @@ private Q_SLOTS:
         more->setFocus(Qt::TabFocusReason);
         const QPoint closedAt = w_->window().pos();
         QTest::keyClick(more, Qt::Key_Space);
-        QCOMPARE(w_->window().size(), QSize(472, 614));
+        QCOMPARE(w_->window().size(), QSize(form::kFormWidth, form::kFormOpenHeight));
         // The window stays on its screen: it moves up as far as it needs.
         const QRect area = w_->window().screen()->availableGeometry();
         const QRect frame = w_->window().frameGeometry();
@@ -175,7 +219,7 @@ private Q_SLOTS:
                                  "TimePeri", "edtAnomDetails", "lblAnomDetails"}) {
             QWidget *c = w_->control<QWidget>(name);
             QVERIFY2(c->isVisible(), name);
-            QVERIFY2(c->geometry().bottom() < 614, name);
+            QVERIFY2(c->geometry().bottom() < form::kFormOpenHeight, name);
         }
         // By the point the plane's fields show its orbit's elements and take
         // no input, so the cycle passes them.

@@ -50,15 +50,28 @@ TEST(SetsOfText, takes_a_set_without_its_last_line_end_and_tells_a_cut_one) {
 // One object as the catalogues publish it in each mean-elements form; each
 // reads to the same set.
 TEST(SetsOfText, reads_each_message_form_to_the_same_set) {
-    const std::string kvn = joined({
-        "CCSDS_OMM_VERS = 3.0", "OBJECT_NAME = WRITTEN ONE", "OBJECT_ID = 2026-001A",
-        "CENTER_NAME = EARTH", "REF_FRAME = TEME", "TIME_SYSTEM = UTC",
-        "MEAN_ELEMENT_THEORY = SGP4", "EPOCH = 2026-12-17T12:00:00.000000",
-        "MEAN_MOTION = 15.5", "ECCENTRICITY = .0006703", "INCLINATION = 51.64",
-        "RA_OF_ASC_NODE = 120.5", "ARG_OF_PERICENTER = 90", "MEAN_ANOMALY = 270",
-        "EPHEMERIS_TYPE = 0", "CLASSIFICATION_TYPE = U", "NORAD_CAT_ID = 90001",
-        "ELEMENT_SET_NO = 999", "REV_AT_EPOCH = 12345", "BSTAR = .12345E-4",
-        "MEAN_MOTION_DOT = .00001234", "MEAN_MOTION_DDOT = 0"});
+    const std::string kvn = joined({"CCSDS_OMM_VERS = 3.0",
+                                    "OBJECT_NAME = WRITTEN ONE",
+                                    "OBJECT_ID = 2026-001A",
+                                    "CENTER_NAME = EARTH",
+                                    "REF_FRAME = TEME",
+                                    "TIME_SYSTEM = UTC",
+                                    "MEAN_ELEMENT_THEORY = SGP4",
+                                    "EPOCH = 2026-12-17T12:00:00.000000",
+                                    "MEAN_MOTION = 15.5",
+                                    "ECCENTRICITY = .0006703",
+                                    "INCLINATION = 51.64",
+                                    "RA_OF_ASC_NODE = 120.5",
+                                    "ARG_OF_PERICENTER = 90",
+                                    "MEAN_ANOMALY = 270",
+                                    "EPHEMERIS_TYPE = 0",
+                                    "CLASSIFICATION_TYPE = U",
+                                    "NORAD_CAT_ID = 90001",
+                                    "ELEMENT_SET_NO = 999",
+                                    "REV_AT_EPOCH = 12345",
+                                    "BSTAR = .12345E-4",
+                                    "MEAN_MOTION_DOT = .00001234",
+                                    "MEAN_MOTION_DDOT = 0"});
     const std::string csv =
         "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
         "ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,"
