@@ -21,6 +21,17 @@ Extended daysFromSet(const orbit::sgp4::TwoLineElements &set, Extended mjd) {
     return mjd - Extended(epoch.ticks) / Extended(epoch.perDay);
 }
 
+// The set carried to the moment, out of line and with no object to destroy:
+// in the page's WebAssembly, whose exceptions are emulated, a call made
+// where a cleanup waits goes through a wrapper, and the propagation's many
+// calls stay plain ones here.
+[[gnu::noinline]] orbit::sgp4::SatelliteState stateAt(const orbit::sgp4::TwoLineElements &set,
+                                                      const orbit::sgp4::UtcMoment &moment) {
+    const orbit::sgp4::Sgp4 propagation(set);
+    orbit::sgp4::SatelliteStates states;
+    return states.at(set, propagation, moment);
+}
+
 std::string daysText(Extended days) {
     const Extended size = abs(days);
     return number::formatFixed(size, size < 10 ? 2 : 0) + (size == 1 ? " day" : " days");
@@ -82,9 +93,7 @@ std::optional<std::string> placeSatellite(OrbitFields &f, Extended mjd) {
     }
     const orbit::sgp4::UtcMoment moment{orbit::time::dateOfValue(f.dateValue),
                                         orbit::time::timeOfValue(f.timeValue)};
-    const orbit::sgp4::Sgp4 propagation(*set);
-    orbit::sgp4::SatelliteStates states;
-    const orbit::sgp4::SatelliteState state = states.at(*set, propagation, moment);
+    const orbit::sgp4::SatelliteState state = stateAt(*set, moment);
     const std::string name = satelliteEntryOf(*set);
     if (!state.teme.state) {
         f.satelliteProblem = name + ": SGP4: " +

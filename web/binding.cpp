@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <algorithm>
+#include <array>
 
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@
 #include "text/json_writer.h"
 
 namespace {
+
+// The satellite's own controls, which only a placed satellite enables.
+constexpr std::array<std::string_view, 2> kSatelliteOwn = {"cmbSatellite", "btnAsElements"};
 
 using emscripten::val;
 
@@ -65,6 +69,9 @@ public:
     }
     std::string select(const std::string &list, int index) {
         return run([&] { model_.select(list, index); });
+    }
+    std::string pressAsElements() {
+        return run([&] { model_.pressAsElements(); });
     }
     std::string toggleRetrograde() {
         return run([&] { model_.toggleRetrograde(); });
@@ -217,6 +224,12 @@ public:
                 case form::ControlKind::List:
                     member = std::to_string(model_.listIndex(c.name));
                     break;
+                case form::ControlKind::SetBox:
+                    text::JsonObject(member)
+                        .text("text", *model_.text(c.name))
+                        .text("notice", shownNotice(c.name))
+                        .close();
+                    break;
                 case form::ControlKind::CheckBox:
                     member = f.retrograde ? "true" : "false";
                     break;
@@ -260,11 +273,26 @@ public:
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;
         text::JsonObject e(enabled);
-        for (const auto &names : {form::kPointControls, form::kPlaneControls}) {
-            for (const std::string_view name : names) e.boolean(name, model_.enabled(name));
+        std::vector<std::string_view> named;
+        for (const auto &names : {std::span<const std::string_view>(form::kPointControls),
+                                  std::span<const std::string_view>(form::kPlaneControls),
+                                  std::span<const std::string_view>(form::kSatelliteGiven),
+                                  std::span<const std::string_view>(kSatelliteOwn)}) {
+            for (const std::string_view name : names) {
+                if (std::find(named.begin(), named.end(), name) != named.end()) continue;
+                named.push_back(name);
+                e.boolean(name, model_.enabled(name));
+            }
         }
         e.close();
         v.raw("enabled", enabled);
+        // The satellite list's entries follow the element set.
+        std::string entries = "[";
+        for (const std::string &entry : model_.listEntries("cmbSatellite")) {
+            if (entries.size() > 1) entries += ',';
+            text::appendJsonString(entries, entry);
+        }
+        v.raw("satelliteEntries", entries + "]");
         v.close();
         return out;
     }
@@ -461,6 +489,8 @@ std::string_view kindName(form::ControlKind kind) {
             return "button";
         case form::ControlKind::Picture:
             return "picture";
+        case form::ControlKind::SetBox:
+            return "setBox";
     }
     return {};
 }
@@ -572,6 +602,7 @@ EMSCRIPTEN_BINDINGS(tarvelo) {
         .function("leave", &Form::leave)
         .function("select", &Form::select)
         .function("toggleRetrograde", &Form::toggleRetrograde)
+        .function("pressAsElements", &Form::pressAsElements)
         .function("setDate", &Form::setDate)
         .function("setTime", &Form::setTime)
         .function("changeDecimalSeparator", &Form::changeDecimalSeparator)

@@ -80,6 +80,10 @@ export const BUILD = {
                        "aria-hidden": "true", min: state.measures.firstDate,
                        max: state.measures.lastDate })),
   timePicker: (c) => element("input", { id: c.name, ...PLAIN_TEXT, inputmode: "numeric" }),
+  // A satellite's set, typed or pasted: several lines, as written.
+  setBox: (c) => element("textarea", { id: c.name, class: "setBox", wrap: "off", spellcheck: "false",
+                                       autocomplete: "off", autocapitalize: "none",
+                                       autocorrect: "off" }),
   button: (c) => {
     const at = c.accessKey ? c.caption.indexOf(c.accessKey) : -1;
     const caption = at < 0 ? [c.caption]
@@ -144,7 +148,7 @@ export function buildControls() {
                                "Share")));
   frame.append(built);
   document.body.append(element("p", { id: "copied", role: "status" }));
-  for (const c of state.controls.filter((c) => c.kind === "input")) {
+  for (const c of state.controls.filter((c) => c.kind === "input" || c.kind === "setBox")) {
     $(c.name).setAttribute("aria-describedby", `${c.name}Notice`);
     $("notices").append(element("p", { id: `${c.name}Notice`, class: "notice",
                                        "aria-live": "polite" }));
@@ -158,14 +162,15 @@ export function buildControls() {
   state.plainTexts = named("text", "details");
   state.outputs = named("result", "text", "details");
   state.lists = named("list");
+  state.setBoxes = named("setBox");
   state.tabCycle = state.controls.filter((c) => c.tab > 0).sort((a, b) => a.tab - b.tab).map((c) => c.name);
   state.picture = state.controls.find((c) => c.kind === "picture");
 }
 
 export function placeNotices() {
-  for (const id of state.inputs) {
+  for (const id of [...state.inputs, ...state.setBoxes]) {
     const notice = $(`${id}Notice`);
-    if (ONE_COLUMN.matches) $(`${id}Box`).after(notice);
+    if (ONE_COLUMN.matches) ($(`${id}Box`) ?? $(id)).after(notice);
     else $("notices").append(notice);
   }
 }

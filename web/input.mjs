@@ -199,6 +199,24 @@ export function bindList(id) {
   });
 }
 
+// A satellite: its set typed or pasted, or turned into elements. Each says
+// what it placed; the set's notice says why a text places nothing.
+function tellingOrientation(work) {
+  const before = state.form.orientationWords();
+  commit(work);
+  const now = state.form.orientationWords();
+  if (now !== before) announce(now);
+}
+
+export function bindSetBox(id) {
+  const el = $(id);
+  el.addEventListener("input", () => tellingOrientation(() => state.form.editText(id, el.value)));
+}
+
+export function bindAsElements(id) {
+  $(id).addEventListener("click", () => tellingOrientation(() => state.form.pressAsElements()));
+}
+
 // More shows the band below the window's area, and Less hides it; the
 // button keeps the focus.
 export function bindMore(id) {

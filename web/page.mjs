@@ -199,7 +199,11 @@ export function writeLink() {
   clearTimeout(state.linkTimer);
   state.linkTimer = 0;
   // Only what a link reads back goes into it; what is left out is told.
-  const { hash, leftOut } = linkFragment(JSON.parse(state.form.namedInputs()));
+  // A satellite's set goes with its orbit, as the text its box mirrors.
+  const pairs = JSON.parse(state.form.namedInputs());
+  const set = $("edtElementSet").value;
+  if ($("cmbOrient").value === "Satellite" && set) pairs.push(["set", set]);
+  const { hash, leftOut } = linkFragment(pairs);
   if (location.hash !== hash) history.replaceState(null, "", hash);
   const told = leftOut.join(" ");
   if (told !== state.linkLeftOut) {
@@ -223,7 +227,10 @@ export function keepLink() {
 export function openLink() {
   const inputs = inputsOfFragment(location.hash);
   if (!inputs) return;
+  const set = inputs.set;
+  delete inputs.set;
   act(() => state.form.enterInputs(inputs));
+  if (set !== undefined) act(() => state.form.editText("edtElementSet", set));
   if (inputs.leftOut.length > 0)
     confirm(`The link's ${namesInWords(inputs.leftOut)} ${inputs.leftOut.length > 1 ? "were" : "was"} ` +
             `left out: a text over ${TEXT_LIMIT} characters is too long for a link.`, 5000);

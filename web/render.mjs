@@ -101,8 +101,19 @@ export function mirror() {
     if (escapes) el.setAttribute("aria-describedby", "linesWords");
     else if (view.stale[id] !== true) el.removeAttribute("aria-describedby");
   }
+  // The satellite list offers the element set's satellites by name.
+  const satellites = $("cmbSatellite");
+  if (satellites && changed(state.satelliteList, "entries", view.satelliteEntries.join("\n"))) {
+    satellites.replaceChildren(...view.satelliteEntries.map((name) => new Option(name)));
+  }
   for (const id of state.lists) {
     if ($(id).selectedIndex !== view[id]) $(id).selectedIndex = view[id];
+  }
+  for (const id of state.setBoxes) {
+    const el = $(id);
+    if (el.value !== view[id].text) el.value = view[id].text;
+    const notice = $(`${id}Notice`);
+    if (notice.textContent !== view[id].notice) notice.textContent = view[id].notice;
   }
   if (view.cmbFrame !== state.wordedFrame) wordForFrame(view.cmbFrame);
   if (view.bandShown !== state.bandShown) showBand(view.bandShown);

@@ -10,12 +10,13 @@
 // and the state of the error box, the repeats and the timers.
 export const state = {
   core: null, form: null, controls: [], measures: {},
-  inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], tabCycle: [],
+  inputs: [], results: [], details: [], plainTexts: [], outputs: [], lists: [], setBoxes: [],
+  tabCycle: [],
   picture: null, inputParts: [],
   faultShowing: false, stopRepeats: [],
   announceTimer: 0, wordedFrame: 0, orbitFrame: 0, drawnOrbit: "", linkTimer: 0, confirmTimer: 0,
   linkLeftOut: "", tapped: null,
-  bandShown: false,
+  bandShown: false, satelliteList: { written: {} },
 };
 
 // The one-column layout for a finger (the primary pointer is coarse: phones

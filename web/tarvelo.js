@@ -12,7 +12,7 @@ import { $, ONE_COLUMN, frame, state } from "./state.mjs";
 import { act, clock, localeSeparator, openLink, writeLink } from "./page.mjs";
 import { buildControls, describeControls, linkManifest, placeNotices } from "./build.mjs";
 import { bindCopyBar } from "./share.mjs";
-import { bindAltKeys, bindDate, bindDetails, bindInput, bindList, bindMore, bindNotices, bindNow, bindResult, bindRetrograde, bindTabCycle, bindTaps, bindTime } from "./input.mjs";
+import { bindAltKeys, bindAsElements, bindDate, bindDetails, bindInput, bindList, bindMore, bindNotices, bindNow, bindResult, bindRetrograde, bindSetBox, bindTabCycle, bindTaps, bindTime } from "./input.mjs";
 
 // A turned phone or a resized window reflows the column, and the browser
 // keeps only the scroll offset, which then shows another part of the page.
@@ -57,6 +57,8 @@ async function start() {
   bindTime("dtpTime");
   bindNow("btnNow");
   bindMore("btnMore");
+  state.setBoxes.forEach(bindSetBox);
+  bindAsElements("btnAsElements");
   bindCopyBar();
   bindTabCycle();
   bindAltKeys();

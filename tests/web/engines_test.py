@@ -124,6 +124,12 @@ class Sequence:
         return {"name": self.name, "steps": self.steps}
 
 
+# A satellite's three-line set, as the catalogues write it.
+WRITTEN_SET = ("WRITTEN ONE\n"
+               "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990\n"
+               "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456")
+
+
 def sequences(separator):
     """The sequences, with decimals typed in the language's separator."""
     d = lambda text: text.replace(".", separator)
@@ -179,6 +185,10 @@ def sequences(separator):
         .type("Lon", "1", False).pause(2).keys(d(".25"), "type Lon " + d("1.25")),
         Sequence("Alt+N presses Now once").script(COUNT_NOW_JS).type("Lat", "12", False)
         .key("Alt+N", NOW).state(),
+        # A satellite's set typed into the band's box, key by key.
+        Sequence("a satellite typed into the element set").click("btnMore", "more")
+        .click("edtElementSet").keys(WRITTEN_SET, "paste edtElementSet " +
+                                     WRITTEN_SET.replace("\n", "\\n")),
     ]
 
 

@@ -5,7 +5,8 @@
 //   locale C                  the decimal separator (before anything else)
 //   create Y M D h m s ms     the window opens at this clock
 //   type FIELD TEXT           select all, then type TEXT key by key through the filter
-//   paste FIELD TEXT          the whole text at once
+//   paste FIELD TEXT          the whole text at once (into edtElementSet too, with
+//                             its line ends written \n)
 //   leave FIELD | step FIELD +1|-1 | body N | retrograde | date Y M D | time h m s [ms]
 //   show                      print every control's text
 //   picture W H               print the orbit picture's points for that size
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "form/controls.h"
 #include "form/field_notices.h"
@@ -94,11 +96,23 @@ public:
         }
         std::string name;
         in >> name;
-        if (model_.input(name) == nullptr)
+        // The element set's box takes a pasted text, its line ends written "\n".
+        const bool setBox = name == "edtElementSet" && verb == "paste";
+        if (model_.input(name) == nullptr && !setBox)
             throw std::invalid_argument("no input field named " + name);
         std::string text;
         if (in.peek() == ' ') in.get();
         std::getline(in, text);
+        if (setBox) {
+            // Built by appending: GCC 12 sees a false overlap in replace() here.
+            std::string lines;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const bool end = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+                lines += end ? '\n' : text[i];
+                i += end ? 1 : 0;
+            }
+            text = std::move(lines);
+        }
         if (verb == "type") return type(name, text);
         if (verb == "paste") return guarded([&] { model_.editText(name, text); }, name);
         if (verb == "leave") return guarded([&] { model_.leave(name); }, name);

@@ -8,6 +8,7 @@ import argparse
 import json
 import urllib.parse
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -22,8 +23,8 @@ from selenium.webdriver.support.ui import Select
 
 import looks
 import reference
-from reference import (BAND_CYCLE, DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SHOWN_JS,
-                       TAB_CYCLE, TEXTS)
+from reference import (BAND_CYCLE, DETAILS, FIXED_CLOCK_JS, INPUTS, NOW, RESULTS, SATELLITE_OWN,
+                       SHOWN_JS, TAB_CYCLE, TEXTS)
 
 PAGE = ""
 REFERENCE = ""
@@ -982,6 +983,38 @@ class OrbitPicture(PageCase):
         self.open_link(self.EARLIER_STATION + "&cmbFrame=Equator")
         self.assertEqual(self.el("cmbFrame").get_attribute("value"), "Equator")
 
+    # A set typed into the band's box, key by key, places the satellite on
+    # the Earth: its lines are the command line's for that set at the
+    # pickers' epoch, the change is told, and the link carries the set.
+    def test_a_typed_set_shows_the_command_lines_lines_and_travels_in_the_link(self):
+        written = ("WRITTEN ONE\n"
+                   "1 90001U 26001A   26351.50000000  .00001234  00000-0  12345-4 0  9990\n"
+                   "2 90001  51.6400 120.5000 0006703  90.0000 270.0000 15.50000000123456")
+        self.el("btnMore").click()
+        self.el("edtElementSet").click()
+        self.el("edtElementSet").send_keys(written)
+        said = lambda: self.el("announcement").get_attribute("textContent")  # noqa: E731
+        self.wait_until(lambda: said().startswith("Orientation by satellite:"), message=said)
+        self.assertEqual(self.el("cmbOrient").get_attribute("value"), "Satellite")
+        self.assertEqual(Select(self.el("cmbReference")).first_selected_option.text, "Earth")
+        self.assertFalse(self.el("cmbReference").is_enabled())
+        self.assertTrue(self.el("btnAsElements").is_enabled())
+        cli = os.path.join(os.path.dirname(os.path.dirname(REFERENCE)), "cli", "tarvelo-cli")
+        y, mo, d, h, mi, s, ms = reference.CLOCK
+        epoch = "%04d-%02d-%02dT%02d:%02d:%02d.%03d" % (y, mo, d, h, mi, s, ms)
+        lines = subprocess.run([cli, "tle", "--epoch", epoch, "--lines"], input=written + "\n",
+                               capture_output=True, text=True, check=True).stdout
+        shown = lambda: self.el("edtAnomDetails").get_attribute("value") + "\n"  # noqa: E731
+        self.assertEqual(shown(), lines)
+        # The native core shows the same for the same paste.
+        faults, expected = native(["more", "paste edtElementSet " + written.replace("\n", "\\n")])
+        self.assertEqual(faults, [])
+        self.assert_shows(expected)
+        self.wait_until(lambda: "&set=" in self.link(), message=self.link)
+        self.open_link(self.link())
+        self.assertEqual(self.el("cmbOrient").get_attribute("value"), "Satellite")
+        self.assertEqual(shown(), lines)
+
     def test_more_opens_the_band_of_any_orbit(self):
         frame = self.el("frmMain")
         self.assertEqual(frame.size["height"], 461)
@@ -990,7 +1023,7 @@ class OrbitPicture(PageCase):
         more = self.el("btnMore")
         self.assertEqual(more.text, "More")
         more.click()
-        self.assertEqual(frame.size["height"], 614)
+        self.assertEqual(frame.size["height"], 730)
         self.assertEqual((more.text, more.accessible_name), ("Less", "Less"))
         for control in BAND_CYCLE + ["TimePeri", "lblOrient"]:
             self.assertTrue(self.el(control).is_displayed(), control)
@@ -999,7 +1032,7 @@ class OrbitPicture(PageCase):
         plane = ["OrbIncl", "OrbNode", "ArgPeri"]
         for control in plane:
             self.assertFalse(self.el(control).is_enabled(), control)
-        for name in [c for c in BAND_CYCLE if c not in plane] + ["cmbReference"]:
+        for name in [c for c in BAND_CYCLE if c not in plane + SATELLITE_OWN] + ["cmbReference"]:
             self.keys(Keys.TAB)
             self.assertEqual(self.focused(), name)
         # By elements: the point's inputs wait, the change is told, and the
@@ -1024,7 +1057,7 @@ class OrbitPicture(PageCase):
                         message=self.link)
         link = self.link()
         self.open_link(link)
-        self.assertEqual(self.el("frmMain").size["height"], 614)
+        self.assertEqual(self.el("frmMain").size["height"], 730)
         self.assertEqual(self.el("cmbOrient").get_attribute("value"), "Elements")
         self.assert_shows(expected)
         # Less hides it, and the cycle closes at More again.

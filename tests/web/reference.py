@@ -12,7 +12,10 @@ TEXTS = ["edtPeriod", "edtMJD", *DETAILS]
 TAB_CYCLE = ["cmbReference", "rMass", "rRadius", "PeriAlt", "ApoAlt", "Lat", "Lon", "cmbFrame",
              "chbRetrograde", "edtPeriDetails", "edtApoDetails", "dtpDate", "dtpTime",
              "btnNow", "edtMJD", "btnMore"]
-BAND_CYCLE = ["cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "edtAnomDetails"]
+BAND_CYCLE = ["cmbOrient", "OrbIncl", "OrbNode", "ArgPeri", "TrueAnom", "edtAnomDetails",
+              "edtElementSet", "cmbSatellite", "btnAsElements", "edtSatellite"]
+# The band's controls that only a placed satellite enables.
+SATELLITE_OWN = ["cmbSatellite", "btnAsElements"]
 
 CLOCK = (2024, 3, 5, 14, 7, 9, 250)
 FIXED_CLOCK_JS = """
