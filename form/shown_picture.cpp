@@ -35,7 +35,8 @@ PictureOrbit pictureOrbitOf(const OrbitFields &fields) {
                        fields.retrograde,
                        turn,
                        std::nullopt};
-    if (fields.orientation == Orientation::Elements) {
+    // A satellite's orbit lies in the plane of its osculating elements.
+    if (fields.orientation != Orientation::Point) {
         const orbit::twobody::PlaneBasis b = orbit::twobody::planeBasisOf(
             fields.OrbIncl.read(), fields.OrbNode.read(), fields.ArgPeri.read());
         std::array<std::array<double, 3>, 2> plane{};
@@ -55,7 +56,7 @@ OrbitPicture orbitPictureOf(const OrbitFields &fields, double width, double heig
 std::string orbitPictureDescription(const OrbitFields &fields) {
     const PictureOrbit orbit = pictureOrbitOf(fields);
     if (!drawable(orbit)) return "No orbit to show.";
-    const bool byElements = fields.orientation == Orientation::Elements;
+    const bool byElements = fields.orientation != Orientation::Point;
     const bool retrograde = byElements ? fields.OrbIncl.read() > 90 : fields.retrograde;
     const char *sense = retrograde ? "retrograde" : "prograde";
     std::string text = "Seen from the ecliptic north, the orbit ";

@@ -11,6 +11,7 @@
 #include "form/controls.h"
 #include "form/field_notices.h"
 #include "form/form_model.h"
+#include "form/shown_picture.h"
 #include "form/spoken_texts.h"
 #include "support/written_set.h"
 
@@ -71,6 +72,9 @@ TEST_F(SatelliteTest, a_pasted_set_is_placed_on_the_earth_at_the_epoch) {
     EXPECT_TRUE(form.enabled("btnAsElements"));
     EXPECT_FALSE(form.enabled("cmbSatellite"));  // one set: nothing to choose
     EXPECT_TRUE(elementSetNotice(form).empty()) << elementSetNotice(form);
+    // The picture draws the satellite's orbit in its own plane.
+    EXPECT_TRUE(pictureOrbitOf(f).plane.has_value());
+    EXPECT_NE(orbitPictureDescription(f).find("inclination"), std::string::npos);
 
     // The lines are the state at the epoch: another time, another place.
     const std::string lines = f.anomDetails;
