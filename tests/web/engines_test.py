@@ -185,10 +185,13 @@ def sequences(separator):
         .type("Lon", "1", False).pause(2).keys(d(".25"), "type Lon " + d("1.25")),
         Sequence("Alt+N presses Now once").script(COUNT_NOW_JS).type("Lat", "12", False)
         .key("Alt+N", NOW).state(),
-        # A satellite's set typed into the band's box, key by key.
+        # A satellite's set typed into the band's box, key by key, Enter
+        # between its lines (WebKitGTK's driver types no line end in a text).
         Sequence("a satellite typed into the element set").click("btnMore", "more")
-        .click("edtElementSet").keys(WRITTEN_SET, "paste edtElementSet " +
-                                     WRITTEN_SET.replace("\n", "\\n")),
+        .click("edtElementSet").keys(WRITTEN_SET.split("\n")[0]).key("Enter")
+        .keys(WRITTEN_SET.split("\n")[1]).key("Enter")
+        .keys(WRITTEN_SET.split("\n")[2],
+              "paste edtElementSet " + WRITTEN_SET.replace("\n", "\\n")),
     ]
 
 
