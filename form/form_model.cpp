@@ -101,8 +101,7 @@ void FormModel::editElementSet(std::string text) {
 }
 
 void FormModel::selectSatellite(int index) {
-    const auto count = static_cast<int>(goodSets(fields_).size());
-    if (index < 0 || index >= count || index == fields_.satelliteIndex) return;
+    if (index < 0 || index >= goodSetCount(fields_) || index == fields_.satelliteIndex) return;
     fields_.satelliteIndex = index;
     if (fields_.orientation == Orientation::Satellite) Recalculate();
 }
@@ -230,7 +229,7 @@ void FormModel::pressMore() {
 
 bool FormModel::enabled(std::string_view control) const {
     const bool satellite = fields_.orientation == Orientation::Satellite;
-    if (control == "cmbSatellite") return satellite && goodSets(fields_).size() > 1;
+    if (control == "cmbSatellite") return satellite && goodSetCount(fields_) > 1;
     if (control == "btnAsElements") return satellite && chosenSet(fields_) != nullptr;
     if (satellite) {
         // The satellite gives the body and the whole orbit; the fields show it.

@@ -22,6 +22,11 @@ namespace form {
 // the elements' plane, which an orbit by the point shows but does not take.
 inline constexpr std::array<std::string_view, 3> kPointControls = {"Lat", "Lon", "chbRetrograde"};
 inline constexpr std::array<std::string_view, 3> kPlaneControls = {"OrbIncl", "OrbNode", "ArgPeri"};
+// Every control an orientation can leave unused, once: the point's, the
+// plane's, what a satellite gives, and the satellite's own list and button.
+inline constexpr std::array<std::string_view, 14> kOrientationControls = {
+    "Lat",   "Lon",     "chbRetrograde", "OrbIncl", "OrbNode",  "ArgPeri",      "cmbReference",
+    "rMass", "rRadius", "PeriAlt",       "ApoAlt",  "TrueAnom", "cmbSatellite", "btnAsElements"};
 // What a satellite gives, which its fields show and do not take.
 inline constexpr std::array<std::string_view, 12> kSatelliteGiven = {
     "cmbReference", "rMass",   "rRadius", "PeriAlt", "ApoAlt",   "Lat",

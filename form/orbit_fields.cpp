@@ -172,12 +172,12 @@ void Recalculate(OrbitFields &f) {
     f.epochText = orbit::time::mjdEpochTextOf(mjd, separator);
     // A satellite's lines are its set's at the epoch, and the fields show its
     // osculating orbit; one that cannot be placed leaves every output stale.
-    std::optional<std::string> satelliteLines;
-    if (f.orientation != Orientation::Satellite) f.satelliteText = "";
-    if (f.orientation == Orientation::Satellite) {
-        satelliteLines = placeSatellite(f, mjd);
-        if (!satelliteLines) return;
-    }
+    // (No object here needs destroying: in the page's WebAssembly, whose
+    // exceptions are emulated, one would send every later call of the run
+    // through a slower wrapper.)
+    const bool satellite = f.orientation == Orientation::Satellite;
+    if (!satellite) clearSatellite(f);
+    if (satellite && !placeSatellite(f, mjd)) return;
     // The altitude bounds follow each other.
     rewriteBounds(f);
 
@@ -201,7 +201,7 @@ void Recalculate(OrbitFields &f) {
         orbit::twobody::timeFromPeriapsisOf(f.Eccen.read(), f.Period.read(), f.TrueAnom.read()));
 
     writeLines(f, true, mjd);
-    if (satelliteLines) f.anomDetails = std::move(*satelliteLines);
+    if (satellite) f.anomDetails = f.satelliteLines;
 }
 
 void showPointElements(OrbitFields &f) {

@@ -89,6 +89,7 @@ struct OrbitFields {
     orbit::sgp4::SetsOfText setsRead;
     int satelliteIndex = 0;  // among the good sets
     TextOutput satelliteText;
+    std::string satelliteLines;  // its lines at the epoch, as the last run placed it
     std::string satelliteProblem;
 };
 

@@ -47,11 +47,21 @@ std::vector<const orbit::sgp4::TwoLineElements *> goodSets(const OrbitFields &f)
     return good;
 }
 
+int goodSetCount(const OrbitFields &f) {
+    int count = 0;
+    for (const orbit::sgp4::TextSet &s : f.setsRead.sets) count += s.set ? 1 : 0;
+    return count;
+}
+
 const orbit::sgp4::TwoLineElements *chosenSet(const OrbitFields &f) {
-    const auto good = goodSets(f);
-    if (good.empty()) return nullptr;
-    const auto index = static_cast<std::size_t>(f.satelliteIndex);
-    return index < good.size() ? good[index] : good.front();
+    const orbit::sgp4::TwoLineElements *first = nullptr;
+    int index = 0;
+    for (const orbit::sgp4::TextSet &s : f.setsRead.sets) {
+        if (!s.set) continue;
+        if (index++ == f.satelliteIndex) return &*s.set;
+        if (first == nullptr) first = &*s.set;
+    }
+    return first;
 }
 
 std::string satelliteEntryOf(const orbit::sgp4::TwoLineElements &set) {
@@ -84,29 +94,29 @@ void readElementSet(OrbitFields &f, std::string text) {
     }
 }
 
-std::optional<std::string> placeSatellite(OrbitFields &f, Extended mjd) {
+bool placeSatellite(OrbitFields &f, Extended mjd) {
     f.satelliteProblem.clear();
     const orbit::sgp4::TwoLineElements *set = chosenSet(f);
     if (set == nullptr) {
         f.satelliteProblem = elementSetProblem(f);
-        return std::nullopt;
+        return false;
     }
     const orbit::sgp4::UtcMoment moment{orbit::time::dateOfValue(f.dateValue),
                                         orbit::time::timeOfValue(f.timeValue)};
     const orbit::sgp4::SatelliteState state = stateAt(*set, moment);
     const std::string name = satelliteEntryOf(*set);
     if (!state.teme.state) {
-        f.satelliteProblem = name + ": SGP4: " +
-                             std::string(orbit::sgp4::sgp4ProblemText(state.teme.problem)) + ".";
-        return std::nullopt;
+        f.satelliteProblem =
+            name + ": SGP4: " + std::string(orbit::sgp4::sgp4ProblemText(state.teme.problem)) + ".";
+        return false;
     }
     for (const double x : state.lines.position) {
         if (!std::isfinite(x)) {
             f.satelliteProblem = name + ": SGP4 gave no finite state at that epoch.";
-            return std::nullopt;
+            return false;
         }
     }
-    const std::string lines = orbit::twobody::stateTextOf(state.lines);
+    f.satelliteLines = orbit::twobody::stateTextOf(state.lines);
     const Extended days = daysFromSet(*set, mjd);
     f.satelliteText = name + ", catalogue number " + std::to_string(set->catalogNumber) +
                       ", set of " + orbit::sgp4::isoEpochTextOf(*set) + "; the epoch is " +
@@ -126,16 +136,17 @@ std::optional<std::string> placeSatellite(OrbitFields &f, Extended mjd) {
     const Extended mu(orbit::twobody::gravitationalParameterOf(f.rMass.read()));
     const orbit::twobody::OrbitElements e = orbit::twobody::elementsOf(s, mu, f.rRadius.read());
     if (e.shape != orbit::twobody::OrbitShape::Elliptic || !e.elementInputs) {
-        f.satelliteProblem = name + ": its osculating orbit at the epoch is not one the fields "
-                                    "can show (it escapes, or dips below the surface).";
-        return std::nullopt;
+        f.satelliteProblem = name +
+                             ": its osculating orbit at the epoch is not one the fields "
+                             "can show (it escapes, or dips below the surface).";
+        return false;
     }
     const orbit::twobody::ElementInputs &in = *e.elementInputs;
     if (in.periAltitudeKm < 0 || in.apoAltitudeKm < kMinApoapsisAltitudeKm) {
         f.satelliteProblem = name + ": its osculating periapsis at the epoch is " +
                              number::formatFixed(in.periAltitudeKm, 0) +
                              " km, below the surface the fields allow.";
-        return std::nullopt;
+        return false;
     }
     // The bounds let both apsides land, then follow them as typed ones do.
     f.PeriAlt.setUpper(in.apoAltitudeKm);
@@ -146,7 +157,11 @@ std::optional<std::string> placeSatellite(OrbitFields &f, Extended mjd) {
     f.OrbNode.show(in.nodeDeg);
     f.ArgPeri.show(in.periapsisDeg);
     f.TrueAnom.show(in.trueAnomalyDeg);
-    return lines;
+    return true;
+}
+
+void clearSatellite(OrbitFields &f) {
+    f.satelliteText = std::string();
 }
 
 std::string oldSetNotice(const OrbitFields &f) {

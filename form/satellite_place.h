@@ -18,6 +18,7 @@ inline constexpr int kOldSetDays = 30;
 
 // The good sets of the text, in its order.
 std::vector<const orbit::sgp4::TwoLineElements *> goodSets(const OrbitFields &f);
+int goodSetCount(const OrbitFields &f);
 // The chosen set; nullptr when the text holds none.
 const orbit::sgp4::TwoLineElements *chosenSet(const OrbitFields &f);
 // The name a set is offered by: its own, or its catalogue number.
@@ -32,11 +33,13 @@ std::string elementSetProblem(const OrbitFields &f);
 void readElementSet(OrbitFields &f, std::string text);
 
 // The chosen set carried to the epoch of the pickers (taken as UTC): its
-// lines, with its name, number and epoch written to the satellite's text,
-// and the state's osculating elements about the fields' body shown in the
-// apsides' and plane's fields, in the frame the list gives. None, with
-// the reason in satelliteProblem, when it cannot be placed.
-std::optional<std::string> placeSatellite(OrbitFields &f, number::Extended mjd);
+// lines in satelliteLines, its name, number and epoch in the satellite's
+// text, and the state's osculating elements about the fields' body shown
+// in the apsides' and plane's fields, in the frame the list gives. False,
+// with the reason in satelliteProblem, when it cannot be placed.
+bool placeSatellite(OrbitFields &f, number::Extended mjd);
+// No satellite is placed: its text is empty, and current.
+void clearSatellite(OrbitFields &f);
 
 // What the epoch's distance from the set's own says, when it is old:
 // empty otherwise.

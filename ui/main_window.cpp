@@ -139,17 +139,8 @@ void TfrmMain::buildControls() {
     edtPeriDetails = findChild<DetailBox *>(QStringLiteral("edtPeriDetails"));
     edtApoDetails = findChild<DetailBox *>(QStringLiteral("edtApoDetails"));
     edtAnomDetails = findChild<DetailBox *>(QStringLiteral("edtAnomDetails"));
-    const auto choice = [this](std::string_view name) {
-        for (const auto &[known, w] : choiceControls_) {
-            if (known == name) return;
-        }
+    for (const std::string_view name : form::kOrientationControls)
         choiceControls_.emplace_back(name, findChild<QWidget *>(qText(name)));
-    };
-    for (const std::string_view name : form::kPointControls) choice(name);
-    for (const std::string_view name : form::kPlaneControls) choice(name);
-    for (const std::string_view name : form::kSatelliteGiven) choice(name);
-    choice("cmbSatellite");
-    choice("btnAsElements");
 
     // The band's stops follow the window's; a hidden widget is no stop.
     const std::vector<const form::Control *> cycle = form::tabCycle(true);

@@ -121,9 +121,7 @@ private:
     ElementSetBox *edtElementSet = nullptr;
     DetailBox *edtAnomDetails = nullptr;
     std::vector<QWidget *> band_;  // the band's controls and captions
-    // The controls an orientation can leave unused: the point's, the
-    // plane's, what a satellite gives, and the satellite's own list and
-    // button.
+    // The controls an orientation can leave unused (form::kOrientationControls).
     std::vector<std::pair<std::string_view, QWidget *>> choiceControls_;
     bool bandShown_ = false;
     orbit::frames::Frame wordedFrame_ = orbit::frames::Frame::Ecliptic;

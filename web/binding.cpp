@@ -28,9 +28,6 @@
 
 namespace {
 
-// The satellite's own controls, which only a placed satellite enables.
-constexpr std::array<std::string_view, 2> kSatelliteOwn = {"cmbSatellite", "btnAsElements"};
-
 using emscripten::val;
 
 // A property by a plain key: one instantiation per kind of value, not one
@@ -273,17 +270,8 @@ public:
         v.boolean("bandShown", model_.bandShown());
         std::string enabled;
         text::JsonObject e(enabled);
-        std::vector<std::string_view> named;
-        for (const auto &names : {std::span<const std::string_view>(form::kPointControls),
-                                  std::span<const std::string_view>(form::kPlaneControls),
-                                  std::span<const std::string_view>(form::kSatelliteGiven),
-                                  std::span<const std::string_view>(kSatelliteOwn)}) {
-            for (const std::string_view name : names) {
-                if (std::find(named.begin(), named.end(), name) != named.end()) continue;
-                named.push_back(name);
-                e.boolean(name, model_.enabled(name));
-            }
-        }
+        for (const std::string_view name : form::kOrientationControls)
+            e.boolean(name, model_.enabled(name));
         e.close();
         v.raw("enabled", enabled);
         // The satellite list's entries follow the element set.

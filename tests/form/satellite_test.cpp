@@ -5,6 +5,7 @@
 // far its lines moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,13 +130,13 @@ TEST_F(SatelliteTest, a_catalogue_offers_its_sets_by_name_and_keeps_the_one_chos
 
 TEST_F(SatelliteTest, edit_as_elements_keeps_the_fields_and_tells_how_far_the_lines_moved) {
     form.editText("edtElementSet", threeLine("WRITTEN ONE", kWrittenLine1, kWrittenLine2));
-    const std::vector<std::string> fields = {f.PeriAlt.text(), f.ApoAlt.text(), f.OrbIncl.text(),
+    const std::vector<std::string> fields = {f.PeriAlt.text(), f.ApoAlt.text(),  f.OrbIncl.text(),
                                              f.OrbNode.text(), f.ArgPeri.text(), f.TrueAnom.text()};
     form.pressAsElements();
     EXPECT_EQ(f.orientation, Orientation::Elements);
-    EXPECT_EQ(fields, (std::vector<std::string>{f.PeriAlt.text(), f.ApoAlt.text(),
-                                                f.OrbIncl.text(), f.OrbNode.text(),
-                                                f.ArgPeri.text(), f.TrueAnom.text()}));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{f.PeriAlt.text(), f.ApoAlt.text(), f.OrbIncl.text(),
+                                        f.OrbNode.text(), f.ArgPeri.text(), f.TrueAnom.text()}));
     ASSERT_TRUE(form.elementsMove());
     EXPECT_TRUE(form.elementsMove()->fromSatellite);
     // Whole kilometres and hundredths of a degree: metres to kilometres.
@@ -145,6 +146,24 @@ TEST_F(SatelliteTest, edit_as_elements_keeps_the_fields_and_tells_how_far_the_li
               std::string::npos);
     EXPECT_TRUE(form.enabled("PeriAlt"));
     EXPECT_FALSE(form.enabled("btnAsElements"));
+}
+
+// The front ends enable and disable the controls of this one list: every
+// control whose state an orientation decides is in it.
+TEST_F(SatelliteTest, the_orientation_controls_hold_every_control_an_orientation_disables) {
+    const auto listed = [](std::string_view name) {
+        return std::find(kOrientationControls.begin(), kOrientationControls.end(), name) !=
+               kOrientationControls.end();
+    };
+    form.editText("edtElementSet", threeLine("WRITTEN ONE", kWrittenLine1, kWrittenLine2));
+    for (int orientation = 0; orientation < 3; ++orientation) {
+        form.selectOrientation(orientation);
+        for (const Control &c : controls()) {
+            if (!form.enabled(c.name)) {
+                EXPECT_TRUE(listed(c.name)) << c.name << orientation;
+            }
+        }
+    }
 }
 
 TEST_F(SatelliteTest, an_old_set_is_told) {
