@@ -20,6 +20,7 @@
 #include "text/echo.h"
 #include "text/utf8.h"
 #include "tle_command.h"
+#include "transfer_command.h"
 #include "walker_command.h"
 
 #ifndef TARVELO_VERSION
@@ -224,6 +225,7 @@ std::string usageText() {
        tarvelo-cli elements [OPTION...] [FILE...]
        tarvelo-cli tle [--epoch T] [--json | --lines] [FILE...]
        tarvelo-cli walker --total T --planes P --phasing F [OPTION...]
+       tarvelo-cli transfer [--kind K] [TARGET...] [OPTION...]
 
 Prints the orbit Tarvelo's window shows for these inputs typed into its
 fields and left: one "name<TAB>value" line per output (the names below),
@@ -321,7 +323,9 @@ element sets and prints each one's lines at its epoch or a given one
 (tarvelo-cli tle --help says how). Both read the FILEs named, in turn, or
 standard input, as --batch does; a refusal names the file, line and column
 it points at. tarvelo-cli walker lays out a Walker constellation from the
-orbit given as its first object (tarvelo-cli walker --help says how).
+orbit given as its first object (tarvelo-cli walker --help says how), and
+tarvelo-cli transfer the burns from the orbit given to a target
+(tarvelo-cli transfer --help says how).
 
 Exit status: 0 success; 1 a fault of the computation, a failed batch row or
 a failed write, or an input that cannot be opened or read; 2 bad usage or
@@ -341,6 +345,8 @@ int runCommandLine(const std::vector<std::string> &args, std::istream &in, std::
         return runElements({args.begin() + 1, args.end()}, in, out, err, clock);
     if (args.front() == "tle") return runTle({args.begin() + 1, args.end()}, in, out, err);
     if (args.front() == "walker") return runWalker({args.begin() + 1, args.end()}, out, err, clock);
+    if (args.front() == "transfer")
+        return runTransfer({args.begin() + 1, args.end()}, out, err, clock);
     Options o;
     if (const auto refusal = parse(args, o)) {
         err << kProgram << ": " << *refusal << '\n';

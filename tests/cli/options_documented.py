@@ -20,7 +20,7 @@ def options_in(text):
 def main():
     program, source = sys.argv[1], sys.argv[2]
     helped = set()
-    for command in ([], ["elements"], ["tle"], ["walker"]):
+    for command in ([], ["elements"], ["tle"], ["walker"], ["transfer"]):
         shown = subprocess.run([program, *command, "--help"], capture_output=True, text=True,
                                check=True).stdout
         helped |= options_in(shown)
