@@ -32,8 +32,8 @@ ORBIT = ["--body", "Earth", "--epoch", "2026-12-17T12:00:00"]
 failures = []
 
 
-def transfer(*args):
-    ran = subprocess.run([program, "transfer", "--json", *ORBIT, *args],
+def transfer(*args, around=ORBIT):
+    ran = subprocess.run([program, "transfer", "--json", *around, *args],
                          capture_output=True, text=True)
     if ran.returncode != 0:
         raise RuntimeError(" ".join(args) + ": " + ran.stderr)
@@ -85,6 +85,28 @@ for case in range(60):
     if len(ours["burns"]) != len(theirs.impulses):
         failures.append("%s: %d burns, poliastro %d" % (label, len(ours["burns"]),
                                                         len(theirs.impulses)))
+
+# Vallado's Examples 6-1 (Hohmann) and 6-2 (bi-elliptic) through a Custom
+# body: the fields hold his Earth as 59.736 x 10^23 kg and 6378 km, and his
+# altitudes in whole kilometres, which move his totals by up to 0.2 m/s and
+# his times of flight by up to 30 s; at those inputs the closed forms hold
+# to 1 mm/s.
+CUSTOM = ["--mass", "59.736", "--radius", "6378", "--incl", "0", "--node", "0", "--argp", "0"]
+for args, kind, dv, flight in [
+        (["--peri", "191", "--apo", "191", "--to-peri", "35781", "--to-apo", "35781"],
+         "hohmann", 3.935224, 5.256713 * 3600),
+        (["--kind", "bielliptic", "--peri", "191", "--apo", "191", "--via", "503873",
+          "--to-peri", "376310", "--to-apo", "376310"], "bielliptic", 3.904057, 593.919 * 3600)]:
+    ours = transfer(*args, around=CUSTOM + ["--epoch", "2026-12-17T12:00:00"])
+    check("Vallado " + kind, "total dv km/s", ours["total_dv_km_s"], dv, 2e-4)
+    check("Vallado " + kind, "time of flight s", ours["time_of_flight_s"], flight, 30)
+    r = [6378 + float(a) for a in (args[args.index("--peri") + 1], args[args.index("--to-peri") + 1])]
+    if kind == "hohmann":
+        at = sum(r) / 2
+        mu = 59.736 * 6672.59
+        want = (math.sqrt(mu * (2 / r[0] - 1 / at)) - math.sqrt(mu / r[0]) +
+                math.sqrt(mu / r[1]) - math.sqrt(mu * (2 / r[1] - 1 / at)))
+        check("Vallado hohmann", "closed form km/s", ours["total_dv_km_s"], want, 1e-6)
 
 # Plane changes, on circular orbits where each closed form holds.
 for case in range(20):
