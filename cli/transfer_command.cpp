@@ -176,8 +176,8 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
     }
 
     using orbit::twobody::TransferKind;
-    const bool apsides = target.kind == TransferKind::Hohmann ||
-                         target.kind == TransferKind::Bielliptic;
+    const bool apsides =
+        target.kind == TransferKind::Hohmann || target.kind == TransferKind::Bielliptic;
     // Each option the kind takes, wanted or refused; and its number.
     struct Wanted {
         std::string_view option;
@@ -192,8 +192,8 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
         {"--to-apo", &toApo, apsides, apsides, 0, 1000000000},
         {"--via", &via, target.kind == TransferKind::Bielliptic,
          target.kind == TransferKind::Bielliptic, 0, 1000000000},
-        {"--to-incl", &toIncl, target.kind == TransferKind::Hohmann || target.kind == TransferKind::Plane,
-         false, 0, 180},
+        {"--to-incl", &toIncl,
+         target.kind == TransferKind::Hohmann || target.kind == TransferKind::Plane, false, 0, 180},
         {"--to-node", &toNode, target.kind == TransferKind::Plane, false, 0, 360},
         {"--phase", &phase, target.kind == TransferKind::Phasing,
          target.kind == TransferKind::Phasing, -360, 360},

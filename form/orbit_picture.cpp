@@ -153,6 +153,16 @@ OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double heig
     picture.apoapsis = place(-ra * plane.up.x, -ra * plane.up.z);
     picture.bodyCentre = place(0, 0);
     picture.bodyRadius = std::max(1.0, body / kmPerPixel);
+    // The object at its true anomaly: r = p / (1 + e cos v), the angle's
+    // sine and cosine on the extended type as every processor gives them.
+    const number::SineCosine nu =
+        number::sineCosine(orbit::radiansOf(number::Extended(orbit.trueAnomalyDeg)));
+    const double cosNu = number::nearestDouble(nu.cosine);
+    const double sinNu = number::nearestDouble(nu.sine);
+    const double e = ae / a;
+    const double r = (a - ae * e) / (1 + e * cosNu);
+    picture.object = place(r * cosNu * plane.up.x + r * sinNu * plane.motion.x,
+                           r * cosNu * plane.up.z + r * sinNu * plane.motion.z);
 
     // The arrow leaves the periapsis along the motion, whose direction is
     // horizontal and so never vanishes from this view; its base is 8 px

@@ -27,7 +27,13 @@ struct PictureOrbit {
     // periapsis and along the motion there, in the lines' axes of the frame
     // the point would be read in.
     std::optional<std::array<std::array<double, 3>, 2>> plane;
+    // Where the object is at the epoch: its true anomaly, in degrees.
+    double trueAnomalyDeg = 0;
 };
+
+// The object's mark: a square on its corner, half this across its
+// diagonal, unlike the apsides' round ones.
+inline constexpr double kObjectHalfDiagonalPx = 6;
 
 // Picture coordinates: x to the right and y downward from the top left
 // corner, in the front end's pixels.
@@ -44,6 +50,7 @@ struct OrbitPicture {
     PicturePoint bodyCentre;
     double bodyRadius = 0;              // at least one pixel, so the body always shows
     std::array<PicturePoint, 3> arrow;  // tip first: the motion just past periapsis
+    PicturePoint object;                // the object at its true anomaly
     double kmPerPixel = 0;
 };
 

@@ -34,7 +34,8 @@ PictureOrbit pictureOrbitOf(const OrbitFields &fields) {
                        fields.Lon.read(),
                        fields.retrograde,
                        turn,
-                       std::nullopt};
+                       std::nullopt,
+                       number::nearestDouble(fields.TrueAnom.read())};
     // A satellite's orbit lies in the plane of its osculating elements.
     if (fields.orientation != Orientation::Point) {
         const orbit::twobody::PlaneBasis b = orbit::twobody::planeBasisOf(
@@ -67,16 +68,19 @@ std::string orbitPictureDescription(const OrbitFields &fields) {
         text += std::string("runs ") + (counter ? "counter-clockwise" : "clockwise") + " (" +
                 sense + ")";
     }
+    // The object's mark, a square on its corner, where the true anomaly puts it.
+    const std::string object = " The object, the square, is " + shownText(fields.TrueAnom) +
+                               " degrees past the periapsis.";
     if (byElements)
         return text + "; inclination " + shownText(fields.OrbIncl) + ", node " +
                shownText(fields.OrbNode) + ", argument of periapsis " + shownText(fields.ArgPeri) +
                " degrees; periapsis " + fields.PeriRad.displayText() +
-               " km from the centre, apoapsis " + fields.ApoRad.displayText() + " km.";
+               " km from the centre, apoapsis " + fields.ApoRad.displayText() + " km." + object;
     return text + "; periapsis " + fields.PeriRad.displayText() + " km from the centre at " +
            (fields.frame == orbit::frames::Frame::Equator ? "equatorial latitude " : "latitude ") +
            withMinusSign(shownText(fields.Lat)) + ", longitude " +
            withMinusSign(shownText(fields.Lon)) + "; apoapsis " + fields.ApoRad.displayText() +
-           " km.";
+           " km." + object;
 }
 
 std::string orbitPictureWords(const FormModel &form) {

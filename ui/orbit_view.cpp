@@ -102,6 +102,17 @@ void OrbitView::paintEvent(QPaintEvent * /*event*/) {
     // Each mark and the arrow on a ring of the ground.
     const double radius = form::kMarkDiameterPx / 2;
     const double ring = form::kMarkRingPx;
+    // The object's square on its corner, under the apsides' marks and the
+    // arrow, which keep their place on top.
+    const QPointF o = pointOf(picture_.object);
+    const double half = form::kObjectHalfDiagonalPx;
+    const QPointF square[] = {o + QPointF(0, -half), o + QPointF(half, 0), o + QPointF(0, half),
+                              o + QPointF(-half, 0)};
+    painter.setPen(QPen(ground, 2 * ring, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ink);
+    painter.drawPolygon(square, 4);
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(square, 4);
     for (const form::PicturePoint &at : {picture_.periapsis, picture_.apoapsis}) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ground);

@@ -327,6 +327,7 @@ public:
         val arrow = val::array();
         for (const form::PicturePoint &p : picture.arrow) arrow.call<void>("push", pointOf(p));
         put(v, "arrow", arrow);  // tip first
+        put(v, "object", pointOf(picture.object));
         put(v, "description", form::orbitPictureWords(model_));
         put(v, "stale", model_.stale(*form::controlNamed("imgOrbit")));
         return v;
@@ -560,6 +561,8 @@ std::string formTable() {
         .number("repeatMs", form::kSpinRepeatMs)
         .raw("markDiameter", number::formatGeneral(number::Extended(form::kMarkDiameterPx)))
         .raw("markRing", number::formatGeneral(number::Extended(form::kMarkRingPx)))
+        .raw("objectHalfDiagonal",
+             number::formatGeneral(number::Extended(form::kObjectHalfDiagonalPx)))
         .text("firstDate", isoDate(form::kFirstPickerDate))
         .text("lastDate", isoDate(form::kLastPickerDate))
         .text("staleWords", form::kStaleWords)

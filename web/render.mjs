@@ -189,11 +189,18 @@ export function drawOrbit() {
   const [bodyX, bodyY] = at(picture.bodyCentre);
   const bodyRadius = picture.bodyRadius.toFixed(2);
   const arrow = picture.arrow.map((p) => at(p).join(",")).join(" ");
-  const drawn = `${points}|${periX},${periY}|${apoX},${apoY}|${bodyX},${bodyY},${bodyRadius}|${arrow}`;
+  // The object's square on its corner.
+  const half = state.measures.objectHalfDiagonal;
+  const ob = picture.object;
+  const square = [[0, -half], [half, 0], [0, half], [-half, 0]]
+    .map(([dx, dy]) => `${(ob.x + dx).toFixed(2)},${(ob.y + dy).toFixed(2)}`).join(" ");
+  const drawn = `${points}|${periX},${periY}|${apoX},${apoY}|${bodyX},${bodyY},${bodyRadius}|${arrow}|${square}`;
   if (drawn === state.drawnOrbit) return;
   state.drawnOrbit = drawn;
   $("imgOrbitPath").setAttribute("points", points);
   $("imgOrbitArrow").setAttribute("points", arrow);
+  $("imgOrbitObject").setAttribute("points", square);
+  $("imgOrbitObjectRing").setAttribute("points", square);
   const body = $("imgOrbitBody");
   body.setAttribute("cx", bodyX);
   body.setAttribute("cy", bodyY);

@@ -38,10 +38,10 @@ struct Conic {
         const number::SineCosine nu = number::sineCosine(radiansOf(anomalyDeg));
         const Extended r = p() / (1 + e() * nu.cosine);
         const Extended speed = number::squareRoot(mu / p());
-        const Vector3 position = scaled(
-            Vector3{P.x * nu.cosine + Q.x * nu.sine, P.y * nu.cosine + Q.y * nu.sine,
-                    P.z * nu.cosine + Q.z * nu.sine},
-            r);
+        const Vector3 position =
+            scaled(Vector3{P.x * nu.cosine + Q.x * nu.sine, P.y * nu.cosine + Q.y * nu.sine,
+                           P.z * nu.cosine + Q.z * nu.sine},
+                   r);
         const Extended across = e() + nu.cosine;
         const Vector3 velocity{(Q.x * across - P.x * nu.sine) * speed,
                                (Q.y * across - P.y * nu.sine) * speed,
@@ -206,14 +206,15 @@ TransferResult transferOf(const TransferStart &s, const TransferTarget &target) 
             const State beforeTwo = first.at(mu, anomalyTowards(first, farPlace));
             if (!bielliptic) {
                 // Onto the target: the far apsis is its apoapsis.
-                const Conic final = throughApsides(far, target.periRadiusKm, farPlace,
-                                                   unit(beforeTwo.v));
+                const Conic final =
+                    throughApsides(far, target.periRadiusKm, farPlace, unit(beforeTwo.v));
                 Vector3 after = final.at(mu, anomalyTowards(final, farPlace)).v;
                 if (turns) {
                     const auto w2 = normalThrough(beforeTwo.r, *target.inclinationDeg, w);
                     if (!w2)
-                        return refuse("no plane of that inclination passes through the second "
-                                      "burn's place");
+                        return refuse(
+                            "no plane of that inclination passes through the second "
+                            "burn's place");
                     after = turnedInto({beforeTwo.r, after}, *w2);
                 }
                 burns.push_back(burnOf(t2, beforeTwo, after, turn));
@@ -223,14 +224,14 @@ TransferResult transferOf(const TransferStart &s, const TransferTarget &target) 
             }
             const Conic second =
                 throughApsides(far, target.periRadiusKm, farPlace, unit(beforeTwo.v));
-            burns.push_back(burnOf(t2, beforeTwo,
-                                   second.at(mu, anomalyTowards(second, farPlace)).v, turn));
+            burns.push_back(
+                burnOf(t2, beforeTwo, second.at(mu, anomalyTowards(second, farPlace)).v, turn));
             const Extended t3 = t2 + second.periodS(mu) / 2;
             const State beforeThree = second.at(mu, anomalyTowards(second, start.P));
             const Conic final = throughApsides(target.periRadiusKm, target.apoRadiusKm, start.P,
                                                unit(beforeThree.v));
-            burns.push_back(burnOf(t3, beforeThree,
-                                   final.at(mu, anomalyTowards(final, start.P)).v, turn));
+            burns.push_back(
+                burnOf(t3, beforeThree, final.at(mu, anomalyTowards(final, start.P)).v, turn));
             result.transfer = totalled(std::move(burns));
             result.transfer->finalLines = result.transfer->burns.back().after;
             return result;

@@ -62,7 +62,7 @@ struct Burn {
 struct Transfer {
     std::vector<Burn> burns;  // none for a target equal to the orbit
     number::Extended totalDvKmS;
-    number::Extended timeOfFlightS;  // from the first burn to the last
+    number::Extended timeOfFlightS;      // from the first burn to the last
     frames::StateComponents finalLines;  // just after the last burn
 };
 

@@ -92,6 +92,16 @@ TEST_P(OrbitPictureTest, apsis_marks_lie_where_the_state_lines_place_them) {
     EXPECT_NEAR(picture.apoapsis.y - picture.bodyCentre.y, apo.z / k, 0.01);
     EXPECT_DOUBLE_EQ(picture.orbit.front().x, picture.periapsis.x);
     EXPECT_NEAR(picture.orbit[picture.orbit.size() / 2].x, picture.apoapsis.x, 1e-6);
+    // The object's square lies where the anomaly's lines place it, at any
+    // anomaly; at 0 on the periapsis.
+    EXPECT_NEAR(picture.object.x, picture.periapsis.x, 1e-6);
+    for (const char *anomaly : {"60", "181.5", "300"}) {
+        f.TrueAnom.setText(anomaly);
+        const OrbitPicture moved = orbitPictureOf(f, kWidth, kHeight);
+        const Position at = rposOf(f.anomDetails);
+        EXPECT_NEAR(moved.object.x - moved.bodyCentre.x, at.x / moved.kmPerPixel, 0.01) << anomaly;
+        EXPECT_NEAR(moved.object.y - moved.bodyCentre.y, -at.z / moved.kmPerPixel, 0.01) << anomaly;
+    }
 }
 
 TEST_P(OrbitPictureTest, prograde_runs_counter_clockwise_and_retrograde_clockwise) {
@@ -151,13 +161,13 @@ TEST_F(OrbitWordsTest, the_description_names_the_sense_and_the_shown_values) {
     EXPECT_EQ(orbitPictureDescription(f),
               "Seen from the ecliptic north, the orbit runs counter-clockwise (prograde); "
               "periapsis 6571 km from the centre at latitude 51.60, longitude \u221280.00; "
-              "apoapsis 6671 km.");
+              "apoapsis 6671 km. The object, the square, is 0.00 degrees past the periapsis.");
     form.toggleRetrograde();
     f.Lat.setText("90");
     EXPECT_EQ(orbitPictureDescription(f),
               "Seen from the ecliptic north, the orbit is edge-on (retrograde); "
               "periapsis 6571 km from the centre at latitude 90, longitude \u221280.00; "
-              "apoapsis 6671 km.");
+              "apoapsis 6671 km. The object, the square, is 0.00 degrees past the periapsis.");
     form.toggleRetrograde();
     f.Lat.setText("");  // reads as the lower bound, which the description names
     EXPECT_NE(orbitPictureDescription(f).find("latitude \u221290"), std::string::npos)
@@ -187,6 +197,12 @@ TEST_F(OrbitWordsTest, by_elements_the_picture_draws_their_plane) {
         const Position apo = rposOf(f.apoDetails);  // the orbit's own apoapsis
         EXPECT_NEAR(picture.apoapsis.x - picture.bodyCentre.x, apo.x / k, 0.01) << incl;
         EXPECT_NEAR(picture.apoapsis.y - picture.bodyCentre.y, -apo.z / k, 0.01) << incl;
+        f.TrueAnom.setText("123.45");
+        const OrbitPicture moved = orbitPictureOf(f, kWidth, kHeight);
+        const Position at = rposOf(f.anomDetails);
+        EXPECT_NEAR(moved.object.x - moved.bodyCentre.x, at.x / k, 0.01) << incl;
+        EXPECT_NEAR(moved.object.y - moved.bodyCentre.y, -at.z / k, 0.01) << incl;
+        f.TrueAnom.setText("0");
         const double area = signedArea(picture.orbit);
         const std::string words = orbitPictureDescription(f);
         if (std::string(incl) == "90") {
@@ -214,7 +230,7 @@ TEST_F(OrbitWordsTest, on_the_equator_the_picture_turns_with_the_pole) {
     EXPECT_EQ(orbitPictureDescription(f),
               "Seen from the ecliptic north, the orbit runs counter-clockwise (prograde); "
               "periapsis 6371 km from the centre at equatorial latitude 90, longitude 0.00; "
-              "apoapsis 6471 km.");
+              "apoapsis 6471 km. The object, the square, is 0.00 degrees past the periapsis.");
     const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
     ASSERT_FALSE(picture.empty);
     // The periapsis, near the pole, is seen close to the body's centre.

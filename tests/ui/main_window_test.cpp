@@ -748,6 +748,10 @@ private Q_SLOTS:
         chooseEarthWithKeyboard();
         retype("ApoAlt", QStringLiteral("30000"));
         QTest::keyClick(edit("ApoAlt"), Qt::Key_Tab);
+        // The object a third of the way round, its square clear of the marks.
+        QTest::keyClick(w_->control<QPushButton>("btnMore"), Qt::Key_Space);
+        retype("TrueAnom", QStringLiteral("120"));
+        QTest::keyClick(edit("TrueAnom"), Qt::Key_Tab);
         auto *view = w_->control<OrbitView>("imgOrbit");
         QPalette dark;
         dark.setColor(QPalette::Base, QColor(45, 45, 45));
@@ -784,6 +788,12 @@ private Q_SLOTS:
             const form::Rgb arrow =
                 rgb({(picture.arrow[0].x + 2 * base.x) / 3, (picture.arrow[0].y + 2 * base.y) / 3});
             QVERIFY2(form::contrastRatio(arrow, ground) >= 3, "the arrow on the ground");
+            // The object's square, filled, on its ring of the ground.
+            const form::Rgb object = rgb(picture.object);
+            const form::Rgb objectRing =
+                rgb({picture.object.x, picture.object.y - form::kObjectHalfDiagonalPx - 1});
+            QVERIFY2(form::contrastRatio(object, objectRing) >= 3, "the object on its ring");
+            QVERIFY2(form::contrastRatio(object, ground) >= 3, "the object on the ground");
         }
     }
 

@@ -15,7 +15,8 @@
 // lines (a result's held text as "<control>.held"), newlines written as "\n",
 // then "summary\t<the results' summary>" and "epoch\t<the epoch in words>";
 // for picture, "picture\t" and the orbit's x y pairs, then the periapsis, the
-// apoapsis, the body's centre, the arrow's three corners and the body's radius.
+// apoapsis, the body's centre, the arrow's three corners, the body's radius
+// and the object's place.
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -151,7 +152,7 @@ private:
         for (const form::PicturePoint &q :
              {p.periapsis, p.apoapsis, p.bodyCentre, p.arrow[0], p.arrow[1], p.arrow[2]})
             put(q);
-        std::cout << p.bodyRadius << '\n';
+        std::cout << p.bodyRadius << ' ' << p.object.x << ' ' << p.object.y << '\n';
         std::cout.precision(6);
     }
 

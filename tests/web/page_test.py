@@ -900,7 +900,10 @@ class OrbitPicture(PageCase):
     return [...numbers($("imgOrbitPath").getAttribute("points")), ...at("imgOrbitPeri", "cx", "cy"),
             ...at("imgOrbitApo", "cx", "cy"), ...at("imgOrbitBody", "cx", "cy"),
             ...numbers($("imgOrbitArrow").getAttribute("points")),
-            Number($("imgOrbitBody").getAttribute("r"))];
+            Number($("imgOrbitBody").getAttribute("r")),
+            // The object's square, by its centre: the mean of its corners.
+            ...(() => { const c = numbers($("imgOrbitObject").getAttribute("points"));
+                        return [(c[0] + c[2] + c[4] + c[6]) / 4, (c[1] + c[3] + c[5] + c[7]) / 4]; })()];
     """
 
     def picture_matches(self, actions):

@@ -64,8 +64,7 @@ TEST(Transfer, a_plane_change_alone_turns_the_velocity_across_the_orbit) {
     ASSERT_EQ(r.transfer->burns.size(), 1u);
     const long double v = std::sqrt(kMu / 7000.0L);
     const Burn &b = r.transfer->burns[0];
-    EXPECT_NEAR(toDouble(b.dvKmS), double(2 * v * std::sin(3.14159265358979323846L / 180)),
-                1e-12);
+    EXPECT_NEAR(toDouble(b.dvKmS), double(2 * v * std::sin(3.14159265358979323846L / 180)), 1e-12);
     // The turn takes a little of the speed along, and gives none outward.
     EXPECT_LT(toDouble(b.componentsKmS[0]), 0);
     EXPECT_NEAR(toDouble(b.componentsKmS[2]), 0, 1e-12);
