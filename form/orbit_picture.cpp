@@ -164,10 +164,19 @@ OrbitPicture orbitPictureOf(const PictureOrbit &orbit, double width, double heig
     picture.object = place(r * cosNu * plane.up.x + r * sinNu * plane.motion.x,
                            r * cosNu * plane.up.z + r * sinNu * plane.motion.z);
 
-    // The arrow leaves the periapsis along the motion, whose direction is
-    // horizontal and so never vanishes from this view; its base is 8 px
-    // out, clear of the periapsis mark (9 px across, with a 1.5 px ring).
-    const PicturePoint d{plane.motion.x, -plane.motion.z};
+    // The arrow leaves the periapsis along the motion as seen, its base 8 px
+    // out, clear of the periapsis mark (9 px across, with a 1.5 px ring):
+    // the motion seen from the north is shortened on a tilted plane, so it
+    // is taken at unit length; on a plane seen edge-on at the periapsis, the
+    // way the orbit runs on from it.
+    PicturePoint d{plane.motion.x, -plane.motion.z};
+    double length = std::hypot(d.x, d.y);
+    if (length < 1e-9) {
+        const PicturePoint next = picture.orbit[1];
+        d = {next.x - picture.orbit[0].x, next.y - picture.orbit[0].y};
+        length = std::hypot(d.x, d.y);
+    }
+    if (length > 0) d = {d.x / length, d.y / length};
     const PicturePoint n{-d.y, d.x};
     const PicturePoint p = picture.periapsis;
     picture.arrow = {PicturePoint{p.x + 15 * d.x, p.y + 15 * d.y},

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <tuple>
 
 #include "form/form_model.h"
+#include "form/picture_colours.h"
 #include "support/case_name.h"
 
 namespace form {
@@ -217,6 +219,38 @@ TEST_F(OrbitWordsTest, by_elements_the_picture_draws_their_plane) {
                       std::string::npos)
                 << words;
         }
+    }
+}
+
+// The arrow stands clear of the periapsis mark and its ring, at its full
+// length, for seeded orbits of either orientation in either frame, the
+// tilted planes whose motion the view shortens among them.
+TEST_F(OrbitWordsTest, the_arrow_stands_clear_of_the_periapsis_mark_on_any_plane) {
+    form.selectBody(kEarth);
+    form.pressMore();
+    std::mt19937 rng(49);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng));
+    };
+    const double clear = kMarkDiameterPx / 2 + kMarkRingPx;
+    for (int run = 0; run < 300; ++run) {
+        form.selectFrame(run % 2);
+        form.selectOrientation(run / 2 % 2);
+        f.ApoAlt.setText(pick(400, 80000));
+        f.PeriAlt.setText(pick(200, 400));
+        f.Lat.setText(pick(-89, 89));
+        f.Lon.setText(pick(-180, 180));
+        f.OrbIncl.setText(pick(0, 180));
+        f.OrbNode.setText(pick(0, 359));
+        f.ArgPeri.setText(pick(0, 359));
+        const OrbitPicture picture = orbitPictureOf(f, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty);
+        const PicturePoint base{(picture.arrow[1].x + picture.arrow[2].x) / 2,
+                                (picture.arrow[1].y + picture.arrow[2].y) / 2};
+        const double out = std::hypot(base.x - picture.periapsis.x, base.y - picture.periapsis.y);
+        EXPECT_GT(out, clear) << run << " " << f.OrbIncl.text() << " " << f.Lat.text();
+        EXPECT_NEAR(std::hypot(picture.arrow[0].x - base.x, picture.arrow[0].y - base.y), 7, 1e-9)
+            << run;
     }
 }
 
