@@ -104,8 +104,13 @@ export const BUILD = {
     // its stroke).
     const { markDiameter, markRing } = state.measures;
     const r = markDiameter / 2;
-    svg.append(title, svgElement("desc", { id: `${c.name}Desc` }),
+    // Over the body the orbit runs in a ring of the ground, as in the
+    // window, which stands out on the body whatever the scheme.
+    const clip = svgElement("clipPath", { id: `${c.name}BodyClip` });
+    clip.append(svgElement("circle", { id: `${c.name}BodyClipDisc` }));
+    svg.append(title, svgElement("desc", { id: `${c.name}Desc` }), clip,
                svgElement("circle", { id: `${c.name}Body` }),
+               svgElement("polygon", { id: `${c.name}PathRing`, "clip-path": `url(#${c.name}BodyClip)` }),
                svgElement("polygon", { id: `${c.name}Path` }),
                svgElement("polygon", { id: `${c.name}ObjectRing`, class: "ring",
                                        "stroke-width": `${2 * markRing}` }),

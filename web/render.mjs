@@ -198,6 +198,7 @@ export function drawOrbit() {
   if (drawn === state.drawnOrbit) return;
   state.drawnOrbit = drawn;
   $("imgOrbitPath").setAttribute("points", points);
+  $("imgOrbitPathRing").setAttribute("points", points);
   $("imgOrbitArrow").setAttribute("points", arrow);
   $("imgOrbitObject").setAttribute("points", square);
   $("imgOrbitObjectRing").setAttribute("points", square);
@@ -205,6 +206,10 @@ export function drawOrbit() {
   body.setAttribute("cx", bodyX);
   body.setAttribute("cy", bodyY);
   body.setAttribute("r", bodyRadius);
+  const disc = $("imgOrbitBodyClipDisc");
+  disc.setAttribute("cx", bodyX);
+  disc.setAttribute("cy", bodyY);
+  disc.setAttribute("r", bodyRadius);
   for (const [id, x, y] of [["imgOrbitPeri", periX, periY], ["imgOrbitPeriRing", periX, periY],
                             ["imgOrbitApo", apoX, apoY], ["imgOrbitApoRing", apoX, apoY]]) {
     $(id).setAttribute("cx", x);

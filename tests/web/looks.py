@@ -61,6 +61,8 @@ const style = (id) => getComputedStyle(document.getElementById(id));
 const ground = style("imgOrbit").backgroundColor;
 return {
   orbit: ratio(style("imgOrbitPath").stroke, ground),
+  // Over the body the orbit runs on its ring of the ground.
+  orbitOverBody: ratio(style("imgOrbitPath").stroke, style("imgOrbitPathRing").stroke),
   body: ratio(style("imgOrbitBody").fill, ground),
   periapsis: ratio(style("imgOrbitPeri").fill, ground),
   apoapsis: ratio(style("imgOrbitApo").stroke, ground),
