@@ -1,6 +1,9 @@
 // Reading the arguments against the options a command knows.
 #include "arguments.h"
 
+#include "checked_output.h"
+#include "command_line.h"
+
 #include "form/named_inputs.h"
 #include "text/echo.h"
 
@@ -91,6 +94,19 @@ std::string withoutBlanks(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
+}
+
+bool takeAsked(std::string_view name, Asked &asked) {
+    if (name == "help") asked.help = true;
+    if (name == "version") asked.version = true;
+    return name == "help" || name == "version";
+}
+
+int answerAsked(const Asked &asked, const std::string &helpText, std::ostream &out,
+                std::ostream &err) {
+    CheckedOutput output(out);
+    output.text() = asked.help ? helpText : std::string(kProgram) + ' ' + versionText() + '\n';
+    return output.finish() ? 0 : output.tellFailure(err);
 }
 
 }  // namespace cli

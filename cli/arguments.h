@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,19 @@ std::vector<KnownOption> withInputOptions(std::vector<KnownOption> flags);
 // request, the value without its blanks; false for an option that is no
 // input's.
 bool takeInputOption(std::string_view name, std::string value, form::NamedInputs &request);
+
+// --help and --version, which every command takes and answers alone.
+struct Asked {
+    bool help = false;
+    bool version = false;
+    explicit operator bool() const { return help || version; }
+};
+// Takes --help or --version into `asked`; false for another option.
+bool takeAsked(std::string_view name, Asked &asked);
+// The answer to what was asked: the command's help text, or the program's
+// name and version, written; the exit status.
+int answerAsked(const Asked &asked, const std::string &helpText, std::ostream &out,
+                std::ostream &err);
 
 // --jobs N: the threads, a whole number from 1 to 64; the refusal for
 // another text.

@@ -187,8 +187,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
                 std::ostream &err, const Clock &clock) {
     OrbitRequest body;
     bool json = false;
-    bool help = false;
-    bool version = false;
+    Asked asked;
     RunSettings settings;
     GivenOptions given;
     std::vector<std::string> files;
@@ -200,10 +199,8 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
         value = withoutBlanks(value);
         if (name == "json") {
             json = true;
-        } else if (name == "help") {
-            help = true;
-        } else if (name == "version") {
-            version = true;
+        } else if (takeAsked(name, asked)) {
+            continue;
         } else if (name == "locale") {
             if (const auto refusal = takeLocale(value, settings.separator)) {
                 err << kCommand << ": " << *refusal << '\n';
@@ -215,10 +212,7 @@ int runElements(const std::vector<std::string> &args, std::istream &in, std::ost
     }
     CheckedOutput output(out);
     const auto finish = [&] { return output.finish() ? 0 : output.tellFailure(err); };
-    if (help || version) {
-        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
-        return finish();
-    }
+    if (asked) return answerAsked(asked, helpText(), out, err);
     // The body's mass and radius as the form holds them once entered.
     std::tie(settings.today, settings.now) = clock();
     form::FormModel form(settings.separator);

@@ -364,17 +364,14 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
     Format format = Format::Text;
     bool json = false;
     bool linesOnly = false;
-    bool help = false;
-    bool version = false;
+    Asked asked;
     bool quiet = false;
     std::optional<orbit::sgp4::SetFormat> forced;  // --format: the form of every input
     std::optional<int> jobs;                       // threads that carry the sets
     std::optional<orbit::sgp4::UtcMoment> moment;
     for (auto &[name, value] : given) {
-        if (name == "help") {
-            help = true;
-        } else if (name == "version") {
-            version = true;
+        if (takeAsked(name, asked)) {
+            continue;
         } else if (name == "json") {
             json = true;
         } else if (name == "lines") {
@@ -405,10 +402,7 @@ int runTle(const std::vector<std::string> &args, std::istream &in, std::ostream 
         }
     }
     CheckedOutput output(out);
-    if (help || version) {
-        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
-        return output.finish() ? 0 : output.tellFailure(err);
-    }
+    if (asked) return answerAsked(asked, helpText(), out, err);
     if (json && linesOnly) {
         err << kCommand << ": --lines goes without --json\n";
         return 2;

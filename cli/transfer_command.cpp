@@ -110,18 +110,15 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
     RunSettings settings;
     settings.optionPrefix = "--";
     Form form = Form::Text;
-    bool help = false;
-    bool version = false;
+    Asked asked;
     orbit::twobody::TransferTarget target;
     std::string kindName = "hohmann";
     // The target's numbers, by option, as given.
     std::optional<std::string> toPeri, toApo, toIncl, toNode, via, phase, revolutions;
     for (auto &[name, value] : given) {
         value = withoutBlanks(value);
-        if (name == "help") {
-            help = true;
-        } else if (name == "version") {
-            version = true;
+        if (takeAsked(name, asked)) {
+            continue;
         } else if (name == "json" || name == "lines") {
             if (form != Form::Text) {
                 err << kCommand << ": --json and --lines go alone\n";
@@ -169,11 +166,8 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
             takeInputOption(name, std::move(value), request);
         }
     }
+    if (asked) return answerAsked(asked, helpText(), out, err);
     CheckedOutput output(out);
-    if (help || version) {
-        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
-        return output.finish() ? 0 : output.tellFailure(err);
-    }
 
     using orbit::twobody::TransferKind;
     const bool apsides =

@@ -94,16 +94,13 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
     RunSettings settings;
     settings.optionPrefix = "--";
     Form form = Form::Text;
-    bool help = false;
-    bool version = false;
+    Asked asked;
     std::optional<std::string> total, planes, phasing;
     orbit::twobody::WalkerPattern pattern = orbit::twobody::WalkerPattern::Delta;
     for (auto &[name, value] : given) {
         value = withoutBlanks(value);
-        if (name == "help") {
-            help = true;
-        } else if (name == "version") {
-            version = true;
+        if (takeAsked(name, asked)) {
+            continue;
         } else if (name == "json" || name == "csv" || name == "lines") {
             if (form != Form::Text) {
                 err << kCommand << ": --json, --csv and --lines go alone\n";
@@ -134,11 +131,8 @@ int runWalker(const std::vector<std::string> &args, std::ostream &out, std::ostr
             takeInputOption(name, std::move(value), request);
         }
     }
+    if (asked) return answerAsked(asked, helpText(), out, err);
     CheckedOutput output(out);
-    if (help || version) {
-        output.text() = help ? helpText() : std::string(kProgram) + ' ' + versionText() + '\n';
-        return output.finish() ? 0 : output.tellFailure(err);
-    }
     // The pattern's numbers, then the first object's orbit by its elements.
     for (const auto &[name, text] : {std::pair{"--total", &total}, std::pair{"--planes", &planes},
                                      std::pair{"--phasing", &phasing}}) {
