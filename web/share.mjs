@@ -23,10 +23,14 @@ export function confirmCopy(words) {
   confirm(words);
 }
 
-// The lines and the epoch as they stand, to paste into a simulation.
+// The lines and the epoch as they stand, to paste into a simulation; with
+// the band open, the anomaly's lines and the time from periapsis too.
 export function copyAll() {
   const view = viewOf("");
-  copyText([view.edtPeriDetails, view.edtApoDetails, view.edtMJD].join("\n"), "Copied");
+  const band = view.bandShown ? [view.edtAnomDetails] : [];
+  const time = view.bandShown ? [`Time from periapsis ${view.TimePeri.display} s`] : [];
+  copyText([view.edtPeriDetails, view.edtApoDetails, ...band, view.edtMJD, ...time].join("\n"),
+           "Copied");
 }
 
 // The system's share sheet where there is one; the link copied otherwise.

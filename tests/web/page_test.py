@@ -1352,6 +1352,17 @@ class Phone(PageCase):
             self.assertEqual(self.clipboard(), wanted, button)
             self.assertEqual(self.copied(), words, button)
         self.assertEqual(self.el("copied").get_attribute("role"), "status")
+        # With the band open, Copy all takes the anomaly's lines and the time
+        # from periapsis as well.
+        self.el("btnMore").click()
+        _, expected = native(["more"])
+        self.driver.execute_async_script("navigator.clipboard.writeText('-').then(arguments[0])")
+        self.driver.execute_script("arguments[0].scrollIntoView()", self.el("btnCopyAll"))
+        self.el("btnCopyAll").click()
+        self.wait_until(lambda: self.clipboard() != "-")
+        self.assertEqual(self.clipboard(), "\n".join([
+            expected["edtPeriDetails"], expected["edtApoDetails"], expected["edtAnomDetails"],
+            expected["edtMJD"], "Time from periapsis %s s" % expected["TimePeri"]]))
 
     def test_a_link_pasted_into_the_open_tab_shows_its_orbit(self):
         self.type_into("Lat", "12")
