@@ -10,28 +10,11 @@
 
 #include "form/form_model.h"
 #include "number/float_fault.h"
+#include "support/digest.h"
 #include "support/seeded.h"
 
 namespace form {
 namespace {
-
-// FNV-1a over every text, each closed by a byte no text holds.
-class Digest {
-public:
-    void add(std::string_view text) {
-        for (const char c : text) mix(static_cast<unsigned char>(c));
-        mix(0xff);
-    }
-    void add(std::int64_t n) { add(std::to_string(n)); }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    void mix(unsigned char c) {
-        hash_ ^= c;
-        hash_ *= 0x100000001b3ULL;
-    }
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
 
 std::string digits(Seeded &rng, int count) {
     std::string s;
