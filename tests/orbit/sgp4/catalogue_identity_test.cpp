@@ -36,7 +36,7 @@ std::string withChecksum(std::string line) {
 // to a month before the one asked for.
 std::pair<std::string, std::string> setOf(Seeded &rng, int number) {
     const bool deep = rng.chance(30);
-    const long long meanMotion = deep ? rng.range(95000000, 640000000)       // rev/day, 1e-8
+    const long long meanMotion = deep ? rng.range(95000000, 640000000)  // rev/day, 1e-8
                                       : rng.range(1100000000, 1650000000);
     // Days of 2026 in units of 1e-8: from day 322 to day 352, the epoch
     // asked for being day 354.
@@ -54,8 +54,8 @@ std::pair<std::string, std::string> setOf(Seeded &rng, int number) {
     const long long anomaly = rng.range(0, 3599999);
     char line2[80];
     std::snprintf(line2, sizeof line2, "2 %05d %s %s %07lld %s %s %s12345", number,
-                  fixedText(inclination, 4, 8).c_str(), fixedText(node, 4, 8).c_str(),
-                  eccentricity, fixedText(argument, 4, 8).c_str(), fixedText(anomaly, 4, 8).c_str(),
+                  fixedText(inclination, 4, 8).c_str(), fixedText(node, 4, 8).c_str(), eccentricity,
+                  fixedText(argument, 4, 8).c_str(), fixedText(anomaly, 4, 8).c_str(),
                   fixedText(meanMotion, 8, 11).c_str());
     const std::string l2 = line2;
     return {withChecksum(line1), withChecksum(l2)};
