@@ -32,9 +32,10 @@ Extended daysFromSet(const orbit::sgp4::TwoLineElements &set, Extended mjd) {
     return states.at(set, propagation, moment);
 }
 
-std::string daysText(Extended days) {
+// In the locale's separator, as every number the form shows.
+std::string daysText(Extended days, char separator) {
     const Extended size = abs(days);
-    return number::formatFixed(size, size < 10 ? 2 : 0) + (size == 1 ? " day" : " days");
+    return number::formatFixed(size, size < 10 ? 2 : 0, separator) + (size == 1 ? " day" : " days");
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ bool placeSatellite(OrbitFields &f, Extended mjd) {
     const Extended days = daysFromSet(*set, mjd);
     f.satelliteText = name + ", catalogue number " + std::to_string(set->catalogNumber) +
                       ", set of " + orbit::sgp4::isoEpochTextOf(*set) + "; the epoch is " +
-                      daysText(days) + (days < 0 ? " before it" : " after it");
+                      daysText(days, f.locale.decimalSeparator) +
+                      (days < 0 ? " before it" : " after it");
 
     // The osculating orbit about the fields' body, in the frame of the list.
     const orbit::frames::FrameTurn *turn =
@@ -170,7 +172,8 @@ std::string oldSetNotice(const OrbitFields &f) {
     if (set == nullptr) return {};
     const Extended days = daysFromSet(*set, orbit::time::epochMjdOf(f.dateValue, f.timeValue));
     if (abs(days) <= kOldSetDays) return {};
-    return "The epoch is " + daysText(days) + (days < 0 ? " before" : " after") +
+    return "The epoch is " + daysText(days, f.locale.decimalSeparator) +
+           (days < 0 ? " before" : " after") +
            " the set's own: SGP4's state drifts from the satellite's by kilometres a day "
            "within weeks of a set's epoch.";
 }

@@ -166,6 +166,14 @@ TEST_F(SatelliteTest, the_orientation_controls_hold_every_control_an_orientation
     }
 }
 
+TEST(SatelliteWords, say_the_days_in_the_locales_separator) {
+    FormModel form(',');
+    form.start({2026, 12, 18}, {6, 5, 4, 321});
+    form.editText("edtElementSet", threeLine("WRITTEN ONE", kWrittenLine1, kWrittenLine2));
+    EXPECT_NE(form.fields().satelliteText.text().find("0,75 days after it"), std::string::npos)
+        << form.fields().satelliteText.text();
+}
+
 TEST_F(SatelliteTest, an_old_set_is_told) {
     form.editText("edtElementSet", threeLine("WRITTEN ONE", kWrittenLine1, kWrittenLine2));
     form.setDate({2029, 12, 18});
