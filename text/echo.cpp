@@ -1,8 +1,6 @@
 // Escaping text from outside before it is shown again.
 #include "echo.h"
 
-#include <cstdio>
-
 #include "utf8.h"
 
 namespace text {
@@ -23,9 +21,7 @@ std::string echoed(std::string_view text) {
         } else if (const char32_t point = text::codePointAt(text, at, length);
                    text::isHiddenControl(point)) {
             // Shown by its number, as a character that shows nothing.
-            char number[16];
-            std::snprintf(number, sizeof number, "\\u{%04X}", static_cast<unsigned>(point));
-            out += number;
+            out += "\\u{" + hexDigits(static_cast<unsigned>(point), 4) + "}";
             at += length;
             continue;
         } else {
@@ -43,6 +39,17 @@ std::string quoted(std::string_view text) {
     out += echoed(text);
     out += '\'';
     return out;
+}
+
+std::string hexDigits(unsigned value, int width) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), "0123456789ABCDEF"[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
 }
 
 }  // namespace text

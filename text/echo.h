@@ -19,4 +19,8 @@ std::string echoed(std::string_view text);
 // The escaped text in single quotes, as a message quotes what was given.
 std::string quoted(std::string_view text);
 
+// A number in capital hexadecimal digits, at least `width` of them ("1B",
+// "00E9"): how a byte or a character that cannot be shown is named.
+std::string hexDigits(unsigned value, int width);
+
 }  // namespace text

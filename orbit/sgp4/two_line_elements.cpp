@@ -3,7 +3,6 @@
 #include "orbit/sgp4/two_line_elements.h"
 
 #include <array>
-#include <cstdio>
 
 #include "text/echo.h"
 #include "text/utf8.h"
@@ -159,10 +158,8 @@ public:
         for (std::size_t i = 0; i < line_.size(); ++i) {
             const auto byte = static_cast<unsigned char>(line_[i]);
             if (byte < 0x20 || byte > 0x7e) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "0x%02X", byte);
                 fail(static_cast<int>(i) + 1,
-                     std::string("a byte ") + hex + ", which no set holds");
+                     "a byte 0x" + text::hexDigits(byte, 2) + ", which no set holds");
                 return;
             }
         }
@@ -206,18 +203,15 @@ std::optional<std::string> nameOf(std::string_view line, SetProblem &problem) {
         const auto byte = static_cast<unsigned char>(line[i]);
         const std::size_t length = text::utf8SequenceAt(line, i);
         if (byte < 0x20 || byte == 0x7f || length == 0) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "0x%02X", byte);
             problem = {0, static_cast<int>(i) + 1,
-                       std::string("a byte ") + hex +
+                       "a byte 0x" + text::hexDigits(byte, 2) +
                            (length == 0 ? ", which is not UTF-8 text" : ", which no name holds")};
             return std::nullopt;
         }
         if (const char32_t c = text::codePointAt(line, i, length); text::isHiddenControl(c)) {
-            char number[16];
-            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(c));
             problem = {0, static_cast<int>(i) + 1,
-                       std::string("a character ") + number + ", which no name holds"};
+                       "a character U+" + text::hexDigits(static_cast<unsigned>(c), 4) +
+                           ", which no name holds"};
             return std::nullopt;
         }
         i += length;
