@@ -108,7 +108,9 @@ Extended::Extended(double d) {
     }
 }
 
-Extended operator+(Extended a, Extended b) {
+Extended operator+(ExtendedOperand left, ExtendedOperand right) {
+    Extended a = left;
+    Extended b = right;
     if (a.isNaN() || b.isNaN()) return Extended::nan();
     if (a.isInf()) return b.isInf() && a.sign() != b.sign() ? Extended::nan() : a;
     if (b.isInf()) return b;
@@ -130,7 +132,7 @@ Extended operator+(Extended a, Extended b) {
     return nearestExtended(a.sign(), larger - smaller, e);
 }
 
-Extended operator*(Extended a, Extended b) {
+Extended operator*(ExtendedOperand a, ExtendedOperand b) {
     const bool negative = a.sign() != b.sign();
     if (a.isNaN() || b.isNaN()) return Extended::nan();
     if (a.isInf() || b.isInf()) {
@@ -142,7 +144,7 @@ Extended operator*(Extended a, Extended b) {
     return nearestExtended(negative, product, a.lsbExponent() + b.lsbExponent());
 }
 
-Extended operator/(Extended a, Extended b) {
+Extended operator/(ExtendedOperand a, ExtendedOperand b) {
     const bool negative = a.sign() != b.sign();
     if (a.isNaN() || b.isNaN()) return Extended::nan();
     if (a.isInf()) return b.isInf() ? Extended::nan() : Extended::infinity(negative);
@@ -184,13 +186,13 @@ Extended squareRoot(Extended a) {
     return nearestExtended(false, (static_cast<u128>(s) << 2) | low, k / 2 - 2);
 }
 
-bool operator==(Extended a, Extended b) {
+bool operator==(ExtendedOperand a, ExtendedOperand b) {
     if (a.isNaN() || b.isNaN()) return false;
     if (a.isZero() && b.isZero()) return true;
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
 
-std::partial_ordering operator<=>(Extended a, Extended b) {
+std::partial_ordering operator<=>(ExtendedOperand a, ExtendedOperand b) {
     if (a.isNaN() || b.isNaN()) return std::partial_ordering::unordered;
     if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
     if (a.sign() != b.sign()) {

@@ -13,6 +13,17 @@
 
 namespace number {
 
+class Extended;
+// How the arithmetic takes its operands: by value where the ABI carries a
+// value's two words in registers (x86-64, AArch64, ...), and by reference in
+// WebAssembly, whose ABI copies them to the stack for every call, so that
+// the page's code is smaller. The bits are the same either way.
+#if defined(__EMSCRIPTEN__)
+using ExtendedOperand = const Extended &;
+#else
+using ExtendedOperand = Extended;
+#endif
+
 // The bits of a double and back (std::bit_cast, which not every standard
 // library the core is built with has yet).
 inline std::uint64_t bitsOfDouble(double d) {
@@ -84,14 +95,14 @@ public:
 
     constexpr Extended operator-() const { return raw(signExponent_ ^ 0x8000U, significand_); }
 
-    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator+(ExtendedOperand a, ExtendedOperand b);
     friend Extended operator-(Extended a, Extended b) { return a + -b; }
-    friend Extended operator*(Extended a, Extended b);
-    friend Extended operator/(Extended a, Extended b);
+    friend Extended operator*(ExtendedOperand a, ExtendedOperand b);
+    friend Extended operator/(ExtendedOperand a, ExtendedOperand b);
 
     // IEEE comparisons: a NaN is unordered, and -0 equals +0.
-    friend bool operator==(Extended a, Extended b);
-    friend std::partial_ordering operator<=>(Extended a, Extended b);
+    friend bool operator==(ExtendedOperand a, ExtendedOperand b);
+    friend std::partial_ordering operator<=>(ExtendedOperand a, ExtendedOperand b);
 
 private:
     // An encoding known to be canonical.
