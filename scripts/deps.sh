@@ -20,12 +20,13 @@ run=("${build[@]}" qt6-base-dev libgl-dev qt6-wayland fonts-liberation2 fonts-de
 # the one under a screen reader; skyfield and ERFA, independent references
 # for the command-line program's orbital elements and body-equator frame,
 # python3-sgp4, whose verification sets and propagation SGP4 is checked
-# against, and python3-poliastro, the transfers'; node for the page's link codec, tested without a browser;
+# against, and python3-poliastro with python3-astropy, its units, the
+# transfers'; node for the page's link codec, tested without a browser;
 # ImageMagick's import for the real desktop's screenshots.
 test=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
       xvfb xauth x11-utils openbox icewm weston qt6ct qt6-gtk-platformtheme
       dbus at-spi2-core python3-pyatspi xdotool orca python3-skyfield python3-erfa
-      python3-sgp4 python3-poliastro nodejs imagemagick)
+      python3-sgp4 python3-poliastro python3-astropy nodejs imagemagick)
 
 tier=${1:-}
 shift || true
