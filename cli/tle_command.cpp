@@ -127,13 +127,6 @@ void appendComponents(std::string &out, const std::array<number::Extended, 3> &v
     if (json) out += ']';
 }
 
-bool finite(const orbit::sgp4::TemeState &s) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!s.positionKm[i].isFinite() || !s.velocityKmS[i].isFinite()) return false;
-    }
-    return true;
-}
-
 // One set's outcome, or why it has none.
 struct Row {
     long long number = 0;
@@ -239,11 +232,9 @@ private:
             });
             if (!fault.empty()) {
                 row_.error = fault;
-            } else if (!row_.state.teme.state) {
-                row_.error =
-                    "SGP4: " + std::string(orbit::sgp4::sgp4ProblemText(row_.state.teme.problem));
-            } else if (!finite(*row_.state.teme.state)) {
-                row_.error = "SGP4 gave no finite state at that epoch";
+            } else if (std::string problem = orbit::sgp4::stateProblemOf(row_.state);
+                       !problem.empty()) {
+                row_.error = std::move(problem);
             } else {
                 row_.epoch = settings_.moment ? orbit::sgp4::isoEpochTextOf(*settings_.moment)
                                               : orbit::sgp4::isoEpochTextOf(*job.set);

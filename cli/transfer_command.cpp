@@ -2,6 +2,9 @@
 // writing its burns.
 #include "transfer_command.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -28,23 +31,62 @@ using text::quoted;
 
 constexpr std::string_view kCommand = "tarvelo-cli transfer";
 
+using orbit::twobody::TransferKind;
+
+constexpr std::pair<std::string_view, TransferKind> kKinds[] = {
+    {"hohmann", TransferKind::Hohmann},
+    {"bielliptic", TransferKind::Bielliptic},
+    {"plane", TransferKind::Plane},
+    {"phasing", TransferKind::Phasing},
+};
+
+// The target's options, in the order they are checked: each number's
+// bounds, the kinds that take it and the kinds that cannot go without it.
+struct TargetOption {
+    std::string_view name;
+    int lower;
+    int upper;
+    std::initializer_list<TransferKind> takenBy;
+    std::initializer_list<TransferKind> wantedBy;
+};
+enum TargetIndex { kToPeri, kToApo, kVia, kToIncl, kToNode, kPhase, kRevolutions };
+const TargetOption kTargetOptions[] = {
+    {"to-peri",
+     0,
+     1000000000,
+     {TransferKind::Hohmann, TransferKind::Bielliptic},
+     {TransferKind::Hohmann, TransferKind::Bielliptic}},
+    {"to-apo",
+     0,
+     1000000000,
+     {TransferKind::Hohmann, TransferKind::Bielliptic},
+     {TransferKind::Hohmann, TransferKind::Bielliptic}},
+    {"via", 0, 1000000000, {TransferKind::Bielliptic}, {TransferKind::Bielliptic}},
+    {"to-incl", 0, 180, {TransferKind::Hohmann, TransferKind::Plane}, {}},
+    {"to-node", 0, 360, {TransferKind::Plane}, {}},
+    {"phase", -360, 360, {TransferKind::Phasing}, {TransferKind::Phasing}},
+    {"revolutions", 1, 1000, {TransferKind::Phasing}, {TransferKind::Phasing}},
+};
+
+bool among(std::initializer_list<TransferKind> kinds, TransferKind kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
 const std::vector<KnownOption> &transferOptions() {
-    static const std::vector<KnownOption> known = withInputOptions({
-        {.name = "help", .shortName = 'h'},
-        {.name = "version", .shortName = 'V'},
-        {.name = "json"},
-        {.name = "lines"},
-        {.name = "quiet", .shortName = 'q'},
-        {.name = "locale", .takesValue = true},
-        {.name = "kind", .takesValue = true},
-        {.name = "to-peri", .takesValue = true},
-        {.name = "to-apo", .takesValue = true},
-        {.name = "to-incl", .takesValue = true},
-        {.name = "to-node", .takesValue = true},
-        {.name = "via", .takesValue = true},
-        {.name = "phase", .takesValue = true},
-        {.name = "revolutions", .takesValue = true},
-    });
+    static const std::vector<KnownOption> known = [] {
+        std::vector<KnownOption> flags = {
+            {.name = "help", .shortName = 'h'},
+            {.name = "version", .shortName = 'V'},
+            {.name = "json"},
+            {.name = "lines"},
+            {.name = "quiet", .shortName = 'q'},
+            {.name = "locale", .takesValue = true},
+            {.name = "kind", .takesValue = true},
+        };
+        for (const TargetOption &o : kTargetOptions)
+            flags.push_back({.name = o.name, .takesValue = true});
+        return withInputOptions(std::move(flags));
+    }();
     return known;
 }
 
@@ -114,7 +156,7 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
     orbit::twobody::TransferTarget target;
     std::string kindName = "hohmann";
     // The target's numbers, by option, as given.
-    std::optional<std::string> toPeri, toApo, toIncl, toNode, via, phase, revolutions;
+    std::array<std::optional<std::string>, std::size(kTargetOptions)> texts{};
     for (auto &[name, value] : given) {
         value = withoutBlanks(value);
         if (takeAsked(name, asked)) {
@@ -133,35 +175,20 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
                 return 2;
             }
         } else if (name == "kind") {
-            using orbit::twobody::TransferKind;
-            if (value == "hohmann") {
-                target.kind = TransferKind::Hohmann;
-            } else if (value == "bielliptic") {
-                target.kind = TransferKind::Bielliptic;
-            } else if (value == "plane") {
-                target.kind = TransferKind::Plane;
-            } else if (value == "phasing") {
-                target.kind = TransferKind::Phasing;
-            } else {
+            const auto *kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                            [&](const auto &k) { return k.first == value; });
+            if (kind == std::end(kKinds)) {
                 err << kCommand << ": --kind " << quoted(value)
                     << ": hohmann, bielliptic, plane or phasing\n";
                 return 2;
             }
+            target.kind = kind->second;
             kindName = value;
-        } else if (name == "to-peri") {
-            toPeri = value;
-        } else if (name == "to-apo") {
-            toApo = value;
-        } else if (name == "to-incl") {
-            toIncl = value;
-        } else if (name == "to-node") {
-            toNode = value;
-        } else if (name == "via") {
-            via = value;
-        } else if (name == "phase") {
-            phase = value;
-        } else if (name == "revolutions") {
-            revolutions = value;
+        } else if (const auto *option =
+                       std::find_if(std::begin(kTargetOptions), std::end(kTargetOptions),
+                                    [&](const TargetOption &o) { return o.name == name; });
+                   option != std::end(kTargetOptions)) {
+            texts[static_cast<std::size_t>(option - std::begin(kTargetOptions))] = value;
         } else {
             takeInputOption(name, std::move(value), request);
         }
@@ -169,65 +196,43 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
     if (asked) return answerAsked(asked, helpText(), out, err);
     CheckedOutput output(out);
 
-    using orbit::twobody::TransferKind;
-    const bool apsides =
-        target.kind == TransferKind::Hohmann || target.kind == TransferKind::Bielliptic;
+    const bool apsides = among(kTargetOptions[kToPeri].takenBy, target.kind);
     // Each option the kind takes, wanted or refused; and its number.
-    struct Wanted {
-        std::string_view option;
-        std::optional<std::string> *text;
-        bool takes;
-        bool needed;
-        Extended lower;
-        Extended upper;
-    };
-    const Wanted wanted[] = {
-        {"--to-peri", &toPeri, apsides, apsides, 0, 1000000000},
-        {"--to-apo", &toApo, apsides, apsides, 0, 1000000000},
-        {"--via", &via, target.kind == TransferKind::Bielliptic,
-         target.kind == TransferKind::Bielliptic, 0, 1000000000},
-        {"--to-incl", &toIncl,
-         target.kind == TransferKind::Hohmann || target.kind == TransferKind::Plane, false, 0, 180},
-        {"--to-node", &toNode, target.kind == TransferKind::Plane, false, 0, 360},
-        {"--phase", &phase, target.kind == TransferKind::Phasing,
-         target.kind == TransferKind::Phasing, -360, 360},
-        {"--revolutions", &revolutions, target.kind == TransferKind::Phasing,
-         target.kind == TransferKind::Phasing, 1, 1000},
-    };
-    std::array<std::optional<Extended>, std::size(wanted)> values{};
-    for (std::size_t i = 0; i < std::size(wanted); ++i) {
-        const Wanted &w = wanted[i];
-        if (!*w.text) {
-            if (w.needed) {
-                err << kCommand << ": --kind " << kindName << " wants " << w.option
+    std::array<std::optional<Extended>, std::size(kTargetOptions)> values{};
+    for (std::size_t i = 0; i < std::size(kTargetOptions); ++i) {
+        const TargetOption &o = kTargetOptions[i];
+        const std::optional<std::string> &text = texts[i];
+        if (!text) {
+            if (among(o.wantedBy, target.kind)) {
+                err << kCommand << ": --kind " << kindName << " wants --" << o.name
                     << "; --help says how\n";
                 return 2;
             }
             continue;
         }
-        if (!w.takes) {
-            err << kCommand << ": " << w.option << " goes with another --kind than " << kindName
+        if (!among(o.takenBy, target.kind)) {
+            err << kCommand << ": --" << o.name << " goes with another --kind than " << kindName
                 << '\n';
             return 2;
         }
-        const std::optional<Extended> value = number::parseDecimal(**w.text, '.');
+        const std::optional<Extended> value = number::parseDecimal(*text, '.');
         if (!value) {
-            err << kCommand << ": " << w.option << ' ' << quoted(**w.text) << ": not a number\n";
+            err << kCommand << ": --" << o.name << ' ' << quoted(*text) << ": not a number\n";
             return 2;
         }
-        if (*value < w.lower || *value > w.upper) {
-            err << kCommand << ": " << w.option << ' ' << quoted(**w.text) << ": outside "
-                << number::formatGeneral(w.lower) << " to " << number::formatGeneral(w.upper)
-                << '\n';
+        if (*value < o.lower || *value > o.upper) {
+            err << kCommand << ": --" << o.name << ' ' << quoted(*text) << ": outside "
+                << number::formatGeneral(Extended(o.lower)) << " to "
+                << number::formatGeneral(Extended(o.upper)) << '\n';
             return 2;
         }
-        if (w.option == "--revolutions" && number::trunc(*value) != *value) {
-            err << kCommand << ": --revolutions " << quoted(**w.text) << ": a whole number\n";
+        if (i == kRevolutions && number::trunc(*value) != *value) {
+            err << kCommand << ": --revolutions " << quoted(*text) << ": a whole number\n";
             return 2;
         }
         values[i] = value;
     }
-    if (apsides && *values[0] > *values[1]) {
+    if (apsides && *values[kToPeri] > *values[kToApo]) {
         err << kCommand << ": --to-peri is above --to-apo\n";
         return 2;
     }
@@ -265,14 +270,15 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
                           ? f.equatorTurns.at(orbit::bodies::bodyKeyAt(f.body), mjd)
                           : nullptr};
     if (apsides) {
-        target.periRadiusKm = orbit::twobody::apsisRadiusOf(*values[0], radius);
-        target.apoRadiusKm = orbit::twobody::apsisRadiusOf(*values[1], radius);
+        target.periRadiusKm = orbit::twobody::apsisRadiusOf(*values[kToPeri], radius);
+        target.apoRadiusKm = orbit::twobody::apsisRadiusOf(*values[kToApo], radius);
     }
-    if (values[2]) target.viaRadiusKm = orbit::twobody::apsisRadiusOf(*values[2], radius);
-    target.inclinationDeg = values[3];
-    target.nodeDeg = values[4];
-    if (values[5]) target.phaseDeg = *values[5];
-    if (values[6]) target.revolutions = static_cast<int>(number::toInt64(*values[6]));
+    if (values[kVia]) target.viaRadiusKm = orbit::twobody::apsisRadiusOf(*values[kVia], radius);
+    target.inclinationDeg = values[kToIncl];
+    target.nodeDeg = values[kToNode];
+    if (values[kPhase]) target.phaseDeg = *values[kPhase];
+    if (values[kRevolutions])
+        target.revolutions = static_cast<int>(number::toInt64(*values[kRevolutions]));
 
     orbit::twobody::TransferResult result;
     fault = number::faultSentenceOf([&] { result = orbit::twobody::transferOf(start, target); });

@@ -141,11 +141,6 @@ std::optional<TypedFault::Told> TypedFault::typed(const FormModel &form, std::st
 
 std::optional<std::string> TypedFault::left(std::string_view control) {
     if (waiting_.empty() || control != control_) return std::nullopt;
-    return take();
-}
-
-std::optional<std::string> TypedFault::take() {
-    if (waiting_.empty()) return std::nullopt;
     return std::exchange(waiting_, {});
 }
 

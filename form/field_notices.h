@@ -77,9 +77,6 @@ public:
     // The control is left: the fault whose box is to show now, taken, if
     // one waits in it.
     std::optional<std::string> left(std::string_view control);
-    // The fault waiting in any control, taken, and where it waits.
-    std::optional<std::string> take();
-    const std::string &control() const { return control_; }
 
 private:
     std::string waiting_;

@@ -149,7 +149,7 @@ void FormModel::pressNow(orbit::time::CivilDate today, orbit::time::TimeOfDay no
 }
 
 void FormModel::editText(std::string_view control, std::string text) {
-    if (control == "edtElementSet") editElementSet(std::move(text));
+    if (control == "edtElementSet") return editElementSet(std::move(text));
     if (NumericField *field = input(control)) field->setText(std::move(text));
 }
 

@@ -2,8 +2,6 @@
 // it.
 #include "satellite_place.h"
 
-#include <cmath>
-
 #include "number/number_text.h"
 #include "orbit/sgp4/satellite_state.h"
 #include "orbit/twobody/orbit_chain.h"
@@ -19,17 +17,6 @@ namespace {
 Extended daysFromSet(const orbit::sgp4::TwoLineElements &set, Extended mjd) {
     const orbit::sgp4::SetEpoch epoch = orbit::sgp4::setEpochOf(set);
     return mjd - Extended(epoch.ticks) / Extended(epoch.perDay);
-}
-
-// The set carried to the moment, out of line and with no object to destroy:
-// in the page's WebAssembly, whose exceptions are emulated, a call made
-// where a cleanup waits goes through a wrapper, and the propagation's many
-// calls stay plain ones here.
-[[gnu::noinline]] orbit::sgp4::SatelliteState stateAt(const orbit::sgp4::TwoLineElements &set,
-                                                      const orbit::sgp4::UtcMoment &moment) {
-    const orbit::sgp4::Sgp4 propagation(set);
-    orbit::sgp4::SatelliteStates states;
-    return states.at(set, propagation, moment);
 }
 
 // In the locale's separator, as every number the form shows.
@@ -71,7 +58,9 @@ std::string satelliteEntryOf(const orbit::sgp4::TwoLineElements &set) {
 
 std::string elementSetProblem(const OrbitFields &f) {
     if (chosenSet(f) != nullptr) return {};
-    for (const orbit::sgp4::TextSet &s : f.setsRead.sets) {
+    // The text's first refusal, for a text that holds any set at all.
+    if (!f.setsRead.sets.empty()) {
+        const orbit::sgp4::TextSet &s = f.setsRead.sets.front();
         std::string where = "Element Set line " + std::to_string(s.line);
         if (s.column > 0) where += ", column " + std::to_string(s.column);
         return where + ": " + s.problem + ".";
@@ -104,18 +93,13 @@ bool placeSatellite(OrbitFields &f, Extended mjd) {
     }
     const orbit::sgp4::UtcMoment moment{orbit::time::dateOfValue(f.dateValue),
                                         orbit::time::timeOfValue(f.timeValue)};
-    const orbit::sgp4::SatelliteState state = stateAt(*set, moment);
+    const orbit::sgp4::Sgp4 propagation(*set);
+    const orbit::sgp4::SatelliteState state =
+        orbit::sgp4::SatelliteStates().at(*set, propagation, moment);
     const std::string name = satelliteEntryOf(*set);
-    if (!state.teme.state) {
-        f.satelliteProblem =
-            name + ": SGP4: " + std::string(orbit::sgp4::sgp4ProblemText(state.teme.problem)) + ".";
+    if (const std::string problem = orbit::sgp4::stateProblemOf(state); !problem.empty()) {
+        f.satelliteProblem = name + ": " + problem + ".";
         return false;
-    }
-    for (const double x : state.lines.position) {
-        if (!std::isfinite(x)) {
-            f.satelliteProblem = name + ": SGP4 gave no finite state at that epoch.";
-            return false;
-        }
     }
     f.satelliteLines = orbit::twobody::stateTextOf(state.lines);
     const Extended days = daysFromSet(*set, mjd);

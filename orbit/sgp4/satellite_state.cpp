@@ -114,4 +114,14 @@ SatelliteState SatelliteStates::at(const TwoLineElements &set, const Sgp4 &propa
     return state;
 }
 
+std::string stateProblemOf(const SatelliteState &state) {
+    if (!state.teme.state) return "SGP4: " + std::string(sgp4ProblemText(state.teme.problem));
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!state.teme.state->positionKm[i].isFinite() ||
+            !state.teme.state->velocityKmS[i].isFinite())
+            return "SGP4 gave no finite state at that epoch";
+    }
+    return {};
+}
+
 }  // namespace orbit::sgp4

@@ -35,6 +35,10 @@ struct SatelliteState {
     frames::StateComponents lines{};  // when teme has a state
 };
 
+// Why the state gives no lines: "SGP4: " and the propagation's problem, or
+// no finite state; empty when it gives them.
+std::string stateProblemOf(const SatelliteState &state);
+
 // The states of sets, one after another, keeping the last frame turn: sets
 // propagated to one given epoch turn their frame once.
 class SatelliteStates {
