@@ -68,6 +68,13 @@ const TargetOption kTargetOptions[] = {
     {"revolutions", 1, 1000, {TransferKind::Phasing}, {TransferKind::Phasing}},
 };
 
+// The target option of that name, by its index; past the table for none.
+std::size_t targetIndexOf(std::string_view name) {
+    std::size_t i = 0;
+    while (i < std::size(kTargetOptions) && kTargetOptions[i].name != name) ++i;
+    return i;
+}
+
 bool among(std::initializer_list<TransferKind> kinds, TransferKind kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -175,8 +182,8 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
                 return 2;
             }
         } else if (name == "kind") {
-            const auto *kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                            [&](const auto &k) { return k.first == value; });
+            const auto *kind = std::begin(kKinds);
+            while (kind != std::end(kKinds) && kind->first != value) ++kind;
             if (kind == std::end(kKinds)) {
                 err << kCommand << ": --kind " << quoted(value)
                     << ": hohmann, bielliptic, plane or phasing\n";
@@ -184,11 +191,8 @@ int runTransfer(const std::vector<std::string> &args, std::ostream &out, std::os
             }
             target.kind = kind->second;
             kindName = value;
-        } else if (const auto *option =
-                       std::find_if(std::begin(kTargetOptions), std::end(kTargetOptions),
-                                    [&](const TargetOption &o) { return o.name == name; });
-                   option != std::end(kTargetOptions)) {
-            texts[static_cast<std::size_t>(option - std::begin(kTargetOptions))] = value;
+        } else if (const std::size_t at = targetIndexOf(name); at < std::size(kTargetOptions)) {
+            texts[at] = value;
         } else {
             takeInputOption(name, std::move(value), request);
         }
